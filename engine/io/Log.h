@@ -1,0 +1,40 @@
+#pragma once
+// The debug log: three levels, the game's own texts with no prefix, written to standard error and to
+// a plain-text file in the persistent data folder. Tests capture the lines.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    /// Opens (appends to) the log file; an empty path closes it.
+    static void SetFile(const std::string& path);
+    /// Standard error on or off (tests turn it off to keep their output short).
+    static void SetEcho(bool on);
+
+    /// Captured lines since the last ClearCaptured (always on; bounded so a long run stays small).
+    static const std::vector<LogLine>& Captured();
+    static void ClearCaptured();
+    /// True if some captured line equals text exactly.
+    static bool Contains(std::string_view text);
+    /// True if some captured line contains the fragment.
+    static bool ContainsFragment(std::string_view fragment);
+    /// Number of captured lines equal to text.
+    static int Count(std::string_view text);
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "game/GameRegistry.h"
+
+namespace game {
+
+void RegisterScenes() {
+    // Each area adds its scenes here, in build order; the first is the one the engine opens at launch.
+}
+
+}  // namespace game
