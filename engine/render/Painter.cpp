@@ -2,12 +2,40 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 SDL_Color ToSdl(Color c) {
     Color32 q = Color32::From(c);
     return SDL_Color{q.r, q.g, q.b, q.a};
 }
+
+// Unrotated sprites (nearly all of them) go through SDL's blitter: on the software renderer that is
+// several times faster than textured triangles, and it gives the same pixels on the GPU.
+bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, const Affine& m, SDL_Color col,
+             bool flipX, bool flipY) {
+    const float eps = 1e-4f;
+    if (std::fabs(m.b) > eps * std::fabs(m.a) || std::fabs(m.c) > eps * std::fabs(m.d)) return false;
+    if (m.a == 0 || m.d == 0) return false;
+    if (sprite.rect.x != std::floor(sprite.rect.x) || sprite.rect.y != std::floor(sprite.rect.y) ||
+        sprite.rect.w != std::floor(sprite.rect.w) || sprite.rect.h != std::floor(sprite.rect.h))
+        return false;
+    // m maps local (y up) to pixels (y down): a > 0 and d < 0 is the upright case.
+    bool mirrorX = (m.a < 0) != flipX, mirrorY = (m.d > 0) != flipY;
+    float x0 = m.tx + m.a * b.x, x1 = m.tx + m.a * (b.x + b.w);
+    float y0 = m.ty + m.d * (b.y + b.h), y1 = m.ty + m.d * b.y;
+    SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    SDL_Rect src{int(sprite.rect.x), int(sprite.rect.y), int(sprite.rect.w), int(sprite.rect.h)};
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 }  // namespace
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, bool flipX, bool flipY) const {
@@ -15,15 +43,16 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
     SDL_Texture* tex = sprite.texture->Upload(renderer);
     if (!tex) return;
     Rect b = sprite.localBounds();
+    Affine m = worldToPixels * model;
+    SDL_Color col = ToSdl(tint);
+    if (TryBlit(renderer, tex, sprite, b, m, col, flipX, flipY)) return;
     float tw = float(sprite.texture->width()), th = float(sprite.texture->height());
     float u0 = sprite.rect.x / tw, u1 = (sprite.rect.x + sprite.rect.w) / tw;
     float v0 = sprite.rect.y / th, v1 = (sprite.rect.y + sprite.rect.h) / th;  // v0 = top row
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
-    Affine m = worldToPixels * model;
     Vec2 corners[4] = {{b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}, {b.x + b.w, b.y}, {b.x, b.y}};  // TL TR BR BL
     Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    SDL_Color col = ToSdl(tint);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 p = m.Apply(corners[i]);
