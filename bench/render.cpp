@@ -29,16 +29,6 @@ struct Screen {
     }
 };
 
-void DrawParticles(const Painter& p, const ParticleSim& ps, Texture& sheet) {
-    int tiles = std::max(1, ps.settings.tilesX);
-    for (const Particle& q : ps.particles()) {
-        int f = ps.FrameOf(q);
-        Rect uv(float(f % tiles) / tiles, 0, 1.f / tiles, 1);
-        float s = ps.SizeOf(q);
-        p.DrawTextureQuad(sheet, uv, q.position, {s, s}, q.rotation, ps.ColorOf(q), Affine{});
-    }
-}
-
 }  // namespace
 
 static void BM_FrameSpritesAndParticles(benchmark::State& state) {
@@ -47,7 +37,7 @@ static void BM_FrameSpritesAndParticles(benchmark::State& state) {
     Painter p{screen.renderer, view.WorldToPixels()};
     auto star = svg::RasterizeMemory(kStarSvg, 96, 96).texture;
     auto sprite = Sprite::Create(star);
-    auto sheet = svg::RasterizeMemory(kStarSvg, 160, 32).texture;
+    auto sheet = Sprite::Create(svg::RasterizeMemory(kStarSvg, 160, 32).texture);
     ParticleSim a, b;
     for (ParticleSim* ps : {&a, &b}) {
         ps->settings.rateOverTime = 60;
@@ -67,8 +57,8 @@ static void BM_FrameSpritesAndParticles(benchmark::State& state) {
         SDL_SetRenderDrawColor(screen.renderer, 40, 60, 120, 255);
         SDL_RenderClear(screen.renderer);
         for (const Affine& m : models) p.DrawSprite(*sprite, m, Color::White());
-        DrawParticles(p, a, *sheet);
-        DrawParticles(p, b, *sheet);
+        p.DrawParticles(a, sheet.get(), Affine{});
+        p.DrawParticles(b, sheet.get(), Affine{});
         SDL_RenderPresent(screen.renderer);
     }
     state.counters["particles"] = a.particleCount() + b.particleCount();

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/render/LineGeometry.h"
+
 namespace engine {
 namespace {
 SDL_Color ToSdl(Color c) {
@@ -90,6 +92,42 @@ void Painter::DrawTriangles(const std::vector<Vec2>& points, const std::vector<C
         v[i] = SDL_Vertex{{p.x, p.y}, ToSdl(i < colors.size() ? colors[i] : Color::White()), {0, 0}};
     }
     SDL_RenderGeometry(renderer, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+}
+
+void Painter::DrawLine(const std::vector<Vec2>& points, float startWidth, float endWidth, const Gradient& colors,
+                       const Affine& model, bool loop) const {
+    LineMesh mesh = BuildLineMesh(points, startWidth, endWidth, loop);
+    std::vector<Color> c(mesh.along.size());
+    for (size_t i = 0; i < c.size(); ++i) c[i] = colors.Evaluate(mesh.along[i]);
+    DrawTriangles(mesh.positions, c, model);
+}
+
+void Painter::DrawParticles(const ParticleSim& sim, const Sprite* sheet, const Affine& simToWorld) const {
+    if (sim.particles().empty()) return;
+    static std::shared_ptr<Texture> soft;  // a round dot for systems without a sprite
+    if (!sheet || !sheet->texture) {
+        if (!soft) {
+            soft = Texture::Create(32, 32);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    float d = Vec2::Distance({x + 0.5f, y + 0.5f}, {16, 16}) / 16.f;
+                    soft->SetPixel(x, y, Color32(255, 255, 255, uint8_t(std::clamp(1.f - d, 0.f, 1.f) * 255)));
+                }
+        }
+    }
+    Texture& tex = sheet && sheet->texture ? *sheet->texture : *soft;
+    float tw = float(tex.width()), th = float(tex.height());
+    Rect base = sheet && sheet->texture ? Rect(sheet->rect.x / tw, sheet->rect.y / th, sheet->rect.w / tw, sheet->rect.h / th)
+                                        : Rect(0, 0, 1, 1);
+    bool sheetOn = sim.settings.textureSheetEnabled;
+    int nx = sheetOn ? std::max(1, sim.settings.tilesX) : 1, ny = sheetOn ? std::max(1, sim.settings.tilesY) : 1;
+    float aspect = base.h > 0 && sheet ? (base.w * tw / nx) / (base.h * th / ny) : 1.f;
+    for (const Particle& p : sim.particles()) {
+        int f = sim.FrameOf(p);
+        Rect uv(base.x + base.w * float(f % nx) / nx, base.y + base.h * float(f / nx) / ny, base.w / nx, base.h / ny);
+        float s = sim.SizeOf(p);
+        DrawTextureQuad(tex, uv, p.position, {s * aspect, s}, -p.rotation, sim.ColorOf(p), simToWorld);
+    }
 }
 
 Rect PixelBounds(const Sprite& sprite, const Affine& modelToPixels) {

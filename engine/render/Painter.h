@@ -4,6 +4,8 @@
 // units and are mapped by the target's world-to-pixels matrix.
 #include <vector>
 
+#include "engine/render/Gradient.h"
+#include "engine/render/ParticleSim.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -20,6 +22,12 @@ struct Painter {
                          const Affine& model) const;
     /// Untextured triangles (3 points each) in world units under `model`, one colour per vertex.
     void DrawTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors, const Affine& model) const;
+    /// A thick polyline (widths in world units) coloured along its length, under `model`.
+    void DrawLine(const std::vector<Vec2>& points, float startWidth, float endWidth, const Gradient& colors,
+                  const Affine& model, bool loop = false) const;
+    /// Every live particle as a quad of the sheet's frame (the sprite's texture split in tilesX x tilesY);
+    /// a missing sprite draws soft-edged squares. `simToWorld` places the simulation space.
+    void DrawParticles(const ParticleSim& sim, const Sprite* sheet, const Affine& simToWorld) const;
 };
 
 /// World-space bounding box of a sprite under a matrix, as target pixels (x, y top left).

@@ -118,3 +118,33 @@ TEST(RenderTexture, RenderedPixelsSurviveAPngRoundTrip) {
     // The screen itself was not touched by the offscreen drawing.
     EXPECT_EQ(o.At(100, 50), Color32(0, 0, 0, 255));
 }
+
+TEST(Painter, LinesAndParticleSheetFramesDrawWhereExpected) {
+    Offscreen o;
+    Painter p = o.painter();
+    // A 0.1-unit thick red line from the left edge to the centre.
+    p.DrawLine({{-1, 0}, {0, 0}}, 0.1f, 0.1f, Gradient::TwoColors(Color::Red(), Color::Red()), Affine{});
+    EXPECT_EQ(o.At(50, 50), Color32(255, 0, 0, 255));
+    EXPECT_EQ(o.At(50, 40), Color32(0, 0, 0, 255));
+    EXPECT_EQ(o.At(150, 50), Color32(0, 0, 0, 255));
+
+    // A two-frame sheet: left half green, right half blue; start frame 1 draws blue.
+    auto sheet = Texture::Create(20, 10, {0, 255, 0, 255});
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x) sheet->SetPixel(x, y, {0, 0, 255, 255});
+    sheet->SetFilterMode(FilterMode::Point);
+    auto sprite = Sprite::Create(sheet);
+    ParticleSim ps;
+    ps.settings.shape = ParticleShape::Point;
+    ps.settings.startSpeed = 0;
+    ps.settings.startSize = 0.2f;
+    ps.settings.textureSheetEnabled = true;
+    ps.settings.tilesX = 2;
+    ps.settings.startFrame = 0.5f;
+    ps.Emit(1, Affine::TRS({0.5f, 0}, 0, {1, 1}));
+    p.DrawParticles(ps, sprite.get(), Affine{});
+    EXPECT_EQ(o.At(150, 50), Color32(0, 0, 255, 255));
+    // Drawn through a custom space moved by 0.5 units: the particle follows it.
+    p.DrawParticles(ps, sprite.get(), Affine::TRS({-1.f, 0}, 0, {1, 1}));
+    EXPECT_EQ(o.At(50, 45), Color32(0, 0, 255, 255));
+}
