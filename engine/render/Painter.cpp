@@ -17,22 +17,39 @@ SDL_Color ToSdl(Color c) {
 // several times faster than textured triangles, and it gives the same pixels on the GPU.
 bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, const Affine& m, SDL_Color col,
              bool flipX, bool flipY) {
-    const float eps = 1e-4f;
-    if (std::fabs(m.b) > eps * std::fabs(m.a) || std::fabs(m.c) > eps * std::fabs(m.d)) return false;
-    if (m.a == 0 || m.d == 0) return false;
     if (sprite.rect.x != std::floor(sprite.rect.x) || sprite.rect.y != std::floor(sprite.rect.y) ||
         sprite.rect.w != std::floor(sprite.rect.w) || sprite.rect.h != std::floor(sprite.rect.h))
         return false;
-    // m maps local (y up) to pixels (y down): a > 0 and d < 0 is the upright case.
-    bool mirrorX = (m.a < 0) != flipX, mirrorY = (m.d > 0) != flipY;
-    float x0 = m.tx + m.a * b.x, x1 = m.tx + m.a * (b.x + b.w);
-    float y0 = m.ty + m.d * (b.y + b.h), y1 = m.ty + m.d * b.y;
-    SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (sx < 1e-6f || sy < 1e-6f) return false;
+    // Only rotation and scale (no shear) can be blitted: the two axes must stay perpendicular.
+    if (std::fabs(m.a * m.c + m.b * m.d) > 1e-4f * sx * sy) return false;
     SDL_Rect src{int(sprite.rect.x), int(sprite.rect.y), int(sprite.rect.w), int(sprite.rect.h)};
+    bool mirrorY = (m.a * m.d - m.b * m.c) > 0;  // local y up maps to pixels y down when upright
+    bool axisAligned = std::fabs(m.b) <= 1e-4f * sx && std::fabs(m.c) <= 1e-4f * sy;
+    SDL_FRect dst;
+    double angle = 0;
+    SDL_FPoint center{0, 0};
+    bool mirrorX = flipX;
+    if (axisAligned) {
+        mirrorX = (m.a < 0) != flipX;
+        mirrorY = (m.d > 0);
+        float x0 = m.tx + m.a * b.x, x1 = m.tx + m.a * (b.x + b.w);
+        float y0 = m.ty + m.d * (b.y + b.h), y1 = m.ty + m.d * b.y;
+        dst = {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    } else {
+        // Lay the sprite out unrotated around the object's origin, then let SDL turn it about that point.
+        angle = std::atan2(m.b, m.a) * double(kRad2Deg);
+        float left = sx * b.x;
+        float top = mirrorY ? sy * b.y : -sy * (b.y + b.h);
+        dst = {m.tx + left, m.ty + top, sx * b.w, sy * b.h};
+        center = {-left, -top};
+    }
+    mirrorY = mirrorY != flipY;
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(r, tex, &src, &dst, angle, axisAligned ? nullptr : &center, SDL_RendererFlip(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;

@@ -148,3 +148,17 @@ TEST(Painter, LinesAndParticleSheetFramesDrawWhereExpected) {
     p.DrawParticles(ps, sprite.get(), Affine::TRS({-1.f, 0}, 0, {1, 1}));
     EXPECT_EQ(o.At(50, 45), Color32(0, 0, 255, 255));
 }
+
+TEST(Painter, TurnedSpriteMatchesTheTriangleDrawing) {
+    // A quarter turn: a tall red-over-blue bar lies on its side, red end to the left (counter-clockwise).
+    auto t = Texture::Create(1, 2);
+    t->SetPixel(0, 0, {255, 0, 0, 255});
+    t->SetPixel(0, 1, {0, 0, 255, 255});
+    t->SetFilterMode(FilterMode::Point);
+    auto s = Sprite::Create(t, {0.5f, 0.5f}, 5.f);  // 0.2 x 0.4 units
+    Offscreen o;
+    o.painter().DrawSprite(*s, Affine::TRS({0, 0}, 90, {1, 1}), Color::White());
+    EXPECT_EQ(o.At(85, 50), Color32(255, 0, 0, 255));
+    EXPECT_EQ(o.At(115, 50), Color32(0, 0, 255, 255));
+    EXPECT_EQ(o.At(100, 35), Color32(0, 0, 0, 255));
+}
