@@ -44,6 +44,7 @@ void RenderFrame(RenderContext& ctx) {
 }
 
 const std::vector<DrawnItem>& LastFrameDrawn() { return gDrawn; }
+void RecordDrawn(GameObject* object, const Rect& rect) { gDrawn.push_back({object, rect}); }
 
 std::optional<Vec2> LocateOnScreen(std::string_view objectName) {
     // Topmost first: the last drawn item that is the object itself or lies under it.

@@ -37,4 +37,8 @@ void RegisterDrawable(Drawable* d);
 void UnregisterDrawable(Drawable* d);
 }  // namespace detail
 
+/// For drawables that draw many objects (a UI canvas, a skeleton): report one drawn object and its
+/// rectangle in reference pixels, so that it can be found on screen by name.
+void RecordDrawn(GameObject* object, const Rect& rect);
+
 }  // namespace engine
