@@ -302,8 +302,10 @@ private:
         values.reserve(std::min(n, Remaining()));  // every value takes at least one byte
         for (size_t i = 0; i < n; ++i) {
             const ClassMeta& meta = metas_[metaIndex];  // metas_ may grow while reading nested objects
-            if (meta.typed && meta.types[i].bt == BinaryType::Primitive)
-                values.push_back(PrimitiveValue(meta.types[i].prim));
+            Primitive raw = meta.typed ? (meta.types[i].bt == BinaryType::Primitive ? meta.types[i].prim : Primitive::None)
+                                       : KnownPrimitive(meta, meta.members[i]);
+            if (raw != Primitive::None)
+                values.push_back(PrimitiveValue(raw));
             else
                 values.push_back(RecordValue(static_cast<Record>(U8()), depth));
         }
@@ -311,6 +313,28 @@ private:
         o.kind = Obj::Kind::Class;
         o.meta = metaIndex;
         o.values = std::move(values);
+    }
+
+    // A record without member types leaves the reader to know them from the class, as .NET does by
+    // reflection; these are the primitive members of the classes a profile holds.
+    static Primitive KnownPrimitive(const ClassMeta& meta, std::string_view member) {
+        static const std::unordered_map<std::string_view, Primitive> user = {
+            {"Money", Primitive::Int32},          {"slothPlayed", Primitive::Boolean},
+            {"catPlayed", Primitive::Boolean},    {"unicornPlayed", Primitive::Boolean},
+            {"cardsUnlocked", Primitive::Int32},  {"puzzlesAvailable", Primitive::Int32},
+            {"starsAmount", Primitive::Int32},    {"FirstTime", Primitive::Boolean},
+            {"Muted", Primitive::Boolean},        {"Advertisment", Primitive::Boolean},
+            {"lastDayConected", Primitive::Int32}, {"lastDate", Primitive::DateTime},
+            {"currStreak", Primitive::Int32},
+        };
+        if (meta.name == "User") {
+            auto it = user.find(member);
+            return it == user.end() ? Primitive::None : it->second;
+        }
+        if (meta.name == "ItemState" && member == "value__") return Primitive::Int32;
+        if (meta.system && meta.name.starts_with(kStringListPrefix) && (member == "_size" || member == "_version"))
+            return Primitive::Int32;
+        return Primitive::None;
     }
 
     Value PrimitiveValue(Primitive p) {
