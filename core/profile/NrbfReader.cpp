@@ -385,7 +385,7 @@ private:
         uint64_t total = 1;
         for (int32_t n : lengths) {
             total *= uint64_t(n);
-            if (total > kMaxSlots) Refuse("array too large");
+            if (total > (uint64_t(1) << 40)) Refuse("array too large");  // no overflow below
         }
         Obj o;
         o.kind = Obj::Kind::Array;
