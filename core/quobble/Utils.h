@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/io/Log.h"
+#include "engine/routine/Routine.h"
 
 namespace engine {
 class Transform;
@@ -26,6 +27,11 @@ namespace Quobble {
 class Utils {
 public:
     using FloatMethod = std::function<void(float f)>;
+
+    /// The same progress loop as Routines::DoWhile.
+    static engine::Routine ActionLoopRoutine(float duration, FloatMethod method);
+    /// The same as Routines::Do: a real-time wait, then the action.
+    static engine::Routine ActionRoutine(float wait, std::function<void()> a);
 
     /// Uniform in-place shuffle: every order is equally likely (a two-element array may stay as it is).
     template <class C>

@@ -1,6 +1,7 @@
 #include "core/utils/Ratios.h"
 
 #include "engine/device/Device.h"
+#include "engine/object/Transform.h"
 
 std::string Ratios::MScreen::ToString() const {
     return "[MScreen] Height = " + std::to_string(height) + ", Width = " + std::to_string(width);
@@ -12,4 +13,9 @@ void Ratios::Initialize() {
     ratioY = height / editorY;
     ratioX = width / editorX;
     ratio = width / height;
+}
+
+void Ratios::SetRectTransformScale(engine::Transform* rect) {
+    if (!rect) return;
+    rect->SetLocalScale(rect->localScale() * ratioY);
 }
