@@ -50,6 +50,10 @@ int StarsAmount(const User* user) {
 void SeedMoney(const User* user, int maximumMoney) { Record("SeedMoney", user, std::to_string(maximumMoney)); }
 void Collect(int amount) { Record("Collect", nullptr, std::to_string(amount)); }
 
+engine::AudioClipPtr LoadClip(const std::string& resourceName) {
+    Record("LoadClip", nullptr, resourceName);
+    return nullptr;
+}
 void SoundInit(const engine::Prefab* soundSource, float, float, float, float) { Record("SoundInit", soundSource); }
 void SoundMute() { Record("SoundMute"); }
 void PlayEffect(const engine::AudioClipPtr& clip) { Record("PlayEffect", clip.get()); }

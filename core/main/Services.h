@@ -39,6 +39,8 @@ void SeedMoney(const User* user, int maximumMoney);
 void Collect(int amount);
 
 // Sound (ManagerSound).
+/// A clip by resource name ("Sounds/click"); nothing while it does not exist.
+engine::AudioClipPtr LoadClip(const std::string& resourceName);
 void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global);
 void SoundMute();
 void PlayEffect(const engine::AudioClipPtr& clip);

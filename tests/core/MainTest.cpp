@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "core/main/MainSetup.h"
 #include "engine/device/Device.h"
 #include "engine/object/SceneManager.h"
 
@@ -152,6 +153,23 @@ TEST_F(MainTest, AnswersScoreAndVoices) {
     m->OnClickBack();
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"StopType Narration", "StopType Effect", "PlayEffect",
                                                      "TransitionLoad Menu"}));
+}
+
+TEST_F(MainTest, SetupAsksForEveryClipAndLeavesMissingOnesOutOfThePools) {
+    world->BeginConstruction();
+    Main* m = MainSetup::Create();
+    world->EndConstruction();
+    EXPECT_EQ(Main::Instance(), m);
+    EXPECT_EQ(m->gameObject().name, "Main");
+    size_t asked = 0;
+    for (const auto& entry : MainSetup::Clips()) asked += entry.resources.size();
+    EXPECT_EQ(size_t(services::CountRecorded("LoadClip")), asked);
+    EXPECT_EQ(MainSetup::Clips().size(), 18u);  // every clip field and pool of the root
+    // While the sounds do not exist the pools stay empty, and a voice plays nothing.
+    EXPECT_TRUE(m->laughs.empty());
+    services::ClearRecorded();
+    m->Laugh(0);
+    EXPECT_TRUE(services::Recorded().empty());
 }
 
 }  // namespace
