@@ -20,6 +20,8 @@
 namespace engine {
 class Transform;
 class GameObject;
+class Texture;
+struct Sprite;
 }
 
 namespace Quobble {
@@ -83,6 +85,10 @@ public:
     static engine::Vec3 RandomVector3(float range, int flag);
     /// x, y each an integer in [0, range).
     static engine::Vec2 RandomVector2(int range);
+
+    /// A new texture holding the pixels of the sprite's area of its atlas (the rect truncated to
+    /// whole pixels); a sprite without a texture gives a blank one.
+    static std::shared_ptr<engine::Texture> GetSubtexture(const engine::Sprite& sprite);
 
     /// False at the first object on the way to the root whose own active flag is off; the root
     /// itself is not tested.

@@ -2,6 +2,7 @@
 #include "core/quobble/Utils.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Sprite.h"
 
 namespace Quobble {
 
@@ -19,6 +20,8 @@ engine::Transform* Utils::GetLastActive(const engine::Transform* t) {
     }
     return nullptr;
 }
+
+std::shared_ptr<engine::Texture> Utils::GetSubtexture(const engine::Sprite& sprite) { return sprite.GetSubtexture(); }
 
 void Utils::ChangeLayerRecursive(engine::GameObject* go, int layer) {
     if (!go) return;
