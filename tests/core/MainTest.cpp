@@ -61,8 +61,13 @@ TEST_F(MainTest, InstanceGivesNothingOnceQuittingAndNeverCreatesOne) {
     EXPECT_EQ(services::CountRecorded("DataLoad"), 0);
     MakeMain();
     ASSERT_NE(Main::Instance(), nullptr);
-    SingletonState::OnApplicationQuit();
+    engine::Application::Quit();
     EXPECT_EQ(Main::Instance(), nullptr);
+    // Nothing new is set up while quitting either.
+    world->BeginConstruction();
+    engine::GameObject::Create("Main")->AddComponent<Main>();
+    world->EndConstruction();
+    EXPECT_EQ(services::CountRecorded("DataLoad"), 1);
 }
 
 TEST_F(MainTest, StartAndRestartPlayTheLevelsSounds) {
