@@ -12,7 +12,7 @@ struct BuildSwitches {
     static constexpr bool more_apps_enabled = false;
     /// Advert branches stay off; the profile's Advertisment flag is cleared at start-up.
     static constexpr bool ads_enabled = false;
-    /// Part of the save file's name: "UserInfo" + GameName + ".binary".
+    /// Goes into the save file's name: "UserInfo" + GameName + ".binary".
     static constexpr std::string_view GameName = "Moonpuffs";
     /// The star balance of a new profile.
     static constexpr int InitialMoney = 500;
