@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/profile/ManagerUser.h"
+#include "core/scenes/ManagerScenes.h"
+
 namespace services {
 namespace {
 std::vector<Call> gCalls;
@@ -34,17 +37,23 @@ int CountRecorded(const std::string& name, const void* object) {
 
 User* DataLoad() {
     Record("DataLoad");
-    return nullptr;
+    return &ManagerUser::DataLoad();
 }
-void DataSave() { Record("DataSave"); }
-void ClearAdvertisment(User* user) { Record("ClearAdvertisment", user); }
+void DataSave() {
+    Record("DataSave");
+    ManagerUser::DataSave();
+}
+void ClearAdvertisment(User* user) {
+    Record("ClearAdvertisment", user);
+    if (user) user->Advertisment = false;
+}
 bool IsMuted(const User* user) {
     Record("IsMuted", user);
-    return false;
+    return user && user->Muted;
 }
 int StarsAmount(const User* user) {
     Record("StarsAmount", user);
-    return 0;
+    return user ? user->starsAmount : 0;
 }
 
 void SeedMoney(const User* user, int maximumMoney) { Record("SeedMoney", user, std::to_string(maximumMoney)); }
@@ -63,8 +72,14 @@ void PlayBackground(const engine::AudioClipPtr& clip, bool looped) {
 }
 void StopType(SoundType type) { Record("StopType", nullptr, TypeName(type)); }
 
-void ScenesInitialize() { Record("ScenesInitialize"); }
-void LoadAdditiveMerge(const std::string& scene) { Record("LoadAdditiveMerge", nullptr, scene); }
+void ScenesInitialize() {
+    Record("ScenesInitialize");
+    ManagerScenes::Initialize();
+}
+void LoadAdditiveMerge(const std::string& scene) {
+    Record("LoadAdditiveMerge", nullptr, scene);
+    ManagerScenes::LoadSceneAdditiveMerge(scene);
+}
 void TransitionLoad(const std::string& scene, float) { Record("TransitionLoad", nullptr, scene); }
 
 void DropDownSetModeBack() { Record("DropDownSetModeBack"); }

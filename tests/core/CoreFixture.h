@@ -10,7 +10,13 @@
 #include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "engine/input/Input.h"
+#include "core/profile/ManagerUser.h"
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+
+#include <cstdlib>
+#include <filesystem>
 #include "engine/object/World.h"
 
 #if __has_include("engine/audio/AudioClip.h")
@@ -37,9 +43,20 @@ protected:
         for (auto* e : {&Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart, &Level::OnScore,
                         &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
             e->Clear();
+        // The root loads and saves the real profile: keep it in a folder of the test's own.
+        std::string tmpl = (std::filesystem::temp_directory_path() / "moonpuffs-core-XXXXXX").string();
+        dataDir = mkdtemp(tmpl.data());
+        engine::paths::SetPersistentDataPath(dataDir);
+        engine::Prefs::Reload();
+        ManagerUser::Reset();
         world = std::make_unique<engine::World>();
     }
-    void TearDown() override { world.reset(); }
+    void TearDown() override {
+        world.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    std::string dataDir;
 
     /// Frames at 60 per second.
     void Step(int frames = 1) {

@@ -28,7 +28,7 @@ TEST_F(MainTest, StartUpRunsInOrderAndSubscribesToTheLevelEvents) {
     EXPECT_TRUE(engine::Log::Contains("####### MAIN AWAKE #######"));
     EXPECT_EQ(CallNames(), (std::vector<std::string>{
                                "DataLoad", "ClearAdvertisment", "SeedMoney 99", "SoundInit", "IsMuted",
-                               "ScenesInitialize", "StarsAmount", "SetLabelText 0", "LoadAdditiveMerge Desplegable",
+                               "ScenesInitialize", "StarsAmount", "SetLabelText 500", "LoadAdditiveMerge Desplegable",
                                "SubscribeDropDown"}));
     EXPECT_TRUE(engine::Device::KeepAwake());
     EXPECT_EQ(m->wrongColorStart, engine::Color(1, 0, 0, 0));
