@@ -231,8 +231,10 @@ def pet_animations(p):
         a["slots"] = dict(a["slots"])
         a["slots"]["foam"] = {"attachment": show((0, "foam"))}
         a["slots"]["eyes"] = {"attachment": show((0, "eyes_happy"), (1.9, "eyes_closed"), (2.02, "eyes_happy"))}
+        # Half way to white, so the tint reads as coloured water rather than a dye.
+        soft = "".join("%02x" % ((int(colour[i:i + 2], 16) + 255) // 2) for i in (0, 2, 4)) + "ff"
         for s in p["fur_slots"]:
-            a["slots"][s] = {"color": tint((0, colour))}
+            a["slots"][s] = {"color": tint((0, soft))}
         return a
 
     anims = {
@@ -293,7 +295,84 @@ def sloth():
             "attachments": atts, "animations": pet_animations(opts)}
 
 
-RIGS = {"pets/sloth": sloth}
+def cat():
+    d = "art/pets/cat/"
+    bones = [
+        bone("root"), bone("hip", "root", 0, 68), bone("body", "hip"),
+        bone("head", "body", 0, 190), bone("eyes", "head", 0, 86), bone("mouth", "head", 0, 24),
+        bone("ear_l", "head", -92, 168, 16), bone("ear_r", "head", 92, 168, -16),
+        bone("hair", "head", 0, 165), bone("hair_back", "head", 0, 120), bone("foam", "head", 0, 190),
+        bone("arm_l", "body", -86, 160, -10), bone("arm_r", "body", 86, 160, 10),
+        bone("leg_l", "hip", -52, 4), bone("leg_r", "hip", 52, 4), bone("tail", "body", 88, 26),
+    ]
+    slots = [slot("tail", "tail", "tail"), slot("hair_back", "hair_back", "hair_back"),
+             slot("leg_l", "leg_l", "leg"), slot("leg_r", "leg_r", "leg"), slot("body", "body", "body"),
+             slot("ear_l", "ear_l", "ear"), slot("ear_r", "ear_r", "ear"), slot("head", "head", "head"),
+             slot("hair", "hair", "hair_0"), slot("eyes", "eyes", "eyes_open"), slot("mouth", "mouth", "mouth_smile"),
+             slot("arm_l", "arm_l", "arm"), slot("arm_r", "arm_r", "arm"), slot("foam", "foam", None)]
+    atts = {
+        "body": att(d + "body.svg", 220, 220, 0, -16, (0.5, 0)),
+        "head": att(d + "head.svg", 290, 240, 0, 0, (0.5, 0.15)),
+        "ear": att(d + "ear.svg", 90, 100, 0, 0, (0.5, 0.1)),
+        "hair_back": att(d + "hair_back.svg", 320, 280, 0, 0, (0.5, 0.55)),
+        "arm": att(d + "arm.svg", 60, 120, 0, 0, (0.5, 0.9)),
+        "leg": att(d + "leg.svg", 74, 84, 0, 0, (0.5, 0.85)),
+        "tail": att(d + "tail.svg", 150, 170, 0, 0, (0.12, 0.06)),
+        "foam": att(SHARED + "foam.svg", 240, 110, 0, 0, (0.5, 0.2)),
+        **face_attachments(),
+    }
+    # The salon swaps the wig shown in the "hair" slot: hair_0 ... hair_5.
+    for i in range(6):
+        atts["hair_%d" % i] = att(d + "hair_%d.svg" % i, 300, 150, 0, 0, (0.5, 0.3))
+    opts = {"bouncy": ["hair", "hair_back"], "tail_swing": 12, "arm_up": 145,
+            "fur_slots": ["body", "head", "arm_l", "arm_r", "leg_l", "leg_r", "tail", "ear_l", "ear_r"]}
+    return {"name": "Cat", "width": 400, "height": 540, "bones": bones, "slots": slots,
+            "attachments": atts, "animations": pet_animations(opts)}
+
+
+def unicorn():
+    d = "art/pets/unicorn/"
+    bones = [
+        bone("root"), bone("hip", "root", 0, 72), bone("body", "hip"),
+        bone("head", "body", 0, 192), bone("eyes", "head", 0, 94), bone("mouth", "head", 0, 10),
+        bone("ear_l", "head", -88, 172, 22), bone("ear_r", "head", 88, 172, -22),
+        bone("horn", "head", 0, 196), bone("mane_back", "head", 0, 118), bone("mane_front", "head", -6, 168),
+        bone("foam", "head", 0, 184),
+        bone("arm_l", "body", -90, 158, -10), bone("arm_r", "body", 90, 158, 10),
+        bone("leg_l", "hip", -54, 4), bone("leg_r", "hip", 54, 4), bone("tail", "body", 92, 40),
+    ]
+    slots = [slot("tail", "tail", "tail"), slot("mane_back", "mane_back", "mane_back"),
+             slot("leg_l", "leg_l", "leg"), slot("leg_r", "leg_r", "leg"), slot("body", "body", "body"),
+             slot("ear_l", "ear_l", "ear"), slot("ear_r", "ear_r", "ear"), slot("horn", "horn", "horn"),
+             slot("head", "head", "head"), slot("mane_front", "mane_front", "mane_front"),
+             slot("eyes", "eyes", "eyes_open"), slot("mouth", "mouth", "mouth_smile"),
+             slot("arm_l", "arm_l", "arm"), slot("arm_r", "arm_r", "arm"), slot("foam", "foam", None)]
+    atts = {
+        "body": att(d + "body.svg", 240, 220, 0, -18, (0.5, 0)),
+        "head": att(d + "head.svg", 290, 240, 0, 0, (0.5, 0.15)),
+        "ear": att(d + "ear.svg", 70, 90, 0, 0, (0.5, 0.1)),
+        "horn": att(d + "horn.svg", 56, 110, 0, 0, (0.5, 0.08)),
+        "mane_back": att(d + "mane_back.svg", 330, 290, 0, 0, (0.5, 0.5)),
+        "mane_front": att(d + "mane_front.svg", 220, 130, 0, 0, (0.5, 0.35)),
+        "arm": att(d + "arm.svg", 62, 130, 0, 0, (0.5, 0.9)),
+        "leg": att(d + "leg.svg", 74, 90, 0, 0, (0.5, 0.85)),
+        "tail": att(d + "tail.svg", 150, 170, 0, 0, (0.1, 0.07)),
+        "foam": att(SHARED + "foam.svg", 240, 110, 0, 0, (0.5, 0.2)),
+        **face_attachments(),
+    }
+    atts["eyes_open"] = att(d + "eyes_open.svg", 180, 80)
+    opts = {"bouncy": ["mane_front", "mane_back"], "tail_swing": 10, "arm_up": 140,
+            "fur_slots": ["body", "head", "arm_l", "arm_r", "leg_l", "leg_r", "ear_l", "ear_r"]}
+    anims = pet_animations(opts)
+    # The horn glints when the unicorn is pleased.
+    glint = tint((0, "ffffffff"), (0.3, "fff6c0ff"), (0.6, "ffffffff"))
+    for name in ("happy", "NS_happy", "ok", "NS_ok"):
+        anims[name]["slots"]["horn"] = {"color": glint}
+    return {"name": "Unicorn", "width": 420, "height": 560, "bones": bones, "slots": slots,
+            "attachments": atts, "animations": anims}
+
+
+RIGS = {"pets/sloth": sloth, "pets/cat": cat, "pets/unicorn": unicorn}
 
 
 def main():

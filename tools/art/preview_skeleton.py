@@ -68,13 +68,14 @@ def draw_frame(skel, animation, t, show_bones):
     return "\n".join(out)
 
 
-def render(skel, frames, show_bones, out_png, scale):
+def render(skel, frames, show_bones, out_png, scale, columns):
     w, h = skel["width"], skel["height"]
     margin = 0.25
     cell_w, cell_h = w * (1 + 2 * margin), h * (1 + margin) + 40
     parts = []
     for i, (animation, t) in enumerate(frames):
-        ox, oy = i * cell_w + cell_w / 2, h * (1 + margin)
+        col, row = i % columns, i // columns
+        ox, oy = col * cell_w + cell_w / 2, row * cell_h + h * (1 + margin)
         label = "%s t=%.2f" % (animation or "setup", t)
         parts.append('<g transform="translate(%.1f,%.1f) scale(1,-1)">' % (ox, oy))
         parts.append('<rect x="%g" y="0" width="%g" height="%g" fill="none" stroke="#9bcbeb" '
@@ -83,10 +84,11 @@ def render(skel, frames, show_bones, out_png, scale):
         parts.append("</g>")
         parts.append('<text x="%.1f" y="%.1f" font-family="sans-serif" font-size="24" fill="#3b2a4a" '
                      'text-anchor="middle">%s</text>' % (ox, oy + 32, label))
-    total_w = cell_w * len(frames)
+    total_w = cell_w * min(columns, len(frames))
+    total_h = cell_h * ((len(frames) + columns - 1) // columns)
     svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %g %g">'
            '<rect width="100%%" height="100%%" fill="#fff8ec"/>%s</svg>'
-           % (total_w * scale, cell_h * scale, total_w, cell_h, "\n".join(parts)))
+           % (total_w * scale, total_h * scale, total_w, total_h, "\n".join(parts)))
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
         f.write(svg)
         tmp = f.name
@@ -105,6 +107,7 @@ def main():
     ap.add_argument("--all", action="store_true", help="every animation, at a third of its length")
     ap.add_argument("--bones", action="store_true", help="mark the bones")
     ap.add_argument("--scale", type=float, default=0.5, help="output scale (default 0.5)")
+    ap.add_argument("--columns", type=int, default=7, help="frames per row (default 7)")
     ap.add_argument("-o", "--output", required=True)
     args = ap.parse_args()
 
@@ -121,7 +124,7 @@ def main():
             d = anims[args.animation]["duration"]
             times = [d * i / max(1, args.frames - 1) for i in range(args.frames)]
         frames = [(args.animation, t) for t in times]
-    render(skel, frames, args.bones, args.output, args.scale)
+    render(skel, frames, args.bones, args.output, args.scale, args.columns)
 
 
 if __name__ == "__main__":
