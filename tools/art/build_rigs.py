@@ -372,7 +372,34 @@ def unicorn():
             "attachments": atts, "animations": anims}
 
 
-RIGS = {"pets/sloth": sloth, "pets/cat": cat, "pets/unicorn": unicorn}
+def egg():
+    d = "art/ui/egg/"
+    bones = [bone("root"), bone("egg", "root"), bone("top", "egg", 0, 112), bone("burst", "egg", 0, 130)]
+    slots = [slot("burst", "burst", None), slot("bottom", "egg", "bottom"), slot("top", "top", "top")]
+    atts = {
+        "bottom": att(d + "egg_bottom.svg", 220, 150, 0, -8, (0.5, 0)),
+        "top": att(d + "egg_top.svg", 220, 150, 0, 0, (0.5, 0)),
+        "burst": att(d + "burst.svg", 300, 300),
+    }
+    idle = anim(1.6, {"egg": {"rotate": rot((0, 0), (0.4, 4), (1.2, -4), (1.6, 0))}})
+    shake = [(0, 0), (0.1, 0)] + [(0.1 + 0.07 * i, 8 if i % 2 else -8) for i in range(1, 9)] + [(0.75, 0)]
+    opened = anim(1.6, {
+        "egg": {"rotate": rot(*shake, curve="linear"),
+                "scale": scale((0, 1, 1), (0.65, 1.06, 0.92), (0.8, 0.97, 1.04), (1.0, 1, 1))},
+        "top": {"translate": move((0, 0, 0), (0.75, 0, 0), (1.1, 40, 170), (1.6, 60, 200)),
+                "rotate": rot((0, 0), (0.75, 0), (1.1, -35), (1.6, -50))},
+        "burst": {"scale": scale((0, 0.2, 0.2), (0.75, 0.2, 0.2), (1.1, 1.3, 1.3), (1.6, 1.5, 1.5)),
+                  "rotate": rot((0, 0), (1.6, 40), curve="linear")},
+    }, {
+        "burst": {"attachment": show((0, None), (0.75, "burst")),
+                  "color": tint((0, "ffffffff"), (1.1, "ffffffff"), (1.6, "ffffff00"))},
+        "top": {"color": tint((0, "ffffffff"), (1.1, "ffffffff"), (1.6, "ffffff00"))},
+    }, [(0.75, "crack")])
+    return {"name": "Egg", "width": 220, "height": 262, "bones": bones, "slots": slots, "attachments": atts,
+            "animations": {"idle": idle, "open": opened}}
+
+
+RIGS = {"pets/sloth": sloth, "pets/cat": cat, "pets/unicorn": unicorn, "ui/egg": egg}
 
 
 def main():
