@@ -372,6 +372,76 @@ def unicorn():
             "attachments": atts, "animations": anims}
 
 
+CHARACTER_MOTIONS = ("idle", "NS_idle", "happy", "NS_happy", "ok", "NS_ok", "wrong", "NS_wrong", "eat")
+
+
+def character_animations(opts):
+    """The host and the puppy share the pets' motions, without the bath and feeding ones."""
+    anims = pet_animations(dict(opts, fur_slots=[]))
+    out = {n: anims[n] for n in CHARACTER_MOTIONS}
+    for n in ("happy", "ok"):  # only the bath listens for splashes
+        out[n].pop("events", None)
+    return out
+
+
+def puff():
+    """The host of the mini-games: a little cloud with star antennae."""
+    d = "art/characters/puff/"
+    bones = [
+        bone("root"), bone("hip", "root", 0, 44), bone("body", "hip"),
+        bone("head", "body", 0, 110), bone("eyes", "head", 0, 84), bone("mouth", "head", 0, 42),
+        bone("ear_l", "head", -56, 168, 22), bone("ear_r", "head", 56, 168, -22),
+        bone("arm_l", "body", -74, 80, -20), bone("arm_r", "body", 74, 80, 20),
+        bone("leg_l", "hip", -38, 0), bone("leg_r", "hip", 38, 0), bone("tail", "body", 74, 30),
+    ]
+    slots = [slot("tail", "tail", "tail"), slot("ear_l", "ear_l", "antenna"), slot("ear_r", "ear_r", "antenna"),
+             slot("leg_l", "leg_l", "leg"), slot("leg_r", "leg_r", "leg"), slot("arm_l", "arm_l", "arm"),
+             slot("arm_r", "arm_r", "arm"), slot("body", "body", "body"), slot("head", "head", "head"),
+             slot("eyes", "eyes", "eyes_open"), slot("mouth", "mouth", "mouth_smile")]
+    atts = {
+        "head": att(d + "head.svg", 260, 220, 0, 0, (0.5, 0.15)),
+        "body": att(d + "body.svg", 170, 130, 0, -10, (0.5, 0)),
+        "antenna": att(d + "antenna.svg", 44, 80, 0, 0, (0.5, 0.02)),
+        "arm": att(d + "arm.svg", 46, 70, 0, 0, (0.5, 0.85)),
+        "leg": att(d + "leg.svg", 56, 50, 0, 0, (0.5, 0.8)),
+        "tail": att(d + "tail.svg", 60, 50),
+        **face_attachments(150, 66, 80, 54),
+    }
+    return {"name": "Puff", "width": 320, "height": 470, "bones": bones, "slots": slots, "attachments": atts,
+            "animations": character_animations({"tail_swing": 6, "arm_up": 150})}
+
+
+def puppy():
+    d = "art/characters/puppy/"
+    bones = [
+        bone("root"), bone("hip", "root", 0, 60), bone("body", "hip"),
+        bone("head", "body", 0, 176), bone("eyes", "head", 0, 88), bone("mouth", "head", 0, 14),
+        bone("ear_l", "head", -104, 170, -8), bone("ear_r", "head", 104, 170, 8),
+        bone("arm_l", "body", -76, 130, -8), bone("arm_r", "body", 76, 130, 8),
+        bone("leg_l", "hip", -54, 2), bone("leg_r", "hip", 54, 2), bone("tail", "body", 86, 30),
+    ]
+    slots = [slot("tail", "tail", "tail"), slot("leg_l", "leg_l", "leg"), slot("leg_r", "leg_r", "leg"),
+             slot("body", "body", "body"), slot("head", "head", "head"), slot("ear_l", "ear_l", "ear"),
+             slot("ear_r", "ear_r", "ear"), slot("eyes", "eyes", "eyes_open"), slot("mouth", "mouth", "mouth_tongue"),
+             slot("arm_l", "arm_l", "arm"), slot("arm_r", "arm_r", "arm")]
+    atts = {
+        "body": att(d + "body.svg", 220, 200, 0, -14, (0.5, 0)),
+        "head": att(d + "head.svg", 270, 230, 0, 0, (0.5, 0.15)),
+        "ear": att(d + "ear.svg", 80, 130, 0, 0, (0.5, 0.92)),
+        "arm": att(d + "arm.svg", 56, 110, 0, 0, (0.5, 0.9)),
+        "leg": att(d + "leg.svg", 74, 74, 0, 0, (0.5, 0.82)),
+        "tail": att(d + "tail.svg", 70, 90, 0, 0, (0.2, 0.06)),
+        "mouth_tongue": att(d + "mouth_tongue.svg", 90, 60),
+        **face_attachments(),
+    }
+    anims = character_animations({"tail_swing": 22, "arm_up": 130})
+    # A puppy pants with its tongue out when it is content.
+    for n in ("idle", "NS_idle"):
+        anims[n]["slots"]["mouth"] = {"attachment": show((0, "mouth_tongue"))}
+    return {"name": "Puppy", "width": 380, "height": 470, "bones": bones, "slots": slots, "attachments": atts,
+            "animations": anims}
+
+
 def egg():
     d = "art/ui/egg/"
     bones = [bone("root"), bone("egg", "root"), bone("top", "egg", 0, 112), bone("burst", "egg", 0, 130)]
@@ -399,7 +469,8 @@ def egg():
             "animations": {"idle": idle, "open": opened}}
 
 
-RIGS = {"pets/sloth": sloth, "pets/cat": cat, "pets/unicorn": unicorn, "ui/egg": egg}
+RIGS = {"pets/sloth": sloth, "pets/cat": cat, "pets/unicorn": unicorn, "ui/egg": egg,
+        "characters/puff": puff, "characters/puppy": puppy}
 
 
 def main():
