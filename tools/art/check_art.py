@@ -45,7 +45,7 @@ class Report:
         self.problems = []
 
     def __call__(self, where, text):
-        self.problems.append("%s: %s" % (os.path.relpath(where, REPO), text))
+        self.problems.append("%s: %s" % (os.path.relpath(where, os.path.dirname(DATA)), text))
 
 
 def local(tag):
@@ -85,6 +85,19 @@ def check_svg(path, report):
                 report(path, "style sets a font other than sans-serif")
 
 
+def svg_size(path):
+    """The art's own size, from width/height or else the viewBox; (0, 0) when it cannot tell."""
+    try:
+        root = ET.parse(path).getroot()
+        w, h = root.get("width"), root.get("height")
+        if w and h:
+            return float(w.rstrip("px")), float(h.rstrip("px"))
+        vb = root.get("viewBox", "").replace(",", " ").split()
+        return (float(vb[2]), float(vb[3])) if len(vb) == 4 else (0.0, 0.0)
+    except (ET.ParseError, ValueError, OSError):
+        return 0.0, 0.0
+
+
 def render_svgs(paths, report):
     exe = shutil.which("rsvg-convert")
     if not exe:
@@ -119,14 +132,15 @@ def check_keys(path, where, keys, fields, duration, report):
     if not isinstance(keys, list) or not keys:
         report(path, "%s: a timeline needs a non-empty list of keys" % where)
         return
-    last = -1.0
+    last, unsorted = -1.0, False
     for k in keys:
         t = k.get("time")
         if not is_number(t):
             report(path, "%s: a key without a numeric time" % where)
             return
-        if t < last:
+        if t < last and not unsorted:
             report(path, "%s: keys are not sorted by time" % where)
+            unsorted = True
         if t < 0 or t > duration + 1e-6:
             report(path, "%s: key at %g s lies outside the animation's %g s" % (where, t, duration))
         last = t
@@ -181,6 +195,13 @@ def check_skeleton(path, names, ints, report):
         for k in ("width", "height"):
             if not is_number(a.get(k)) or a[k] <= 0:
                 report(path, "attachment %r: %s must be a positive number" % (name, k))
+        if os.path.isfile(os.path.join(DATA, image)) and is_number(a.get("width")) and is_number(a.get("height")):
+            # The engine keeps an SVG's aspect ratio when it rasterises it, so a stretched attachment
+            # would be drawn smaller than the rig expects and off its pivot.
+            iw, ih = svg_size(os.path.join(DATA, image))
+            if iw and ih and a["height"] > 0 and abs((a["width"] / a["height"]) / (iw / ih) - 1) > 0.03:
+                report(path, "attachment %r: %gx%g does not keep the %gx%g proportions of %s"
+                       % (name, a["width"], a["height"], iw, ih, image))
         pivot = a.get("pivot", [0.5, 0.5])
         if not (isinstance(pivot, list) and len(pivot) == 2 and all(is_number(v) for v in pivot)):
             report(path, "attachment %r: pivot must be two numbers" % name)
@@ -238,7 +259,12 @@ def check_skeleton(path, names, ints, report):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--no-render", action="store_true", help="skip rendering every SVG with rsvg-convert")
+    ap.add_argument("--data", help="check this data folder instead of the repository's data/")
     args = ap.parse_args()
+    if args.data:
+        global DATA, ART
+        DATA = os.path.abspath(args.data)
+        ART = os.path.join(DATA, "art")
     report = Report()
     svgs = sorted(glob.glob(os.path.join(ART, "**", "*.svg"), recursive=True))
     skeletons = sorted(glob.glob(os.path.join(ART, "**", "skeleton.json"), recursive=True))
