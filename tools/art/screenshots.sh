@@ -16,6 +16,7 @@ for a in happy ok wrong eat; do
   python3 $art/preview_skeleton.py data/art/pets/cat/skeleton.json -a $a --frames 6 --scale 0.4 -o "$out/cat_${a}_frames.png"
 done
 python3 $art/preview_skeleton.py data/art/ui/egg/skeleton.json -a open --frames 6 --scale 0.6 -o "$out/egg_open_frames.png"
+for pet in sloth cat unicorn; do python3 $art/mock_hub.py $pet -o "$out/hub_${pet}.png"; done
 for w in data/art/worlds/*.svg; do rsvg-convert "$w" -o "$out/world_$(basename "${w%.svg}").png"; done
 python3 $art/contact_sheet.py $(ls data/art/ui/*.svg | grep -v -E 'curtain|fade_') data/art/minigames/tictactoe/*.svg \
   --width 1334 -o "$out/ui_kit.png"
