@@ -287,6 +287,17 @@ Rendered Render(const std::string& name, const json& R) {
     double peak = 0, sum = 0;
     for (double v : y) { peak = std::max(peak, std::abs(v)); sum += v; }
     if (peak <= 0) throw Error("is silent");
+    if (!loop) {
+        // Drop the inaudible end of long releases (below -60 dB of the peak), keeping a soft edge.
+        size_t end = y.size();
+        while (end > 1 && std::abs(y[end - 1]) < peak * 0.001) --end;
+        size_t keep = std::min(y.size(), end + size_t(gRate * 0.01));
+        if (R.contains("length")) keep = std::min(y.size(), std::max(keep, n));  // never shorter than asked
+        for (size_t i = end; i < keep; ++i) y[i] *= 1 - double(i - end) / double(keep - end);
+        y.resize(keep);
+        sum = 0;
+        for (double v : y) sum += v;
+    }
     double target = std::pow(10.0, R.value("peak", -4.0) / 20);
     if (target > std::pow(10.0, -1.5 / 20)) throw Error("peak above -1.5 dBFS");
     Rendered out;
