@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -175,8 +176,17 @@ AudioClipPtr AudioClip::LoadFile(const std::string& path) {
 }
 
 AudioClipPtr AudioClip::Load(const std::string& resourceName) {
+    static std::map<std::string, std::weak_ptr<const AudioClip>> cache;
+    if (auto it = cache.find(resourceName); it != cache.end()) {
+        if (auto alive = it->second.lock()) return alive;
+        cache.erase(it);
+    }
     for (const char* ext : {".wav", ".ogg"}) {
-        if (auto p = resources::Find(resourceName + ext)) return LoadFile(*p);
+        if (auto p = resources::Find(resourceName + ext)) {
+            auto clip = LoadFile(*p);
+            if (clip) cache[resourceName] = clip;
+            return clip;
+        }
     }
     Log::Error("AudioClip not found: " + resourceName);
     return nullptr;

@@ -137,6 +137,14 @@ TEST_F(AudioClipTest, LoadsOggVorbisFiles) {
     EXPECT_LE(peak, 1.f);
 }
 
+TEST_F(AudioClipTest, AClipInUseIsSharedNotDecodedAgain) {
+    auto a = AudioClip::Load("Sounds/click");
+    auto b = AudioClip::Load("Sounds/click");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(a->name(), "click");
+}
+
 TEST_F(AudioClipTest, MissingClipsAreLoggedByName) {
     EXPECT_FALSE(AudioClip::Load("Sounds/no_such_sound"));
     EXPECT_TRUE(Log::Contains("AudioClip not found: Sounds/no_such_sound"));
