@@ -1,0 +1,270 @@
+#include "engine/app/App.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Random.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/object/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+App* gApp = nullptr;
+constexpr float kHeadlessStep = 1.f / 60.f;
+constexpr int kW = RenderContext::kReferenceWidth;
+constexpr int kH = RenderContext::kReferenceHeight;
+
+Key FromSdl(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    switch (k) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_F11: return Key::F11;
+    default: return Key::Unknown;
+    }
+}
+int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
+}  // namespace
+
+App* App::Current() { return gApp; }
+
+App::App(AppOptions options) : options_(std::move(options)) { gApp = this; }
+
+App::~App() {
+    world_.reset();  // objects first: their destructors may still draw or play
+    context_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Log::SetFile("");
+    if (gApp == this) gApp = nullptr;
+}
+
+bool App::Boot(std::string& error) {
+    Application::SetHeadless(options_.headless);
+    if (!options_.dataDir.empty()) paths::SetPersistentDataPath(options_.dataDir);
+    if (!files::CreateDirectories(paths::PersistentDataPath())) {
+        error = "cannot create the data folder " + paths::PersistentDataPath();
+        return false;
+    }
+    Log::SetFile(files::Join(paths::PersistentDataPath(), "log.txt"));
+    Prefs::Reload();
+    if (options_.lang) Device::SetLanguageOverride(options_.lang);
+    if (options_.now) Device::SetClockOverride(options_.now);
+    if (options_.seed) Random::Seed(*options_.seed);
+
+    if (!options_.scriptPath.empty()) {
+        auto text = files::ReadText(options_.scriptPath);
+        if (!text) {
+            error = "cannot read the script " + options_.scriptPath;
+            return false;
+        }
+        auto parsed = ParseScript(*text);
+        if (!parsed.error.empty()) {
+            error = parsed.error;
+            return false;
+        }
+        script_ = std::move(parsed.lines);
+    }
+
+    if (options_.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) {
+            error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
+            return false;
+        }
+    } else {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // Only try a real display: SDL would otherwise fall back to an invisible offscreen driver.
+        const char* forced = std::getenv("SDL_VIDEODRIVER");
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        bool haveDisplay = (forced && *forced) || (display && *display) || (wayland && *wayland);
+        if (!haveDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = "no display found; run with --headless to play without a window";
+            return false;
+        }
+        sdlVideo_ = true;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        window_ = SDL_CreateWindow("Moonpuffs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            error = "no display found; run with --headless to play without a window";
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            error = std::string("cannot create a renderer: ") + SDL_GetError();
+            return false;
+        }
+    }
+    SDL_RenderSetLogicalSize(renderer_, kW, kH);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Device::SetScreenSize(kW, kH);
+    context_ = std::make_unique<RenderContext>(renderer_);
+
+    world_ = std::make_unique<World>();
+    if (SceneManager::sceneCountInBuildSettings() == 0) SceneManager::Register("Empty", [](Scene) {});
+    SceneManager::LoadSceneAsync(0, LoadSceneMode::Single);
+    if (!options_.scene.empty()) {
+        if (!SceneManager::HasScene(options_.scene)) {
+            error = "no scene named '" + options_.scene + "'";
+            return false;
+        }
+        // Straight there once the first scene has started.
+        pendingInput_.push_back({2, [name = options_.scene] { SceneManager::LoadSceneAsync(name); }});
+    }
+    lastTicks_ = SDL_GetTicks64();
+    return true;
+}
+
+void App::PointerMove(Vec2 p) { Input::FeedPointerMove(p); }
+void App::PointerDown(Vec2 p) { Input::FeedPointerMove(p); Input::FeedButton(0, true); }
+void App::PointerUp(Vec2 p) { Input::FeedPointerMove(p); Input::FeedButton(0, false); }
+
+void App::FeedScript(long frame) {
+    for (auto& line : script_) {
+        if (line.frame != frame) continue;
+        switch (line.kind) {
+        case ScriptLine::KeyPress:
+            Input::FeedKey(line.key, true);
+            pendingInput_.push_back({frame + 1, [k = line.key] { Input::FeedKey(k, false); }});
+            break;
+        case ScriptLine::Tap:
+            PointerDown(line.from);
+            pendingInput_.push_back({frame + 1, [this, p = line.from] { PointerUp(p); }});
+            break;
+        case ScriptLine::Drag:
+            PointerDown(line.from);
+            for (int i = 1; i <= line.frames; ++i) {
+                Vec2 p = line.from + (line.to - line.from) * (float(i) / float(line.frames));
+                pendingInput_.push_back({frame + i, [p] { Input::FeedPointerMove(p); }});
+            }
+            pendingInput_.push_back({frame + line.frames + 1, [this, p = line.to] { PointerUp(p); }});
+            break;
+        case ScriptLine::TapObject:
+            if (auto p = LocateOnScreen(line.text)) {
+                PointerDown(*p);
+                pendingInput_.push_back({frame + 1, [this, q = *p] { PointerUp(q); }});
+            } else {
+                scriptError_ = "script line " + std::to_string(line.lineNumber) + ": no active object named '" +
+                               line.text + "' on screen at frame " + std::to_string(frame);
+                quit_ = true;
+            }
+            break;
+        default: break;
+        }
+    }
+}
+
+void App::RunScriptAfterFrame(long frame) {
+    for (auto& line : script_) {
+        if (line.frame != frame) continue;
+        if (line.kind == ScriptLine::Screenshot) SaveScreenshot(line.text);
+        if (line.kind == ScriptLine::Quit) quit_ = true;
+    }
+}
+
+void App::PumpWindowEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_MOUSEMOTION: Input::FeedPointerMove({float(e.motion.x), float(e.motion.y)}); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (int b = ButtonIndex(e.button.button); b >= 0) {
+                Input::FeedPointerMove({float(e.button.x), float(e.button.y)});
+                Input::FeedButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            Key k = FromSdl(e.key.keysym.sym);
+            if (k == Key::F11 && e.type == SDL_KEYDOWN) {
+                bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            Input::FeedKey(k, e.type == SDL_KEYDOWN);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            // Losing the window mid-press must not leave a button stuck down.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && Input::GetMouseButton(0)) Input::FeedButton(0, false);
+            break;
+        default: break;
+        }
+    }
+}
+
+void App::Frame() {
+    long next = Time::frameCount() + 1;
+    if (window_) PumpWindowEvents();
+    // Input scheduled for this frame, in the order it was scheduled.
+    std::vector<std::function<void()>> due;
+    std::erase_if(pendingInput_, [&](Pending& p) {
+        if (p.frame > next) return false;
+        due.push_back(std::move(p.action));
+        return true;
+    });
+    for (auto& a : due) a();
+    FeedScript(next);
+    if (quit_) return;
+
+    float dt = kHeadlessStep;
+    if (window_) {
+        uint64_t now = SDL_GetTicks64();
+        dt = std::clamp((now - lastTicks_) / 1000.f, 0.001f, 0.1f);
+        lastTicks_ = now;
+    }
+    world_->Step(dt, context_.get());
+    if (window_) SDL_RenderPresent(renderer_);
+    RunScriptAfterFrame(next);
+    if (world_->quitRequested()) quit_ = true;
+}
+
+int App::Run() {
+    const uint64_t frameMs = 1000 / 60;
+    while (!quit_) {
+        if (options_.headless && options_.frames >= 0 && Time::frameCount() >= options_.frames) break;
+        uint64_t start = SDL_GetTicks64();
+        Frame();
+        if (window_) {
+            // Cap at 60 frames a second when vsync does not.
+            uint64_t spent = SDL_GetTicks64() - start;
+            if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
+        }
+    }
+    if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;
+    if (!scriptError_.empty()) {
+        std::fprintf(stderr, "moonpuffs: %s\n", scriptError_.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+bool App::SaveScreenshot(const std::string& path) { return engine::SaveScreenshot(renderer_, path); }
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace engine {
+
+const char* UsageText() {
+    return "usage: moonpuffs [options]\n"
+           "  (no options)              play in a window (F11 toggles fullscreen)\n"
+           "  --headless --frames N     run N frames with no window, fixed time step\n"
+           "  --data-dir DIR            persistent data folder\n"
+           "  --lang CODE               the device's system language (e.g. ca, ru-RU)\n"
+           "  --now ISO-8601            the device clock (UTC)\n"
+           "  --scene NAME              after start-up, go straight to NAME\n"
+           "  --script FILE             timed input: FRAME key NAME | FRAME tap X Y |\n"
+           "                            FRAME drag X1 Y1 X2 Y2 FRAMES | FRAME tap-object NAME |\n"
+           "                            FRAME screenshot PATH | FRAME quit\n"
+           "  --screenshot PATH         PNG of the last frame\n"
+           "  --seed N                  seed of the random source\n"
+           "  --dump-profile            print the profile as JSON and exit\n";
+}
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
+    CommandLineResult r;
+    auto& o = r.options;
+    auto need = [&](int& i, std::string_view opt) -> const char* {
+        if (i + 1 >= argc) {
+            r.error = std::string(opt) + " needs a value";
+            return nullptr;
+        }
+        return argv[++i];
+    };
+    for (int i = 1; i < argc && r.error.empty(); ++i) {
+        std::string_view a = argv[i];
+        if (a == "--headless") o.headless = true;
+        else if (a == "--dump-profile") o.dumpProfile = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            if (const char* v = need(i, a)) {
+                long n = 0;
+                auto [p, ec] = std::from_chars(v, v + std::string_view(v).size(), n);
+                if (ec != std::errc() || *p || n < 0) r.error = "--frames needs a whole number, not '" + std::string(v) + "'";
+                else o.frames = n;
+            }
+        } else if (a == "--seed") {
+            if (const char* v = need(i, a)) {
+                uint64_t n = 0;
+                auto [p, ec] = std::from_chars(v, v + std::string_view(v).size(), n);
+                if (ec != std::errc() || *p) r.error = "--seed needs a whole number, not '" + std::string(v) + "'";
+                else o.seed = n;
+            }
+        } else if (a == "--now") {
+            if (const char* v = need(i, a)) {
+                if (auto t = DateTime::ParseIso8601(v)) o.now = t;
+                else r.error = "--now needs a date and time such as 2026-12-23T10:00:00Z, not '" + std::string(v) + "'";
+            }
+        } else if (a == "--data-dir") {
+            if (const char* v = need(i, a)) o.dataDir = v;
+        } else if (a == "--lang") {
+            if (const char* v = need(i, a)) o.lang = v;
+        } else if (a == "--scene") {
+            if (const char* v = need(i, a)) o.scene = v;
+        } else if (a == "--script") {
+            if (const char* v = need(i, a)) o.scriptPath = v;
+        } else if (a == "--screenshot") {
+            if (const char* v = need(i, a)) o.screenshot = v;
+        } else {
+            r.error = "unknown option '" + std::string(a) + "' (see --help)";
+        }
+    }
+    if (r.error.empty() && o.frames >= 0 && !o.headless) r.error = "--frames goes with --headless";
+    return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the moonpuffs executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/device/DateTime.h"
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    long frames = -1;  ///< headless: how many frames to run (-1: until quit)
+    std::string dataDir;
+    std::optional<std::string> lang;
+    std::optional<DateTime> now;
+    std::string scene;
+    std::string scriptPath;
+    std::string screenshot;
+    std::optional<uint64_t> seed;
+    bool dumpProfile = false;
+    bool help = false;
+};
+
+struct CommandLineResult {
+    AppOptions options;
+    std::string error;  ///< non-empty: what is wrong, for a one-line message and exit code 2
+};
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv);
+const char* UsageText();
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/object/Object.h"
+
+namespace engine {
+namespace {
+uint64_t gNextId = 1;
+}
+Object::Object() : life_(std::make_shared<char>(0)), id_(gNextId++) {}
+Object::~Object() = default;
+}  // namespace engine

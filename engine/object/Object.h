@@ -1,0 +1,59 @@
+#pragma once
+// The base of everything that lives in a scene, and the weak handle that reads as empty once its
+// target is gone: "when that object no longer exists, do nothing" is then a check, never a crash.
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint64_t GetInstanceID() const { return id_; }
+    /// True once Destroy was called on it (it is freed at the end of the frame).
+    bool IsMarkedForDestroy() const { return destroyMarked_; }
+
+protected:
+    bool destroyMarked_ = false;
+
+private:
+    template <class>
+    friend class Ref;
+    std::shared_ptr<char> life_;
+    uint64_t id_;
+};
+
+/// A weak handle to an Object (or a subclass); empty once the object has been freed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) : ptr_(p) {
+        if (p) life_ = static_cast<const Object*>(p)->life_;
+    }
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+
+    T* get() const { return life_.expired() ? nullptr : ptr_; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    /// Alive and not waiting to be destroyed at the end of this frame.
+    bool alive() const { T* p = get(); return p && !p->IsMarkedForDestroy(); }
+    void reset() { ptr_ = nullptr; life_.reset(); }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* o) const { return get() == o; }
+
+private:
+    T* ptr_ = nullptr;
+    std::weak_ptr<char> life_;
+};
+
+}  // namespace engine

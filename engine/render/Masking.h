@@ -1,0 +1,22 @@
+#pragma once
+// Sprite masks without a stencil buffer (the software renderer has none): the masked group and the
+// masks are drawn into a scratch target the size of the affected area, the group's alpha is multiplied
+// by the mask coverage on the CPU, and the result is drawn back. Same picture on both backends.
+#include <functional>
+
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+/// Draws `drawGroup` into the current target of `renderer`, limited to `area` (target pixels), seen only
+/// inside (or outside) what `drawMasks` covers with alpha above `alphaCutoff` (0..1).
+void DrawMasked(SDL_Renderer* renderer, const Affine& worldToPixels, Rect area, bool inside, float alphaCutoff,
+                const std::function<void(const Painter&)>& drawMasks,
+                const std::function<void(const Painter&)>& drawGroup);
+
+/// Frees the scratch textures made for a renderer about to be destroyed.
+void ForgetMaskScratch(SDL_Renderer* renderer);
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/LineGeometry.h"
+
+namespace engine {
+namespace {
+SDL_Color ToSdl(Color c) {
+    Color32 q = Color32::From(c);
+    return SDL_Color{q.r, q.g, q.b, q.a};
+}
+
+// Unrotated sprites (nearly all of them) go through SDL's blitter: on the software renderer that is
+// several times faster than textured triangles, and it gives the same pixels on the GPU.
+bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, const Affine& m, SDL_Color col,
+             bool flipX, bool flipY) {
+    if (sprite.rect.x != std::floor(sprite.rect.x) || sprite.rect.y != std::floor(sprite.rect.y) ||
+        sprite.rect.w != std::floor(sprite.rect.w) || sprite.rect.h != std::floor(sprite.rect.h))
+        return false;
+    float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (sx < 1e-6f || sy < 1e-6f) return false;
+    // Only rotation and scale (no shear) can be blitted: the two axes must stay perpendicular.
+    if (std::fabs(m.a * m.c + m.b * m.d) > 1e-4f * sx * sy) return false;
+    SDL_Rect src{int(sprite.rect.x), int(sprite.rect.y), int(sprite.rect.w), int(sprite.rect.h)};
+    bool mirrorY = (m.a * m.d - m.b * m.c) > 0;  // local y up maps to pixels y down when upright
+    bool axisAligned = std::fabs(m.b) <= 1e-4f * sx && std::fabs(m.c) <= 1e-4f * sy;
+    SDL_FRect dst;
+    double angle = 0;
+    SDL_FPoint center{0, 0};
+    bool mirrorX = flipX;
+    if (axisAligned) {
+        mirrorX = (m.a < 0) != flipX;
+        mirrorY = (m.d > 0);
+        float x0 = m.tx + m.a * b.x, x1 = m.tx + m.a * (b.x + b.w);
+        float y0 = m.ty + m.d * (b.y + b.h), y1 = m.ty + m.d * b.y;
+        dst = {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    } else {
+        // Lay the sprite out unrotated around the object's origin, then let SDL turn it about that point.
+        angle = std::atan2(m.b, m.a) * double(kRad2Deg);
+        float left = sx * b.x;
+        float top = mirrorY ? sy * b.y : -sy * (b.y + b.h);
+        dst = {m.tx + left, m.ty + top, sx * b.w, sy * b.h};
+        center = {-left, -top};
+    }
+    mirrorY = mirrorY != flipY;
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r, tex, &src, &dst, angle, axisAligned ? nullptr : &center, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
+}  // namespace
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, bool flipX, bool flipY) const {
+    if (!renderer || !sprite.texture || tint.a <= 0) return;
+    SDL_Texture* tex = sprite.texture->Upload(renderer);
+    if (!tex) return;
+    Rect b = sprite.localBounds();
+    Affine m = worldToPixels * model;
+    SDL_Color col = ToSdl(tint);
+    if (TryBlit(renderer, tex, sprite, b, m, col, flipX, flipY)) return;
+    float tw = float(sprite.texture->width()), th = float(sprite.texture->height());
+    float u0 = sprite.rect.x / tw, u1 = (sprite.rect.x + sprite.rect.w) / tw;
+    float v0 = sprite.rect.y / th, v1 = (sprite.rect.y + sprite.rect.h) / th;  // v0 = top row
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    Vec2 corners[4] = {{b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}, {b.x + b.w, b.y}, {b.x, b.y}};  // TL TR BR BL
+    Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = m.Apply(corners[i]);
+        v[i] = SDL_Vertex{{p.x, p.y}, col, {uvs[i].x, uvs[i].y}};
+    }
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+}
+
+void Painter::DrawTextureQuad(Texture& texture, Rect uv, Vec2 center, Vec2 size, float rotationDeg, Color tint,
+                              const Affine& model) const {
+    if (!renderer || tint.a <= 0) return;
+    SDL_Texture* tex = texture.Upload(renderer);
+    if (!tex) return;
+    Affine m = worldToPixels * model * Affine::TRS(center, rotationDeg, {1, 1});
+    float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    Vec2 corners[4] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
+    Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    SDL_Color col = ToSdl(tint);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = m.Apply(corners[i]);
+        v[i] = SDL_Vertex{{p.x, p.y}, col, {uvs[i].x, uvs[i].y}};
+    }
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+}
+
+void Painter::DrawTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors, const Affine& model) const {
+    if (!renderer || points.size() < 3) return;
+    Affine m = worldToPixels * model;
+    std::vector<SDL_Vertex> v(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        Vec2 p = m.Apply(points[i]);
+        v[i] = SDL_Vertex{{p.x, p.y}, ToSdl(i < colors.size() ? colors[i] : Color::White()), {0, 0}};
+    }
+    SDL_RenderGeometry(renderer, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+}
+
+void Painter::DrawLine(const std::vector<Vec2>& points, float startWidth, float endWidth, const Gradient& colors,
+                       const Affine& model, bool loop) const {
+    LineMesh mesh = BuildLineMesh(points, startWidth, endWidth, loop);
+    std::vector<Color> c(mesh.along.size());
+    for (size_t i = 0; i < c.size(); ++i) c[i] = colors.Evaluate(mesh.along[i]);
+    DrawTriangles(mesh.positions, c, model);
+}
+
+void Painter::DrawParticles(const ParticleSim& sim, const Sprite* sheet, const Affine& simToWorld) const {
+    if (sim.particles().empty()) return;
+    static std::shared_ptr<Texture> soft;  // a round dot for systems without a sprite
+    if (!sheet || !sheet->texture) {
+        if (!soft) {
+            soft = Texture::Create(32, 32);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    float d = Vec2::Distance({x + 0.5f, y + 0.5f}, {16, 16}) / 16.f;
+                    soft->SetPixel(x, y, Color32(255, 255, 255, uint8_t(std::clamp(1.f - d, 0.f, 1.f) * 255)));
+                }
+        }
+    }
+    Texture& tex = sheet && sheet->texture ? *sheet->texture : *soft;
+    float tw = float(tex.width()), th = float(tex.height());
+    Rect base = sheet && sheet->texture ? Rect(sheet->rect.x / tw, sheet->rect.y / th, sheet->rect.w / tw, sheet->rect.h / th)
+                                        : Rect(0, 0, 1, 1);
+    bool sheetOn = sim.settings.textureSheetEnabled;
+    int nx = sheetOn ? std::max(1, sim.settings.tilesX) : 1, ny = sheetOn ? std::max(1, sim.settings.tilesY) : 1;
+    float aspect = base.h > 0 && sheet ? (base.w * tw / nx) / (base.h * th / ny) : 1.f;
+    for (const Particle& p : sim.particles()) {
+        int f = sim.FrameOf(p);
+        Rect uv(base.x + base.w * float(f % nx) / nx, base.y + base.h * float(f / nx) / ny, base.w / nx, base.h / ny);
+        float s = sim.SizeOf(p);
+        DrawTextureQuad(tex, uv, p.position, {s * aspect, s}, -p.rotation, sim.ColorOf(p), simToWorld);
+    }
+}
+
+Rect PixelBounds(const Sprite& sprite, const Affine& modelToPixels) {
+    Rect b = sprite.localBounds();
+    Vec2 c[4] = {{b.x, b.y}, {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 p : c) {
+        Vec2 q = modelToPixels.Apply(p);
+        x0 = std::min(x0, q.x); y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x); y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/Svg.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/io/Files.h"
+
+namespace engine::svg {
+namespace {
+
+constexpr int kMaxSide = 8192;  // a typo in a size must not allocate gigabytes
+
+std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>>& Cache() {
+    static std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> c;
+    return c;
+}
+
+Vec2 SizeOf(RsvgHandle* h) {
+    double w = 0, hh = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hh) && w > 0 && hh > 0) return {float(w), float(hh)};
+    gboolean hasW, hasH, hasVb;
+    RsvgLength lw, lh;
+    RsvgRectangle vb;
+    rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
+    if (hasVb && vb.width > 0 && vb.height > 0) return {float(vb.width), float(vb.height)};
+    return {0, 0};
+}
+
+Result Render(RsvgHandle* h, int widthPx, int heightPx) {
+    Vec2 own = SizeOf(h);
+    if (widthPx <= 0 && heightPx <= 0) {
+        widthPx = own.x > 0 ? int(std::lround(own.x)) : 64;
+        heightPx = own.y > 0 ? int(std::lround(own.y)) : 64;
+    } else if (widthPx <= 0) {
+        widthPx = own.y > 0 ? int(std::lround(heightPx * own.x / own.y)) : heightPx;
+    } else if (heightPx <= 0) {
+        heightPx = own.x > 0 ? int(std::lround(widthPx * own.y / own.x)) : widthPx;
+    }
+    if (widthPx < 1 || heightPx < 1 || widthPx > kMaxSide || heightPx > kMaxSide)
+        return {nullptr, "size " + std::to_string(widthPx) + "x" + std::to_string(heightPx) + " out of range"};
+
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPx, heightPx);
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf);
+        return {nullptr, "cairo surface"};
+    }
+    cairo_t* cr = cairo_create(surf);
+    RsvgRectangle viewport{0, 0, double(widthPx), double(heightPx)};
+    GError* err = nullptr;
+    gboolean ok = rsvg_handle_render_document(h, cr, &viewport, &err);
+    cairo_destroy(cr);
+    cairo_surface_flush(surf);
+    Result r;
+    if (!ok) {
+        r.error = err ? err->message : "render failed";
+        if (err) g_error_free(err);
+        cairo_surface_destroy(surf);
+        return r;
+    }
+    // Cairo gives premultiplied native-endian ARGB; our textures are straight-alpha RGBA.
+    auto t = std::make_shared<Texture>(widthPx, heightPx);
+    const uint8_t* data = cairo_image_surface_get_data(surf);
+    int stride = cairo_image_surface_get_stride(surf);
+    auto& px = t->mutablePixels();
+    for (int y = 0; y < heightPx; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+        for (int x = 0; x < widthPx; ++x) {
+            uint32_t v = row[x];
+            uint8_t a = v >> 24;
+            Color32 c(0, 0, 0, a);
+            if (a) {
+                c.r = uint8_t(std::min(255u, (((v >> 16) & 0xff) * 255u + a / 2) / a));
+                c.g = uint8_t(std::min(255u, (((v >> 8) & 0xff) * 255u + a / 2) / a));
+                c.b = uint8_t(std::min(255u, ((v & 0xff) * 255u + a / 2) / a));
+            }
+            px[size_t(y) * widthPx + x] = c;
+        }
+    }
+    cairo_surface_destroy(surf);
+    t->Apply();
+    r.texture = std::move(t);
+    return r;
+}
+
+}  // namespace
+
+Result RasterizeMemory(const std::string& svgText, int widthPx, int heightPx) {
+    GError* err = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &err);
+    if (!h) {
+        Result r{nullptr, err ? err->message : "not an SVG document"};
+        if (err) g_error_free(err);
+        return r;
+    }
+    Result r = Render(h, widthPx, heightPx);
+    g_object_unref(h);
+    return r;
+}
+
+Result RasterizeFile(const std::string& path, int widthPx, int heightPx) {
+    auto key = std::make_tuple(path, widthPx, heightPx);
+    if (auto it = Cache().find(key); it != Cache().end()) return {it->second, {}};
+    if (!files::Exists(path)) return {nullptr, "file not found"};
+    GError* err = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_file(path.c_str(), &err);
+    if (!h) {
+        Result r{nullptr, err ? err->message : "not an SVG document"};
+        if (err) g_error_free(err);
+        return r;
+    }
+    Result r = Render(h, widthPx, heightPx);
+    g_object_unref(h);
+    if (r.texture) Cache()[key] = r.texture;
+    return r;
+}
+
+Vec2 IntrinsicSize(const std::string& path) {
+    GError* err = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_file(path.c_str(), &err);
+    if (!h) {
+        if (err) g_error_free(err);
+        return {0, 0};
+    }
+    Vec2 s = SizeOf(h);
+    g_object_unref(h);
+    return s;
+}
+
+void ClearCache() { Cache().clear(); }
+
+}  // namespace engine::svg

@@ -1,0 +1,24 @@
+#pragma once
+// Vector art rasterised through librsvg + cairo at the size it is drawn, cached per file and size.
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine::svg {
+
+struct Result {
+    std::shared_ptr<Texture> texture;  ///< empty on failure
+    std::string error;                 ///< why, when texture is empty
+};
+
+/// Rasterises SVG text at widthPx x heightPx. A size of 0 takes it from the art's own size; when only
+/// one is 0 the other follows the art's aspect ratio. The drawing keeps its aspect ratio, centred.
+Result RasterizeMemory(const std::string& svgText, int widthPx, int heightPx);
+/// The same for a file, cached by (path, size); a failure is not cached.
+Result RasterizeFile(const std::string& path, int widthPx, int heightPx);
+/// The size the art asks for (from width/height or its viewBox); {0,0} when unknown or broken.
+Vec2 IntrinsicSize(const std::string& path);
+void ClearCache();
+
+}  // namespace engine::svg

@@ -1,0 +1,171 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+// Every live texture, so that a renderer going away can drop the GPU copies it owns.
+std::unordered_set<Texture*>& Live() {
+    static std::unordered_set<Texture*> s;
+    return s;
+}
+}  // namespace
+
+Texture::Texture(int width, int height, Color32 fill)
+    : width_(std::max(1, width)), height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * height_, fill) {
+    Live().insert(this);
+}
+
+Texture::~Texture() {
+    ReleaseGpu();
+    Live().erase(this);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color32 fill) {
+    return std::make_shared<Texture>(width, height, fill);
+}
+
+std::shared_ptr<Texture> Texture::Decode(const uint8_t* data, size_t size) {
+    if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return nullptr;
+    SDL_Surface* raw = IMG_Load_RW(rw, 1);
+    if (!raw) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return nullptr;
+    auto t = std::make_shared<Texture>(s->w, s->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&t->pixels_[static_cast<size_t>(y) * s->w],
+                    static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
+    auto bytes = files::ReadBytes(path);
+    if (!bytes) return nullptr;
+    return Decode(*bytes);
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = c;
+}
+
+std::vector<Color32> Texture::GetPixels(int x, int y, int w, int h) const {
+    std::vector<Color32> out;
+    if (w <= 0 || h <= 0) return out;
+    out.reserve(static_cast<size_t>(w) * h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) out.push_back(GetPixel(x + i, y + j));
+    return out;
+}
+
+void Texture::SetPixels(int x, int y, int w, int h, const std::vector<Color32>& block) {
+    if (w <= 0 || h <= 0 || block.size() < static_cast<size_t>(w) * h) return;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) SetPixel(x + i, y + j, block[static_cast<size_t>(j) * w + i]);
+}
+
+void Texture::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+
+void Texture::Reinitialize(int width, int height, std::vector<Color32> pixels) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    pixels.resize(static_cast<size_t>(width_) * height_);
+    pixels_ = std::move(pixels);
+    dirty_ = true;
+}
+
+bool Texture::LoadImage(const std::vector<uint8_t>& bytes) {
+    auto t = Decode(bytes);
+    if (!t) return false;
+    Reinitialize(t->width_, t->height_, std::move(t->pixels_));
+    return true;
+}
+
+std::vector<uint8_t> Texture::EncodeToPNG() const {
+    std::vector<uint8_t> out;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
+                                                        width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return out;
+    // SDL_image writes through an RWops; a growing memory one is not offered, so use a dynamic buffer.
+    struct Sink { std::vector<uint8_t>* v; };
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) { SDL_FreeSurface(s); return out; }
+    Sink sink{&out};
+    rw->hidden.unknown.data1 = &sink;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sink*>(ctx->hidden.unknown.data1)->v->size(); };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<Sink*>(ctx->hidden.unknown.data1)->v->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t num) -> size_t {
+        auto* v = static_cast<Sink*>(ctx->hidden.unknown.data1)->v;
+        const auto* b = static_cast<const uint8_t*>(p);
+        v->insert(v->end(), b, b + size * num);
+        return num;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int { SDL_FreeRW(ctx); return 0; };
+    int rc = IMG_SavePNG_RW(s, rw, 1);
+    SDL_FreeSurface(s);
+    if (rc != 0) out.clear();
+    return out;
+}
+
+bool Texture::SavePNG(const std::string& path) const {
+    auto bytes = EncodeToPNG();
+    return !bytes.empty() && files::WriteAtomic(path, bytes);
+}
+
+SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    if (gpu_ && (gpuOwner_ != renderer || gpuW_ != width_ || gpuH_ != height_)) ReleaseGpu();
+    if (!gpu_) {
+        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!gpu_) return nullptr;
+        gpuOwner_ = renderer;
+        gpuW_ = width_;
+        gpuH_ = height_;
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        dirty_ = true;
+    }
+    if (dirty_) {
+        SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
+        SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        dirty_ = false;
+    }
+    return gpu_;
+}
+
+void Texture::ForgetRenderer(SDL_Renderer* renderer) {
+    for (Texture* t : Live())
+        if (t->gpuOwner_ == renderer) t->ReleaseGpu();
+}
+
+void Texture::ReleaseGpu() {
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    gpuOwner_ = nullptr;
+    dirty_ = true;
+}
+
+}  // namespace engine

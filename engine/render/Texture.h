@@ -1,0 +1,81 @@
+#pragma once
+// RGBA8 pixels held on the CPU, uploaded lazily to whichever SDL_Renderer draws them.
+// Pixel (0, 0) is the top-left corner, rows run downwards, as in PNG files and SDL surfaces.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+public:
+    /// A w x h texture filled with `fill` (sizes below 1 become 1).
+    Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> Create(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+    /// Decodes PNG (or any format SDL_image reads) bytes; nothing if they are not an image.
+    static std::shared_ptr<Texture> Decode(const uint8_t* data, size_t size);
+    static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); }
+    /// Reads an image file; nothing if it is missing or unreadable (no log: callers word their own line).
+    static std::shared_ptr<Texture> LoadFile(const std::string& path);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// Out-of-range reads clamp to the edge; out-of-range writes are ignored.
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    /// The w x h block at (x, y), row by row; parts outside the texture read as clamped edge pixels.
+    std::vector<Color32> GetPixels(int x, int y, int w, int h) const;
+    /// Writes a w x h block at (x, y); the part outside the texture is dropped.
+    void SetPixels(int x, int y, int w, int h, const std::vector<Color32>& block);
+    void Fill(Color32 c);
+    /// Replaces size and pixels (the next Apply uploads the new size).
+    void Reinitialize(int width, int height, std::vector<Color32> pixels);
+
+    const std::vector<Color32>& pixels() const { return pixels_; }
+    /// Direct access; call Apply() afterwards.
+    std::vector<Color32>& mutablePixels() { return pixels_; }
+
+    /// Marks the CPU pixels as changed: the next draw re-uploads them.
+    void Apply() { dirty_ = true; }
+
+    /// Replaces the content with a decoded image; false (content kept) if the bytes are not an image.
+    bool LoadImage(const std::vector<uint8_t>& bytes);
+    /// PNG bytes of the pixels (empty only if SDL_image fails).
+    std::vector<uint8_t> EncodeToPNG() const;
+    /// Writes the PNG atomically (temporary file, then rename).
+    bool SavePNG(const std::string& path) const;
+
+    FilterMode filterMode() const { return filter_; }
+    void SetFilterMode(FilterMode m) { filter_ = m; dirty_ = true; }
+
+    /// The GPU copy for this renderer, (re)uploaded when the pixels changed or the renderer is new.
+    SDL_Texture* Upload(SDL_Renderer* renderer);
+    /// Drops the GPU copies made for a renderer that is about to be destroyed.
+    static void ForgetRenderer(SDL_Renderer* renderer);
+
+private:
+    void ReleaseGpu();
+
+    int width_ = 1, height_ = 1;
+    std::vector<Color32> pixels_;
+    bool dirty_ = true;
+    FilterMode filter_ = FilterMode::Bilinear;
+    SDL_Renderer* gpuOwner_ = nullptr;
+    SDL_Texture* gpu_ = nullptr;
+    int gpuW_ = 0, gpuH_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// The command line, the input script and the headless run.
+#include <SDL_image.h>
+
+#include "engine/app/CommandLine.h"
+#include "engine/app/Script.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Drawable.h"
+#include "test_support.h"
+
+using namespace engine;
+
+TEST(CommandLine, GoodAndBadOptions) {
+    const char* good[] = {"moonpuffs", "--headless", "--frames", "120", "--lang", "ru-RU", "--now", "2026-12-01T08:30:00Z",
+                          "--seed", "7", "--scene", "Menu", "--data-dir", "/tmp/x", "--screenshot", "o.png"};
+    auto r = ParseCommandLine(16, good);
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 120);
+    EXPECT_EQ(*r.options.lang, "ru-RU");
+    EXPECT_EQ(r.options.now->Day(), 1);
+    EXPECT_EQ(r.options.now->Hour(), 8);
+    EXPECT_EQ(*r.options.seed, 7u);
+
+    struct Case { std::vector<const char*> args; const char* fragment; };
+    std::vector<Case> bad = {
+        {{"moonpuffs", "--frames"}, "needs a value"},
+        {{"moonpuffs", "--headless", "--frames", "ten"}, "whole number"},
+        {{"moonpuffs", "--frames", "10"}, "goes with --headless"},
+        {{"moonpuffs", "--now", "yesterday"}, "date and time"},
+        {{"moonpuffs", "--bogus"}, "unknown option"},
+    };
+    for (auto& c : bad) {
+        auto res = ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());
+        EXPECT_NE(res.error.find(c.fragment), std::string::npos) << res.error;
+    }
+}
+
+TEST(Script, ParsesEveryCommandAndNamesTheBadLine) {
+    auto ok = ParseScript("# comment\n10 tap 100 200\n5 key escape\n20 drag 0 0 100 50 10\n"
+                          "30 tap-object Play Button\n40 screenshot /tmp/a.png\n50 quit\n");
+    ASSERT_EQ(ok.error, "");
+    ASSERT_EQ(ok.lines.size(), 6u);
+    EXPECT_EQ(ok.lines[0].kind, ScriptLine::KeyPress);  // sorted by frame
+    EXPECT_EQ(ok.lines[0].key, Key::Escape);
+    EXPECT_EQ(ok.lines[3].text, "Play Button");
+    EXPECT_EQ(ok.lines[2].frames, 10);
+
+    for (const char* bad : {"x tap 1 2", "10 tap 1", "10 fly", "10 key Hyper", "10 drag 1 2 3 4 0", "-3 quit",
+                            "10 quit now", "10 tap 1 two"}) {
+        auto r = ParseScript(std::string("1 tap 1 1\n") + bad + "\n");
+        EXPECT_EQ(r.error.rfind("script line 2:", 0), 0u) << bad << " -> " << r.error;
+    }
+}
+
+class Headless : public enginetest::EngineFixture {};
+
+TEST_F(Headless, InputReachesTheFrameAndScreenshotsAreReferenceSized) {
+    Boot({{"Boot", [](Scene) {
+        auto* r = GameObject::Create("Target")->AddComponent<ColorRect>();
+        r->rect = {100, 100, 200, 100};
+        r->color = Color::Red();
+    }}});
+    h->Step();
+    EXPECT_TRUE(h->TapObject("Target"));
+    EXPECT_FALSE(h->TapObject("Missing"));
+    h->app().PointerDown({200, 150});
+    h->Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{200, 150}));
+    h->app().PointerUp({200, 150});
+    h->Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    h->PressKey(Key::W);
+
+    std::string path = h->dataDir() + "/shot.png";
+    ASSERT_TRUE(h->Screenshot(path));
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 1334);
+    EXPECT_EQ(s->h, 750);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    auto* px = static_cast<uint8_t*>(rgba->pixels) + 150 * rgba->pitch + 200 * 4;
+    EXPECT_GT(px[0], 200);  // the red rectangle
+    EXPECT_LT(px[1], 50);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Boots the game (or a bare engine) headless in-process: a temporary data folder, a fixed clock,
+// language and seed; steps frames; taps and drags in reference pixels; reads scenes, objects and log.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/input/Input.h"
+
+namespace testing_support {
+
+struct HarnessOptions {
+    std::string lang = "en";
+    std::string now = "2026-12-23T10:00:00Z";
+    uint64_t seed = 1;
+    /// Register the game's scenes (false: the test registers its own before constructing).
+    bool registerGame = true;
+    /// Go straight to this scene after start-up.
+    std::string scene;
+    /// Reuse this data folder (kept afterwards) instead of a fresh temporary one.
+    std::string dataDir;
+    /// Echo log lines to standard error.
+    bool echoLog = false;
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+
+    engine::App& app() { return *app_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+    /// Steps until cond holds (true) or maxFrames pass (false).
+    bool StepUntil(const std::function<bool()>& cond, int maxFrames = 600);
+
+    /// Press and release over two frames at a point in reference pixels (top-left origin).
+    void Tap(engine::Vec2 p);
+    /// Taps the centre of the topmost object of that name on screen; false if there is none.
+    bool TapObject(const std::string& name);
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
+    void PressKey(engine::Key key);
+
+    std::string ActiveSceneName() const;
+    bool Screenshot(const std::string& path);
+
+private:
+    HarnessOptions options_;
+    std::string dataDir_;
+    bool ownsDir_ = false;
+    std::unique_ptr<engine::App> app_;
+};
+
+}  // namespace testing_support
