@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/io/Log.h"
@@ -8,6 +9,9 @@
 namespace engine {
 
 namespace {
+// Shared by every mixer, so that a handle kept across an audio restart never names a new voice.
+std::atomic<uint32_t> gNextId{1};
+
 float Sane(float v, float lo, float hi, float fallback) {
     if (!std::isfinite(v)) return fallback;
     return std::clamp(v, lo, hi);
@@ -39,8 +43,8 @@ VoiceHandle AudioMixer::Play(AudioClipPtr clip, const VoiceParams& params) {
         Log::Warning("AudioMixer: every voice is busy, not playing " + clip->name());
         return {};
     }
-    uint32_t id = nextId_++;
-    if (nextId_ == 0) nextId_ = 1;
+    uint32_t id = gNextId++;
+    if (id == 0) id = gNextId++;
     *slot = Voice{};
     slot->id = id;
     slot->state = State::Playing;

@@ -85,7 +85,6 @@ private:
     int rate_;
     float rampStep_;
     std::vector<Voice> voices_;
-    uint32_t nextId_ = 1;
     float master_ = 1, masterGain_ = 1;
 };
 
