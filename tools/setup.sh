@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng
   fonts-quicksand fonts-dejavu-core fonts-nanum
+  xvfb xauth
 )
 
 missing=()
