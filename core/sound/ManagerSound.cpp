@@ -5,6 +5,7 @@
 #include "core/profile/ManagerUser.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +15,18 @@ engine::Prefab gSource;
 ManagerSound::PlayerList gBackgrounds, gEffects, gNarrations;
 ManagerSound::PlayerList gChannels[ManagerSound::MAX_CHANNELS];
 std::vector<engine::AudioClipPtr> gNarrationClips;
+// While a sweep stops a whole channel or type, the players it is about to stop are not started in
+// passing (each would sound for a frame): -1 / 0 when no sweep runs.
+int gSweepChannel = -1;
+int gSweepType = 0;
+
+template <class T>
+struct Restore {
+    T& ref;
+    T old;
+    Restore(T& r, T v) : ref(r), old(r) { ref = v; }
+    ~Restore() { ref = old; }
+};
 
 void LogError(const char* what) { engine::Log::Info(std::string("ManagerSound error: ") + what); }
 
@@ -165,6 +178,8 @@ void ManagerSound::StopSound(ManagerSoundSource* player) {
             listed = true;
         }
     if (!listed) return;
+    // Silent now, not at the end of the frame when the object is freed.
+    if (auto* source = player->source.get()) source->Stop();
     if (channel >= 0) HitNext(channel);
     engine::Destroy(&player->gameObject());
 }
@@ -179,7 +194,7 @@ void ManagerSound::Forget(ManagerSoundSource* player) {
 void ManagerSound::StopChannel(int channel, float) {
     if (!ValidChannel(channel)) return;
     PlayerList& queue = gChannels[channel];
-    // Each stop starts the next in line, which is then stopped in turn.
+    Restore sweep(gSweepChannel, channel);
     while (true) {
         Prune(queue);
         if (queue.empty()) break;
@@ -190,6 +205,9 @@ void ManagerSound::StopChannel(int channel, float) {
 void ManagerSound::StopType(int type, float) {
     PlayerList* list = ListOf(type);
     if (!list) return;
+    // A stop may start the next in its channel; one of this type would be stopped in turn, so it is
+    // passed over and the first of another type starts.
+    Restore sweep(gSweepType, type);
     while (true) {
         Prune(*list);
         if (list->empty()) break;
@@ -202,7 +220,7 @@ void ManagerSound::StopAll(float duration) {
 }
 
 void ManagerSound::HitNext(int channel) {
-    if (!ValidChannel(channel)) return;
+    if (!ValidChannel(channel) || channel == gSweepChannel) return;
     PlayerList& queue = gChannels[channel];
     Prune(queue);
     if (queue.empty()) return;
@@ -210,6 +228,7 @@ void ManagerSound::HitNext(int channel) {
     // frame and its channel moves on then.
     if (!queue.front().alive()) return;
     ManagerSoundSource* head = queue.front().get();
+    if (gSweepType && head->reference == ListOf(gSweepType)) return;
     if (!head->started() && !head->paused) head->Play();
 }
 

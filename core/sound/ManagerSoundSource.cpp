@@ -40,7 +40,7 @@ engine::Routine ManagerSoundSource::PlayOut() {
     // clip for longer) is not cut short.
     const double length = clip ? clip->length() : 0.0;
     double played = 0;
-    while (played < length) {
+    while (played + 1e-6 < length) {
         co_await engine::NextFrame{};
         if (paused) continue;
         const float p = pitch();
