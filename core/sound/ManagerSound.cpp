@@ -7,14 +7,25 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
 
 namespace {
 engine::Prefab gSource;
 ManagerSound::PlayerList gBackgrounds, gEffects, gNarrations;
 ManagerSound::PlayerList gChannels[ManagerSound::MAX_CHANNELS];
-std::vector<engine::AudioClipPtr> gNarrationClips;
+// The current language's narrations by name; each clip is decoded the first time it is asked for,
+// so that start-up and a language change read a folder listing rather than every recording.
+struct Narration {
+    std::string name;
+    std::string path;
+    engine::AudioClipPtr clip;
+    bool bad = false;  // decoding failed once (logged then); not tried again
+};
+std::vector<Narration> gNarrationSet;
+std::vector<std::string> gNarrationNames;
 // While a sweep stops a whole channel or type, the players it is about to stop are not started in
 // passing (each would sound for a frame): -1 / 0 when no sweep runs.
 int gSweepChannel = -1;
@@ -286,13 +297,20 @@ bool ManagerSound::Mute() {
 
 void ManagerSound::LoadNarrations() {
     const std::string folder = "Narrations/" + ManagerUser::UserInfo.Language;
-    gNarrationClips = engine::AudioClip::LoadFolder(folder);
-    if (gNarrationClips.empty()) engine::Log::Info("ManagerSound error: no narrations in " + folder);
+    gNarrationSet.clear();
+    gNarrationNames.clear();
+    for (const std::string& path : engine::resources::ListFolder(folder)) {
+        if (!path.ends_with(".wav") && !path.ends_with(".ogg")) continue;  // stamps, notes
+        gNarrationSet.push_back({engine::files::Stem(path), path, nullptr});
+        gNarrationNames.push_back(gNarrationSet.back().name);
+    }
+    if (gNarrationSet.empty()) engine::Log::Info("ManagerSound error: no narrations in " + folder);
 }
 
 void ManagerSound::UnloadNarrations() {
     // Clips are shared: a narration speaking right now keeps its own clip until it ends.
-    gNarrationClips.clear();
+    gNarrationSet.clear();
+    gNarrationNames.clear();
 }
 
 void ManagerSound::ReloadNarrations() {
@@ -309,12 +327,18 @@ engine::AudioClipPtr ManagerSound::FindNarration(const engine::AudioClipPtr& cli
 }
 
 engine::AudioClipPtr ManagerSound::FindNarration(const std::string& name) {
-    for (const auto& c : gNarrationClips)
-        if (c->name() == name) return c;
+    for (auto& n : gNarrationSet) {
+        if (n.name != name) continue;
+        if (!n.clip && !n.bad) {
+            n.clip = engine::AudioClip::LoadFile(n.path);  // a bad file logs its own line
+            n.bad = !n.clip;
+        }
+        return n.clip;
+    }
     return nullptr;
 }
 
-const std::vector<engine::AudioClipPtr>& ManagerSound::Narrations() { return gNarrationClips; }
+const std::vector<std::string>& ManagerSound::NarrationNames() { return gNarrationNames; }
 
 // ---- descriptors --------------------------------------------------------------------------------
 

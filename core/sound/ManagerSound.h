@@ -97,7 +97,7 @@ public:
     /// Toggles the background music; returns the new muted state.
     static bool Mute();
 
-    /// The clips of "Narrations/<profile language>".
+    /// The narration set of "Narrations/<profile language>" (each clip is decoded on first use).
     static void LoadNarrations();
     static void UnloadNarrations();
     /// Unload, then load (the profile calls it when the language changes).
@@ -106,7 +106,8 @@ public:
     static engine::AudioClipPtr FindNarration(const engine::AudioClipPtr& clip);
     /// The current language's clip of this name, or nothing (scene builders naming a narration).
     static engine::AudioClipPtr FindNarration(const std::string& name);
-    static const std::vector<engine::AudioClipPtr>& Narrations();
+    /// The names in the current set, sorted.
+    static const std::vector<std::string>& NarrationNames();
 
     /// The live players of a channel, head first (empty for a bad channel).
     static std::vector<ManagerSoundSource*> ChannelPlayers(int channel);

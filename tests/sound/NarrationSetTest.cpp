@@ -44,10 +44,10 @@ TEST_F(NarrationSetTest, ALanguageChangeSwapsTheSetAndTheSameNamePlaysInTheNewLa
     ManagerSound::Init(ManagerSoundSource::Template(), 1, 1, 1, 1);  // hooks the profile's reload
     auto english = MS::FindNarration("tictactoe_instruction");
     ASSERT_TRUE(english);
-    const size_t count = MS::Narrations().size();
+    const size_t count = MS::NarrationNames().size();
 
     ManagerUser::ChangeLanguage("es");
-    ASSERT_EQ(MS::Narrations().size(), count);
+    ASSERT_EQ(MS::NarrationNames().size(), count);
     auto spanish = MS::FindNarration(english);
     ASSERT_TRUE(spanish);
     EXPECT_NE(spanish, english);
@@ -70,7 +70,7 @@ TEST_F(NarrationSetTest, ANarrationMissingFromTheSetIsLoggedAsAMissingClip) {
     EXPECT_TRUE(engine::Log::Contains("ManagerSound error: clip is NULL."));
     // A language with no folder (a damaged save) says so and speaks nothing.
     Speak("xx");
-    EXPECT_TRUE(MS::Narrations().empty());
+    EXPECT_TRUE(MS::NarrationNames().empty());
     EXPECT_TRUE(engine::Log::Contains("ManagerSound error: no narrations in Narrations/xx"));
 }
 
@@ -93,7 +93,7 @@ TEST_F(NarrationSetTest, TheRootStartsTheManagerAndALevelsSoundsReallyPlay) {
     world->EndConstruction();
     ASSERT_TRUE(m);
     // A new profile speaks the device's language, one of the nine.
-    ASSERT_FALSE(MS::Narrations().empty());
+    ASSERT_FALSE(MS::NarrationNames().empty());
     EXPECT_FALSE(MS::MUTED);
 
     struct Plain : Level {};
