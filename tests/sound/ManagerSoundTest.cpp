@@ -115,7 +115,11 @@ TEST_F(ManagerSoundTest, StopTypeStartsTheNextInChannelAndStopsItTooWhenItIsOfTh
     MS::StopType(0);
     EXPECT_EQ(MS::TypePlayers(MS::TYPE_EFFECT).size(), 3u);
 
+    engine::Audio::ClearPlayed();
     MS::StopType(MS::TYPE_EFFECT);
+    // Only the narration starts: e2 is passed over rather than started and stopped in one go.
+    ASSERT_EQ(engine::Audio::Played().size(), 1u);
+    EXPECT_EQ(engine::Audio::Played()[0].clip, "n");
     EXPECT_TRUE(effect->IsMarkedForDestroy());
     EXPECT_TRUE(MS::TypePlayers(MS::TYPE_EFFECT).empty());
     EXPECT_TRUE(Channel(7).empty());

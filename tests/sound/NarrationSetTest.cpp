@@ -119,4 +119,20 @@ TEST_F(NarrationSetTest, TheRootStartsTheManagerAndALevelsSoundsReallyPlay) {
     EXPECT_TRUE(MS::ChannelPlayers(MS::CH_EFFECT).empty());
 }
 
+TEST_F(NarrationSetTest, AProfileSavedMutedStartsWithTheMusicOff) {
+    SingletonState::ResetForTests();
+    ManagerUser::DataLoad();
+    ManagerUser::UserInfo.Muted = true;
+    ASSERT_TRUE(ManagerUser::DataSave());
+    ManagerUser::Reset();
+
+    world->BeginConstruction();
+    MainSetup::Create();
+    world->EndConstruction();
+    EXPECT_TRUE(ManagerUser::UserInfo.Muted);
+    EXPECT_TRUE(MS::MUTED);
+    EXPECT_FLOAT_EQ(MS::PlayBackground(Clip("music"))->volume(), 0);
+    EXPECT_FLOAT_EQ(MS::PlayEffect(Clip("click"))->volume(), 1);
+}
+
 }  // namespace
