@@ -2,12 +2,17 @@
 
 #include "core/level/Level.h"
 #include "core/main/Services.h"
+#include "core/profile/User.h"
+#include "core/quobble/Routines.h"
+#include "core/stars/StarCounting.h"
 #include "core/utils/Ratios.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+
+#include <algorithm>
 
 using services::SoundType;
 
@@ -112,7 +117,108 @@ void Main::GetStars(bool show) {
 
 void Main::OnClickCards(Desplegable*) { services::LoadAdditiveMerge("Cards"); }
 
-void Main::Collect(int amount) { services::Collect(amount); }
+// ---- The star balance -----------------------------------------------------------------------------
+
+void Main::SaveBalance(int value) {
+    UserInfo->starsAmount = value;
+    services::DataSave();
+}
+
+int Main::ShownStars() const { return UserInfo ? stars::ClampBalance(int64_t(UserInfo->starsAmount) + heldStars_) : 0; }
+
+void Main::StartCounting(int from, float duration, bool fixedTarget, int target) {
+    // Each count heads for the balance of the frame it draws, so overlapping counts all end on the
+    // latest balance.
+    StartRoutine(Quobble::Routines::DoWhile(duration, [this, from, fixedTarget, target](float p) {
+        int to = fixedTarget ? target : ShownStars();
+        services::SetLabelText(starsText.get(), std::to_string(stars::CountingValue(from, to, p)));
+    }));
+}
+
+void Main::SetAmount(int amount) {
+    if (!UserInfo) return;
+    services::PlayEffect(clickButtonMenu);
+    int from = ShownStars();
+    SaveBalance(stars::ClampBalance(amount));
+    StartCounting(from, 0.1f, true, ShownStars());
+    services::PlayAnimation(starsText.get(), "StarsTextGet");
+}
+
+void Main::AddAmount(int amount, float duration) {
+    if (!UserInfo) return;
+    int from = ShownStars();
+    SaveBalance(stars::ClampBalance(int64_t(UserInfo->starsAmount) + amount));
+    StartCounting(from, duration);
+    services::PlayAnimation(starsText.get(), "StarsTextGet");
+}
+
+void Main::Substract(int amount, float duration) {
+    if (!UserInfo) return;
+    if (UserInfo->starsAmount < amount) {
+        OnAnswerWrongLevel(nullptr);
+        return;
+    }
+    int from = ShownStars();
+    SaveBalance(stars::ClampBalance(int64_t(UserInfo->starsAmount) - amount));
+    StartCounting(from, duration);
+}
+
+bool Main::SubstractAmount(int amount, float duration) {
+    if (!UserInfo) return false;
+    if (int64_t(UserInfo->starsAmount) - amount < 0) {
+        OnAnswerWrongLevel(nullptr);
+        return false;
+    }
+    int from = ShownStars();
+    SaveBalance(stars::ClampBalance(int64_t(UserInfo->starsAmount) - amount));
+    StartCounting(from, duration);
+    services::PlayEffect(starsUse);
+    return true;
+}
+
+bool Main::ChargeStars(int amount) {
+    if (!UserInfo) return false;
+    if (amount <= 0) return true;
+    if (UserInfo->starsAmount < amount) {
+        OnAnswerWrongLevel(nullptr);
+        return false;
+    }
+    // Taken now, so that a second tap before the stars have flown already sees the lower balance;
+    // the counter goes on showing them until they leave.
+    heldStars_ += amount;
+    SaveBalance(UserInfo->starsAmount - amount);
+    return true;
+}
+
+void Main::ShowStarsLeaving(int count, float duration) {
+    if (!UserInfo || count <= 0 || heldStars_ <= 0) return;
+    int from = ShownStars();
+    heldStars_ -= std::min(count, heldStars_);
+    StartCounting(from, duration);
+}
+
+bool Main::PayItem(int ammount) {
+    if (!ChargeStars(ammount)) return false;
+    if (ammount > 0) services::PayStars(ammount);
+    return true;
+}
+
+void Main::Collect(int ammount) { services::Collect(ammount); }
+
+void Main::AddCard() {
+    if (UserInfo) UserInfo->cardsUnlocked += 1;
+}
+
+void Main::StarAmountAnimation(int amount, engine::Vec3 centralPos) {
+    auto* row = interactStars.get();
+    if (!row) return;
+    row->SetPosition(centralPos);
+    int children = row->childCount();
+    if (children == 0) return;
+    int n = std::clamp(amount, 1, children);
+    services::PlayEffect(starsGrowing);
+    for (int i = 0; i < n; ++i) row->GetChild(i)->gameObject().SetActive(true);
+}
 
 void Main::OnStartLevel(Level* level) {
     if (!level) return;

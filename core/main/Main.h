@@ -85,8 +85,36 @@ public:
     void GetStars(bool show);
     void OnClickCards(Desplegable* desplegable);
 
-    /// Pays stars through the flying stars.
-    void Collect(int amount);
+    // The star balance (User::starsAmount). Every change is saved before the counter starts
+    // counting; the counting itself only redraws the text, and runs on the root so that it carries on
+    // across a scene change.
+    /// Sets the balance, with the click sound and a 0.1 s count.
+    void SetAmount(int amount);
+    /// Adds amount (either sign; no cap, never below 0), counting over duration.
+    void AddAmount(int amount, float duration);
+    /// Spends amount if the balance allows it; otherwise the wrong-answer reaction and no change.
+    void Substract(int amount, float duration);
+    /// The same with the spending sound; true when spent.
+    bool SubstractAmount(int amount, float duration);
+    /// Buys for ammount stars: the price is checked and taken at once and saved, then stars fly from
+    /// the counter, which counts down as they leave. A balance too low is refused with the
+    /// wrong-answer reaction. True when paid (nothing to pay counts as paid).
+    bool PayItem(int ammount);
+    /// Pays ammount stars through the flying stars, crediting the balance star by star.
+    void Collect(int ammount);
+    /// One more collection card (saved with the next save).
+    void AddCard();
+    /// Shows amount (1 .. the number of children of interactStars) star sprites around centralPos.
+    void StarAmountAnimation(int amount, engine::Vec3 centralPos);
+
+    /// The check and the whole debit of a purchase in one step, saved at once. The counter keeps
+    /// showing the stars taken until ShowStarsLeaving lets them go. False (nothing taken, wrong-answer
+    /// reaction) when the balance is short.
+    bool ChargeStars(int amount);
+    /// Lets the counter count down by count of the stars already taken, over duration.
+    void ShowStarsLeaving(int count, float duration);
+    /// What the counter is heading for: the balance plus the stars taken but not yet shown leaving.
+    int ShownStars() const;
 
     // Level events, reached through the subscriptions made at start-up.
     void OnStartLevel(Level* level);
@@ -104,6 +132,10 @@ protected:
 
 private:
     void PlayRandom(const ClipList& pool);
+    /// Redraws the counter from `from` towards the shown balance (or a fixed target) over duration.
+    void StartCounting(int from, float duration, bool fixedTarget = false, int target = 0);
+    void SaveBalance(int value);
+    int heldStars_ = 0;
     void BurstAtPointer();
     bool subscribed_ = false;
 };

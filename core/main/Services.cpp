@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "core/main/Main.h"
 #include "core/profile/ManagerUser.h"
+#include "core/stars/ManagerMoney.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "rewards/jackpot/CollectJackpot.h"
+#include "rewards/jackpot/Wallet.h"
 #include "core/scenes/ManagerScenes.h"
 #include "core/sound/ManagerSound.h"
 #include "engine/audio/AudioClip.h"
@@ -59,8 +67,25 @@ int StarsAmount(const User* user) {
     return user ? user->starsAmount : 0;
 }
 
-void SeedMoney(const User* user, int maximumMoney) { Record("SeedMoney", user, std::to_string(maximumMoney)); }
-void Collect(int amount) { Record("Collect", nullptr, std::to_string(amount)); }
+void SeedMoney(const User* user, int maximumMoney) {
+    Record("SeedMoney", user, std::to_string(maximumMoney));
+    ManagerMoney::Money = user ? user->Money : 0;
+    ManagerMoney::MaximumMoney = maximumMoney;
+}
+void Collect(int amount) {
+    Record("Collect", nullptr, std::to_string(amount));
+    Main* main = Main::Instance();
+    if (!main) return;
+    if (auto* jackpot = main->jackpot.get()) main->StartRoutine(jackpot->Collect(amount, false));
+    else if (amount != 0) main->AddAmount(amount, 0.1f);  // earned stars are never lost for want of a picture
+}
+void PayStars(int amount) {
+    Record("PayStars", nullptr, std::to_string(amount));
+    Main* main = Main::Instance();
+    if (!main) return;
+    if (auto* jackpot = main->jackpot.get()) main->StartRoutine(jackpot->ShowPayment(amount));
+    else main->ShowStarsLeaving(amount, 0.1f);
+}
 
 engine::AudioClipPtr LoadClip(const std::string& resourceName) {
     Record("LoadClip", nullptr, resourceName);
@@ -111,9 +136,29 @@ void SetFinishScreenLevel(Level* level) { Record("SetFinishScreenLevel", level);
 
 void FadeTo(engine::Color, engine::Color, float, float) { Record("FadeTo"); }
 
-void StarsExplosion(int n, engine::Vec3, bool) { Record("StarsExplosion", nullptr, std::to_string(n)); }
-engine::Vec3 PointerWorldPosition() { return {}; }
+void StarsExplosion(int n, engine::Vec3 position, bool sound) {
+    Record("StarsExplosion", nullptr, std::to_string(n));
+    if (auto* wallet = Wallet::instance.get()) wallet->StarsExplosion(n, position, sound);
+}
+engine::Vec3 PointerWorldPosition() {
+    engine::Vec2 p = engine::Input::mousePosition();
+    if (auto* cam = engine::Camera::main()) {
+        engine::Vec3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
+        return {w.x, w.y, 0};
+    }
+    return {p.x, p.y, 0};
+}
 
-void SetLabelText(engine::GameObject* label, const std::string& text) { Record("SetLabelText", label, text); }
+void SetLabelText(engine::GameObject* label, const std::string& text) {
+    Record("SetLabelText", label, text);
+    if (label)
+        if (auto* t = label->GetComponent<engine::Text>()) t->text = text;
+}
+void PlayAnimation(engine::GameObject* target, const std::string& state) {
+    Record("PlayAnimation", target, state);
+    if (target)
+        if (auto* a = target->GetComponent<engine::Animator>())
+            if (a->HasState(state)) a->Play(state);
+}
 
 }  // namespace services

@@ -35,8 +35,11 @@ int StarsAmount(const User* user);
 
 // Stars (ManagerMoney and the star operations).
 void SeedMoney(const User* user, int maximumMoney);
-/// Pays stars through the flying-star animation, crediting the balance star by star.
+/// Pays stars through the flying-star animation on the root, crediting the balance star by star
+/// (at once when there is no animation to show it).
 void Collect(int amount);
+/// Shows a payment already taken from the balance: stars fly from the counter on the root.
+void PayStars(int amount);
 
 // Sound (ManagerSound).
 /// A clip by resource name ("Sounds/click"); nothing while it does not exist.
@@ -76,6 +79,8 @@ engine::Vec3 PointerWorldPosition();
 // Labels.
 /// Sets the text of the label on this object.
 void SetLabelText(engine::GameObject* label, const std::string& text);
+/// Plays a state of the animator on this object, when it has that state.
+void PlayAnimation(engine::GameObject* target, const std::string& state);
 
 // --- Test hook -------------------------------------------------------------------------------------
 struct Call {

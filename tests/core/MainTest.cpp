@@ -145,7 +145,9 @@ TEST_F(MainTest, AnswersScoreAndVoices) {
 
     services::ClearRecorded();
     m->OnAnswerGoodLevel(l, 3);
-    EXPECT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "StarsExplosion 90", "Collect 3"}));
+    // Without flying stars on this bare root the stars are credited (and saved) at once.
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "StarsExplosion 90", "Collect 3", "DataSave",
+                                                     "PlayAnimation StarsTextGet"}));
 
     // Empty pools play nothing; a collect of 0 pays nothing.
     services::ClearRecorded();
@@ -154,7 +156,8 @@ TEST_F(MainTest, AnswersScoreAndVoices) {
     m->WellDone(0);
     EXPECT_TRUE(services::Recorded().empty());
     m->Laugh(5);
-    EXPECT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "Collect 5"}));
+    EXPECT_EQ(CallNames(),
+              (std::vector<std::string>{"PlayEffect", "Collect 5", "DataSave", "PlayAnimation StarsTextGet"}));
 
     services::ClearRecorded();
     m->OnClickBack();
