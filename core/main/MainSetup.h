@@ -25,4 +25,12 @@ public:
     /// Loads every clip of Clips() into the root. A sound that does not exist yet stays empty; the
     /// sound manager logs it when it is asked to play it.
     static void AssignClips(Main& main);
+    /// The star counter on a screen-overlay canvas under the root: the panel top right with the
+    /// balance, the star-amount row, the flying stars with their "+N" and bonus pictures, and the
+    /// star-burst wallet. Sets the root's references to them.
+    static void CreateStarCounter(Main& main);
+    /// Flying stars in the pool of the root's jackpot.
+    static constexpr int kFlyingStars = 10;
+    /// Stars in the star-amount row.
+    static constexpr int kRowStars = 12;
 };
