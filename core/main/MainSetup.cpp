@@ -12,6 +12,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "rewards/jackpot/CollectJackpot.h"
+#include "rewards/jackpot/LabelShadow.h"
 #include "rewards/jackpot/Wallet.h"
 
 // Voice reactions play as effects, so they use the wordless voices rather than a language's lines.
@@ -164,8 +165,9 @@ void MainSetup::CreateStarCounter(Main& main) {
 
     // The counter panel, top right. Its pivot sits on the panel's star so that the stars land on it
     // and the panel pulses about it.
-    RectTransform* panel = ui::CreateRect("StarsCloud", ct, {320, 120}, {-20, -16}, {1, 1});
+    RectTransform* panel = ui::CreateRect("StarsCloud", ct, {320, 120}, {}, {1, 1});
     panel->SetPivot({54.f / 320.f, 0.5f});
+    panel->SetAnchoredPosition({-(20.f + 320.f - 54.f), -(16.f + 60.f)});  // 20 px from the right, 16 from the top
     auto* panelImage = panel->gameObject().AddComponent<Image>();
     panelImage->LoadSprite("art/ui/star_counter.svg");
     panelImage->raycastTarget = false;
@@ -192,6 +194,11 @@ void MainSetup::CreateStarCounter(Main& main) {
         star->gameObject().SetActive(false);
         jackpot->star.push_back(&star->transform());
     }
+    // The "+N" is white, as the label is left after each showing; a dark copy beneath keeps it readable.
+    Text* plusShadow = ui::CreateText("BonusTextShadow", &jt->transform(), {320, 110}, {}, "", 84);
+    plusShadow->raycastTarget = false;
+    plusShadow->wrap = false;
+    plusShadow->SetEnabled(false);
     Text* plus = ui::CreateText("BonusText", &jt->transform(), {320, 110}, {}, "+0", 84);
     plus->color = Color::White();
     plus->bold = true;
@@ -199,6 +206,7 @@ void MainSetup::CreateStarCounter(Main& main) {
     plus->raycastTarget = false;
     plus->SetEnabled(false);
     jackpot->text = plus;
+    plusShadow->gameObject().AddComponent<LabelShadow>()->label = plus;
     Image* item = UiImage("BonusItem", &jt->transform(), {160, 160}, "");
     item->preserveAspect = true;
     item->SetEnabled(false);
@@ -209,7 +217,7 @@ void MainSetup::CreateStarCounter(Main& main) {
     jackpot->bonusCard = card;
     // V eases out (a quick start that settles), A eases in (the star speeds into the counter).
     jackpot->pieceVerticalCurve = AnimationCurve{{0, 0, 0, 2.2f}, {1, 1, 0, 0}};
-    jackpot->accelerar = AnimationCurve{{0, 0, 0, 0}, {1, 1, 2.4f, 0}};
+    jackpot->accelerar = AnimationCurve{{0, 0, 0, 0.4f}, {1, 1, 1.8f, 0}};
     jackpot->magicNumber = 60;
     jackpot->appearStar = AudioClip::Load("Sounds/star_appear");
     jackpot->lateStar = AudioClip::Load("Sounds/star_land");

@@ -65,21 +65,24 @@ Routine CollectJackpot::Flight(Ref<Transform> s, Vec3 start, Vec3 target, Vec3 s
     float dip = magicNumber;
     float midX = start.x + (target.x - start.x) / 2;
     // Both phases are driven by the shared progress loop; the last value may pass 1, which the scale
-    // (unclamped) shows as a small overshoot and the positions (clamped) do not.
-    co_await Quobble::Routines::DoWhile(d, [=](float p) {
+    // (unclamped) shows as a small overshoot and the positions (clamped) do not. The steps are named
+    // rather than written inside co_await: GCC 12 frees a capturing lambda there twice.
+    Quobble::Routines::FloatMethod step1 = [=](float p) {
         Transform* t = s.get();
         if (!t) return;
         float vp = v.Evaluate(p);
         t->SetLocalScale(Scaled(startSize, endSize, vp));
         Vec3 pos = t->position();
         t->SetPosition({Lerp(start.x, midX, p), Lerp(start.y, start.y - dip, vp), pos.z});
-    });
-    co_await Quobble::Routines::DoWhile(d, [=](float p) {
+    };
+    co_await Quobble::Routines::DoWhile(d, step1);
+    Quobble::Routines::FloatMethod step2 = [=](float p) {
         Transform* t = s.get();
         if (!t) return;
         Vec3 pos = t->position();
         t->SetPosition({Lerp(midX, target.x, p), Lerp(start.y - dip, target.y, a.Evaluate(p)), pos.z});
-    });
+    };
+    co_await Quobble::Routines::DoWhile(d, step2);
 }
 
 Routine CollectJackpot::FlyIn(Ref<Transform> s, Vec3 start, bool fast) {
@@ -190,12 +193,14 @@ Routine CollectJackpot::BonusText(int ammount) {
     Color finalCol{1, 1, 1, 0};
     AnimationCurve v = pieceVerticalCurve;
     Ref<Text> ref(label);
-    co_await Quobble::Routines::DoWhile(0.3f, [=](float p) {
+    Quobble::Routines::FloatMethod step3 = [=](float p) {
         if (auto* l = ref.get()) l->transform().SetPosition(start + (end - start) * v.Evaluate(p));
-    });
-    co_await Quobble::Routines::DoWhile(0.5f, [=](float p) {
+    };
+    co_await Quobble::Routines::DoWhile(0.3f, step3);
+    Quobble::Routines::FloatMethod step4 = [=](float p) {
         if (auto* l = ref.get()) l->color = Blend(startCol, finalCol, p);
-    });
+    };
+    co_await Quobble::Routines::DoWhile(0.5f, step4);
     if ((label = ref.get())) {
         label->color = Color::White();
         label->SetEnabled(false);
@@ -215,12 +220,14 @@ Routine CollectJackpot::BonusPicture(Ref<Image> image, SpritePtr img, Vec3 offse
     Color startCol = pic->color;
     Color finalCol{1, 1, 1, 0};
     AnimationCurve v = pieceVerticalCurve;
-    co_await Quobble::Routines::DoWhile(rise, [=](float p) {
+    Quobble::Routines::FloatMethod step5 = [=](float p) {
         if (auto* i = image.get()) i->transform().SetPosition(start + (end - start) * v.Evaluate(p));
-    });
-    co_await Quobble::Routines::DoWhile(fade, [=](float p) {
+    };
+    co_await Quobble::Routines::DoWhile(rise, step5);
+    Quobble::Routines::FloatMethod step6 = [=](float p) {
         if (auto* i = image.get()) i->color = Blend(startCol, finalCol, p);
-    });
+    };
+    co_await Quobble::Routines::DoWhile(fade, step6);
     if ((pic = image.get())) {
         pic->color = Color::White();
         pic->SetEnabled(false);
