@@ -126,12 +126,22 @@ void Main::SaveBalance(int value) {
 
 int Main::ShownStars() const { return UserInfo ? stars::ClampBalance(int64_t(UserInfo->starsAmount) + heldStars_) : 0; }
 
-void Main::StartCounting(int from, float duration, bool fixedTarget, int target) {
-    // Each count heads for the balance of the frame it draws, so overlapping counts all end on the
-    // latest balance.
-    StartRoutine(Quobble::Routines::DoWhile(duration, [this, from, fixedTarget, target](float p) {
-        int to = fixedTarget ? target : ShownStars();
-        services::SetLabelText(starsText.get(), std::to_string(stars::CountingValue(from, to, p)));
+void Main::StartCounting(int from, float duration) {
+    if (!(duration > 0)) return;  // no time to count: the text is left as it is
+    // One count at a time, heading for the balance of the frame it draws. A change that comes while
+    // the counter is counting carries on from the number on show, so the counter never jumps to the
+    // end and back as separate counts would.
+    if (counting_.IsRunning()) {
+        from = shownNumber_;
+        duration = std::max(duration, countLeft_);
+        StopRoutine(counting_);
+    }
+    shownNumber_ = from;
+    countLeft_ = duration;
+    counting_ = StartRoutine(Quobble::Routines::DoWhile(duration, [this, from, duration](float p) {
+        countLeft_ = duration * (1 - std::clamp(p, 0.f, 1.f));
+        shownNumber_ = stars::CountingValue(from, ShownStars(), p);
+        services::SetLabelText(starsText.get(), std::to_string(shownNumber_));
     }));
 }
 
@@ -140,7 +150,7 @@ void Main::SetAmount(int amount) {
     services::PlayEffect(clickButtonMenu);
     int from = ShownStars();
     SaveBalance(stars::ClampBalance(amount));
-    StartCounting(from, 0.1f, true, ShownStars());
+    StartCounting(from, 0.1f);
     services::PlayAnimation(starsText.get(), "StarsTextGet");
 }
 

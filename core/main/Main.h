@@ -132,10 +132,13 @@ protected:
 
 private:
     void PlayRandom(const ClipList& pool);
-    /// Redraws the counter from `from` towards the shown balance (or a fixed target) over duration.
-    void StartCounting(int from, float duration, bool fixedTarget = false, int target = 0);
+    /// Redraws the counter from `from` towards the shown balance over duration.
+    void StartCounting(int from, float duration);
     void SaveBalance(int value);
     int heldStars_ = 0;
+    engine::RoutineHandle counting_;
+    int shownNumber_ = 0;   // the number the running count last drew
+    float countLeft_ = 0;   // seconds the running count still has
     void BurstAtPointer();
     bool subscribed_ = false;
 };

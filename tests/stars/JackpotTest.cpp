@@ -1,0 +1,194 @@
+// The flying stars: collections credit exactly their amount star by star, payments are taken in one
+// step before their stars fly, and the bursts, the "+N" label and the tap-me star.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "StarsFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "rewards/jackpot/StarAnimation.h"
+#include "rewards/jackpot/Wallet.h"
+
+namespace {
+
+using Jackpot = StarsWorld;
+
+int ActiveStars(Main* m) {
+    int n = 0;
+    for (auto& s : m->jackpot->star) n += s->gameObject().activeSelf();
+    return n;
+}
+
+TEST_F(Jackpot, CollectingAHundredCreditsExactlyAHundredInStepsSavingEachOne) {
+    Main* m = MakeRoot(500);
+    ASSERT_EQ(int(m->jackpot->star.size()), MainSetup::kFlyingStars);
+    m->Collect(100);
+    EXPECT_EQ(m->UserInfo->starsAmount, 500);  // nothing lands before its star
+
+    // Each credit is saved as it is made: the balance at every save, in order.
+    std::vector<int> saved;
+    auto token = ManagerUser::OnDataSave.Add([&] { saved.push_back(m->UserInfo->starsAmount); });
+    std::set<int> flew;
+    int shown = 500;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        // The counter only ever counts up, even when the 90 arrive while single stars are counting.
+        int now = std::stoi(CounterText(m));
+        EXPECT_GE(now, shown) << "frame " << frame;
+        shown = now;
+        for (int i = 0; i < MainSetup::kFlyingStars; ++i)
+            if (m->jackpot->star[size_t(i)]->gameObject().activeSelf()) flew.insert(i);
+    }
+    ManagerUser::OnDataSave.Remove(token);
+    EXPECT_EQ(m->UserInfo->starsAmount, 600);
+    EXPECT_EQ(SavedStars(), 600);
+    std::map<int, int> steps;  // size of a credit -> how many
+    for (size_t i = 0; i < saved.size(); ++i) steps[saved[i] - (i ? saved[i - 1] : 500)] += 1;
+    EXPECT_EQ(steps, (std::map<int, int>{{1, 10}, {90, 1}}));
+    EXPECT_EQ(int(flew.size()), MainSetup::kFlyingStars);
+    EXPECT_EQ(ActiveStars(m), 0);
+    EXPECT_EQ(CounterText(m), "600");
+    // The "+100" has risen, faded and is left ready for the next one.
+    engine::Text* label = m->jackpot->text.get();
+    EXPECT_EQ(label->text, "+100");
+    EXPECT_FALSE(label->enabled());
+    EXPECT_EQ(label->color, engine::Color::White());
+    EXPECT_TRUE(engine::Log::ContainsFragment("END POS = ("));
+}
+
+TEST_F(Jackpot, StarsStartAFifthOfASecondLaterATenthApartAndFastOnesLandSooner) {
+    struct { bool fast; float landsBy; } cases[] = {{false, 0.2f + 0.6f}, {true, 0.2f + 0.2f}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.fast ? "fast" : "normal");
+        Main* m = Main::Instance();
+        if (!m) m = MakeRoot(500);
+        m->UserInfo->starsAmount = 500;
+        m->StartRoutine(m->jackpot->Collect(3, c.fast));
+        StepSeconds(0.18f);
+        EXPECT_EQ(ActiveStars(m), 0);
+        StepSeconds(0.05f);
+        EXPECT_EQ(ActiveStars(m), 1);
+        StepSeconds(0.1f);
+        EXPECT_EQ(ActiveStars(m), 2);
+        // The first landing comes at its flight's end, not before.
+        StepSeconds(c.landsBy - 0.33f - 0.05f);
+        EXPECT_EQ(m->UserInfo->starsAmount, 500);
+        StepSeconds(0.1f);
+        EXPECT_EQ(m->UserInfo->starsAmount, 501);
+        StepSeconds(1.f);
+        EXPECT_EQ(m->UserInfo->starsAmount, 503);
+        EXPECT_FALSE(m->jackpot->star[3]->gameObject().activeSelf());
+    }
+}
+
+// A shop as the later screens write one: check the balance, pay, hand the item over.
+struct Shop {
+    Main* main;
+    int price;
+    int granted = 0;
+    void Tap() {
+        if (main->UserInfo->starsAmount >= price) {
+            if (main->PayItem(price)) ++granted;
+        } else {
+            main->OnAnswerWrongLevel(nullptr);
+        }
+    }
+};
+
+TEST_F(Jackpot, TwoQuickPurchasesWithStarsForOneGrantOneAndTakeItsPriceAtOnce) {
+    Main* m = MakeRoot(150);
+    Shop shop{m, 100};
+    shop.Tap();
+    shop.Tap();  // the same frame
+    Step();
+    shop.Tap();  // while the first payment's stars fly
+    EXPECT_EQ(shop.granted, 1);
+    EXPECT_EQ(m->UserInfo->starsAmount, 50);
+    EXPECT_EQ(SavedStars(), 50);
+    EXPECT_EQ(Refusals(), 2);
+
+    // The counter still shows the stars as they leave, one by one, and never the price twice.
+    std::vector<int> shown;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        shown.push_back(std::stoi(CounterText(m)));
+    }
+    EXPECT_GE(shown.front(), 140);
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i], shown[i - 1]);
+    EXPECT_TRUE(std::find_if(shown.begin(), shown.end(), [](int v) { return v < 150 && v > 140; }) != shown.end());
+    EXPECT_EQ(shown.back(), 50);
+    EXPECT_EQ(m->UserInfo->starsAmount, 50);
+    EXPECT_EQ(ActiveStars(m), 0);
+}
+
+TEST_F(Jackpot, APaymentTheBalanceCannotCoverIsRefusedWhicheverWayItIsStarted) {
+    Main* m = MakeRoot(30);
+    EXPECT_FALSE(m->PayItem(100));
+    m->StartRoutine(m->jackpot->PayStars(31));
+    Step(5);
+    EXPECT_EQ(m->UserInfo->starsAmount, 30);
+    EXPECT_EQ(Refusals(), 2);
+    EXPECT_EQ(Saves(), 0);
+    EXPECT_EQ(ActiveStars(m), 0);
+
+    // Started directly, the flying payment takes its price up front as well.
+    m->StartRoutine(m->jackpot->PayStars(25));
+    EXPECT_EQ(m->UserInfo->starsAmount, 5);
+    EXPECT_EQ(SavedStars(), 5);
+    StepSeconds(2.f);
+    EXPECT_EQ(m->UserInfo->starsAmount, 5);
+    EXPECT_EQ(CounterText(m), "5");
+    EXPECT_TRUE(m->PayItem(0));  // nothing to pay
+    EXPECT_EQ(m->UserInfo->starsAmount, 5);
+}
+
+TEST_F(Jackpot, BurstsAtAScreenPointAppearAtItsWorldPoint) {
+    world->BeginConstruction();
+    auto* camObj = engine::GameObject::Create("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->transform().SetPosition({0, 0, -10});
+    camObj->AddComponent<engine::Camera>();
+    world->EndConstruction();
+    MakeRoot();
+    Step();
+    Wallet* w = Wallet::instance.get();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->starsPS(), nullptr);
+    // The middle of the 1334 x 750 screen is the camera's point; 100 pixels are one world unit.
+    w->StarsExplosionUI(30, {667 + 100, 375 + 50, 0});
+    EXPECT_NEAR(w->starsPS()->transform().position().x, 1.f, 1e-3);
+    EXPECT_NEAR(w->starsPS()->transform().position().y, 0.5f, 1e-3);
+    EXPECT_EQ(w->starsPS()->particleCount(), 30);
+    w->StarsExplosionBig(42);
+    EXPECT_EQ(w->starsPSBig()->particleCount(), 42);
+}
+
+TEST_F(Jackpot, AWalletWithoutItsBurstsSaysSoAndDoesNothing) {
+    world->BeginConstruction();
+    auto* w = engine::GameObject::Create("Wallet")->AddComponent<Wallet>();
+    world->EndConstruction();
+    Step();
+    EXPECT_TRUE(engine::Log::Contains("Was null!"));
+    w->StarsExplosion(30, {1, 1, 0}, true);
+    w->StarsExplosionUI(30, {10, 10, 0});
+    EXPECT_EQ(w->starsPS(), nullptr);
+}
+
+TEST_F(Jackpot, TheTapMeStarPaysOneStarHoweverOftenItIsTapped) {
+    Main* m = MakeRoot(500);
+    world->BeginConstruction();
+    auto* star = engine::GameObject::Create("Star")->AddComponent<StarAnimation>();
+    world->EndConstruction();
+    StepSeconds(0.3f);
+    EXPECT_EQ(star->transform().localScale().x, 1.f);
+    star->StarClicked();
+    Step();
+    star->StarClicked();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(star->gameObject().activeSelf());
+    EXPECT_EQ(m->UserInfo->starsAmount, 501);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#pragma once
+// A fresh engine world per test with the real root and its star counter, the profile in a folder of
+// the test's own, the log captured quietly and the service calls recorded.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/level/Level.h"
+#include "core/main/Main.h"
+#include "core/main/MainSetup.h"
+#include "core/main/Services.h"
+#include "core/profile/ManagerUser.h"
+#include "core/profile/NrbfReader.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/ui/Text.h"
+#include "rewards/jackpot/CollectJackpot.h"
+
+class StarsWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Log::ClearCaptured();
+        services::ClearRecorded();
+        SingletonState::ResetForTests();
+        for (auto* e : {&Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart, &Level::OnScore,
+                        &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
+            e->Clear();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "moonpuffs-stars-XXXXXX").string();
+        dataDir = mkdtemp(tmpl.data());
+        engine::paths::SetPersistentDataPath(dataDir);
+        engine::Prefs::Reload();
+        ManagerUser::Reset();
+        world = std::make_unique<engine::World>();
+    }
+    void TearDown() override {
+        world.reset();
+        engine::Input::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+
+    /// The root as the first scene builds it, with the star counter and the flying stars; the
+    /// balance set (and saved) to `stars`, and the recorded calls cleared.
+    Main* MakeRoot(int stars = 500) {
+        world->BeginConstruction();
+        Main* m = MainSetup::Create();
+        world->EndConstruction();
+        m->UserInfo->starsAmount = stars;
+        ManagerUser::DataSave();
+        services::SetLabelText(m->starsText.get(), std::to_string(stars));
+        services::ClearRecorded();
+        return m;
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world->Step(1.f / 60.f);
+    }
+    void StepSeconds(float s) { Step(int(s * 60.f + 0.5f)); }
+
+    /// The balance in the save file on disk.
+    static int SavedStars() {
+        auto bytes = engine::files::ReadBytes(ManagerUser::SaveFilePath());
+        if (!bytes) return -1;
+        auto user = NrbfReader::ReadUser(*bytes);
+        return user ? user->starsAmount : -1;
+    }
+    static std::string CounterText(Main* m) { return m->starsText->GetComponent<engine::Text>()->text; }
+    static int Saves() { return services::CountRecorded("DataSave"); }
+    /// Wrong-answer reactions (each flashes the screen once).
+    static int Refusals() { return services::CountRecorded("FadeTo"); }
+
+    std::string dataDir;
+    std::unique_ptr<engine::World> world;
+};
