@@ -8,6 +8,10 @@
 #include "StarsFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/object/SceneManager.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Image.h"
+#include "rewards/jackpot/CoinAnimation.h"
 #include "rewards/jackpot/StarAnimation.h"
 #include "rewards/jackpot/Wallet.h"
 
@@ -81,6 +85,23 @@ TEST_F(Jackpot, StarsStartAFifthOfASecondLaterATenthApartAndFastOnesLandSooner) 
         EXPECT_EQ(m->UserInfo->starsAmount, 503);
         EXPECT_FALSE(m->jackpot->star[3]->gameObject().activeSelf());
     }
+}
+
+TEST_F(Jackpot, FlyingStarsCarryOnAcrossASceneChange) {
+    engine::SceneManager::Register("Before", [](engine::Scene) { engine::GameObject::Create("BeforeRoot"); });
+    engine::SceneManager::Register("After", [](engine::Scene) { engine::GameObject::Create("AfterRoot"); });
+    engine::SceneManager::LoadSceneAsync("Before");
+    Step(2);
+    Main* m = MakeRoot(500);
+    m->Collect(25);
+    StepSeconds(0.5f);  // stars in the air
+    engine::SceneManager::LoadSceneAsync("After");
+    StepSeconds(0.1f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "After");
+    StepSeconds(2.f);
+    EXPECT_EQ(m->UserInfo->starsAmount, 525);
+    EXPECT_EQ(SavedStars(), 525);
+    EXPECT_EQ(CounterText(m), "525");
 }
 
 // A shop as the later screens write one: check the balance, pay, hand the item over.
@@ -189,6 +210,45 @@ TEST_F(Jackpot, TheTapMeStarPaysOneStarHoweverOftenItIsTapped) {
     StepSeconds(0.5f);
     EXPECT_FALSE(star->gameObject().activeSelf());
     EXPECT_EQ(m->UserInfo->starsAmount, 501);
+}
+
+TEST_F(Jackpot, BonusPicturesRiseWithAPlusOneAndAreLeftHiddenAndWhite) {
+    Main* m = MakeRoot();
+    auto card = engine::Sprites::Load("art/ui/card_back.svg", 100, 0);
+    m->jackpot->BonusCard(card);
+    m->jackpot->BonusItem(card);
+    engine::Image* c = m->jackpot->bonusCard.get();
+    EXPECT_TRUE(c->enabled());
+    EXPECT_EQ(c->sprite, card);
+    StepSeconds(1.6f);
+    for (engine::Image* i : {c, m->jackpot->bonusItem.get()}) {
+        EXPECT_FALSE(i->enabled());
+        EXPECT_EQ(i->color, engine::Color::White());
+    }
+    EXPECT_EQ(m->jackpot->text->text, "+1");
+    EXPECT_FALSE(m->jackpot->text->enabled());
+}
+
+TEST_F(Jackpot, ScoreCoinsFlyTheirPathAndBurstAtTheEnd) {
+    Main* m = MakeRoot();
+    Step();
+    Wallet* w = Wallet::instance.get();
+    w->minCoins = w->maxCoins = 3;
+    w->duration = 0.5f;
+    w->coinTemplate = engine::Prefab{[](engine::Transform* parent) {
+        auto* g = engine::GameObject::Create("Coin", parent);
+        g->AddComponent<CoinAnimation>();
+        return g;
+    }};
+    w->ScorePoints({0, 0, 0}, 50, 0.f);
+    w->starsPS()->Clear();
+    w->starsPS()->settings().startLifetime = 10;  // count the end bursts, not how long they last
+    Step(2);
+    EXPECT_NE(engine::GameObject::Find("Coin"), nullptr);
+    StepSeconds(1.f);
+    EXPECT_EQ(engine::GameObject::Find("Coin"), nullptr);
+    EXPECT_EQ(w->starsPS()->particleCount(), 3 * 7);
+    (void)m;
 }
 
 }  // namespace
