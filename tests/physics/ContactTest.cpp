@@ -134,7 +134,9 @@ TEST_F(Contacts, ObjectGoingAwayMidContactEndsItWithoutDanglingEvents) {
             EXPECT_EQ(Rec(pet).Count("TriggerExit:Dragable"), 2);
             EXPECT_EQ(Rec(pet).Count("TriggerStay:Dragable"), 0);
             EXPECT_EQ(Rec(pet).events.front(), "TriggerEnter:Dragable");
-            if (c.hide) EXPECT_TRUE(Rec(a).events.empty());
+            if (c.hide) {
+                EXPECT_TRUE(Rec(a).events.empty());
+            }
         }
         EXPECT_EQ(Physics2D::Get().touchingPairs(), 0);
         if (c.hide) {
@@ -142,8 +144,11 @@ TEST_F(Contacts, ObjectGoingAwayMidContactEndsItWithoutDanglingEvents) {
             Destroy(remover);
             (c.self ? pet : a)->SetActive(true);
             h->Step(3);
-            if (c.self) EXPECT_EQ(Rec(a).Changes(), std::vector<std::string>{"TriggerEnter:Player"});
-            else EXPECT_EQ(Rec(pet).Count("TriggerEnter:Dragable"), 3);
+            if (c.self) {
+                EXPECT_EQ(Rec(a).Changes(), std::vector<std::string>{"TriggerEnter:Player"});
+            } else {
+                EXPECT_EQ(Rec(pet).Count("TriggerEnter:Dragable"), 3);
+            }
         }
         for (auto* r : {&rpet, &ra, &rb})
             if (*r) Destroy(r->get());
