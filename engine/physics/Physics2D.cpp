@@ -39,13 +39,6 @@ bool NearlyEqual(const Affine& x, const Affine& y) {
            std::fabs(x.d - y.d) < e && std::fabs(x.tx - y.tx) < e && std::fabs(x.ty - y.ty) < e;
 }
 
-/// The nearest simulated rigid body on the collider's object or above it.
-Rigidbody2D* BodyFor(const Collider2D& c) {
-    for (Transform* t = &c.transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>(); rb && rb->body()) return rb;
-    return nullptr;
-}
-
 /// Events go to objects that are still part of the scene; never to ones being torn down.
 bool Receives(const GameObject& g) { return !g.IsMarkedForDestroy() && g.activeInHierarchy(); }
 
@@ -196,6 +189,13 @@ bool Physics2D::touchInput() { return gTouch; }
 
 // ---- bodies -------------------------------------------------------------------------------------
 
+/// The nearest rigid body in the simulation on the collider's object or above it.
+Rigidbody2D* Physics2D::BodyFor(const Collider2D& c) const {
+    for (Transform* t = &c.transform(); t; t = t->parent())
+        if (auto it = bodyOf_.find(&t->gameObject()); it != bodyOf_.end()) return it->second;
+    return nullptr;
+}
+
 void Physics2D::AddBody(Rigidbody2D& rb) {
     if (rb.body_) return;
     bodies_.push_back(&rb);
@@ -218,6 +218,7 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
     def.enabled = rb.simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
+    bodyOf_[&rb.gameObject()] = &rb;
     rb.syncedPosition_ = p;
     rb.syncedRotation_ = r;
     rb.bodyPositionAtSync_ = V(rb.body_->GetPosition());
@@ -231,6 +232,7 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
 
 void Physics2D::RemoveBody(Rigidbody2D& rb) {
     std::erase(bodies_, &rb);
+    if (auto it = bodyOf_.find(&rb.gameObject()); it != bodyOf_.end() && it->second == &rb) bodyOf_.erase(it);
     DestroyBodyOf(rb);
 }
 

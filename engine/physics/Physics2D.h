@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,7 @@ private:
     using PairKey = std::pair<uint64_t, uint64_t>;
     struct Pending;
 
+    Rigidbody2D* BodyFor(const Collider2D& c) const;
     void AttachCollider(Collider2D& c);
     void DetachCollider(Collider2D& c);
     void DestroyBodyOf(Rigidbody2D& rb);
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<class JointListener> jointListener_;
     b2Body* ground_ = nullptr;
     std::vector<Rigidbody2D*> bodies_;
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // objects with a body in the simulation
     std::vector<Collider2D*> colliders_;
     std::vector<SpringJoint2D*> joints_;
     std::map<PairKey, Pair> touching_;

@@ -125,5 +125,35 @@ TEST_F(Bodies, ASpringPullsItsBodyToTheAnchorButNotThroughAWall) {
     anchor->transform().SetPosition({-3, 1, 0});
     h->StepSeconds(1);
     EXPECT_NEAR(Vec2::Distance(piece->transform().position().xy(), before), 0.f, 0.02f);
+
+    // The anchor going away takes the spring with it, even while it is enabled.
+    lead->SetEnabled(true);
+    Destroy(anchor);
+    h->Step(3);
+    EXPECT_EQ(lead->joint(), nullptr);
+    EXPECT_EQ(lead->connectedBody(), nullptr);
     Physics2D::SetGravity({0, -9.81f});
+}
+
+TEST_F(Bodies, ChildCollidersRideTheBodyAboveAndStayWhenItGoes) {
+    GameObject* ground = MakeBox("Ground", "Finish", {0, -2}, {8, 1});  // top at y = -1.5
+    GameObject* crate = GameObject::Create("Crate");
+    auto* rb = crate->AddComponent<Rigidbody2D>();
+    GameObject* lid = MakeBox("Lid", "Player", {0, 0});
+    lid->transform().SetParent(&crate->transform());
+    lid->transform().SetLocalPosition({0, -0.5f, 0});  // the crate's only shape hangs below its origin
+    h->StepSeconds(2);
+    EXPECT_NEAR(crate->transform().position().y, -0.5f, 0.05f);  // resting on the child's shape
+    EXPECT_EQ(lid->GetComponent<BoxCollider2D>()->attachedRigidbody(), rb);
+    EXPECT_GT(Rec(lid).Count("CollisionStay:Finish"), 0);
+    EXPECT_GT(Rec(ground).Count("CollisionStay:Player"), 0);
+
+    // Without its body the shape turns static where it is, and scenery does not touch scenery.
+    Destroy(rb);
+    h->Step(5);
+    EXPECT_EQ(lid->GetComponent<BoxCollider2D>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -0.5f}), lid->GetComponent<Collider2D>());
+    EXPECT_EQ(Rec(lid).Count("CollisionExit:Finish"), 1);
+    h->StepSeconds(1);
+    EXPECT_NEAR(crate->transform().position().y, -0.5f, 0.05f);
 }
