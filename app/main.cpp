@@ -1,7 +1,12 @@
 // moonpuffs: the game's entry point. Parses the command line, registers the game's scenes and runs.
 #include <cstdio>
 
+#include "core/profile/ManagerUser.h"
 #include "engine/app/App.h"
+#include "engine/device/Device.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Paths.h"
 #include "game/GameRegistry.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +17,18 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(engine::UsageText(), stdout);
+        return 0;
+    }
+    if (parsed.options.dumpProfile) {
+        // The load path exactly as the game runs it; log lines go to standard error, JSON to stdout.
+        const auto& o = parsed.options;
+        if (!o.dataDir.empty()) engine::paths::SetPersistentDataPath(o.dataDir);
+        engine::files::CreateDirectories(engine::paths::PersistentDataPath());
+        if (o.lang) engine::Device::SetLanguageOverride(o.lang);
+        if (o.now) engine::Device::SetClockOverride(o.now);
+        std::string json = ManagerUser::DumpJson();
+        std::fputs(json.c_str(), stdout);
+        std::fputc('\n', stdout);
         return 0;
     }
     game::RegisterScenes();

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libbox2d-dev nlohmann-json3-dev librsvg2-dev libcairo2-dev
+  libbox2d-dev nlohmann-json3-dev librsvg2-dev librsvg2-bin libcairo2-dev
   libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng

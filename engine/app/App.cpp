@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -50,6 +52,7 @@ App::App(AppOptions options) : options_(std::move(options)) { gApp = this; }
 
 App::~App() {
     world_.reset();  // objects first: their destructors may still draw or play
+    Audio::Shutdown();
     context_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -124,7 +127,9 @@ bool App::Boot(std::string& error) {
     Device::SetScreenSize(kW, kH);
     context_ = std::make_unique<RenderContext>(renderer_);
 
+    Audio::Init(options_.headless);  // headless: the silent device, no SDL audio call
     world_ = std::make_unique<World>();
+    world_->AddSystem(std::make_unique<AudioSystem>());
     if (SceneManager::sceneCountInBuildSettings() == 0) SceneManager::Register("Empty", [](Scene) {});
     SceneManager::LoadSceneAsync(0, LoadSceneMode::Single);
     if (!options_.scene.empty()) {

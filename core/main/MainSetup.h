@@ -1,0 +1,28 @@
+#pragma once
+// Builds the application root for the first scene: the "Main" object with its clips and pools.
+// The scene builder calls Create inside its construction batch and then sets the interface
+// references (star counter, buttons) it built itself, before the root wakes.
+#include <string>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+class Main;
+
+class MainSetup {
+public:
+    /// One clip field or pool of Main and the sound resources that fill it.
+    struct ClipEntry {
+        std::string field;
+        std::vector<std::string> resources;
+    };
+    /// Every clip field of Main, with the sounds that fill it.
+    static const std::vector<ClipEntry>& Clips();
+
+    /// A root object "Main" with the component and its clips.
+    static Main* Create(engine::Transform* parent = nullptr);
+    /// Loads every clip of Clips() into the root. A sound that does not exist yet stays empty; the
+    /// sound manager logs it when it is asked to play it.
+    static void AssignClips(Main& main);
+};

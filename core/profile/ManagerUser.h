@@ -1,0 +1,75 @@
+#pragma once
+// The profile in memory and its save file. One load at start-up; every change that must last
+// rewrites the whole file (atomically: a crash during a save leaves the previous save intact).
+#include <functional>
+#include <string>
+
+#include "core/profile/ItemState.h"
+#include "core/profile/Score.h"
+#include "core/profile/User.h"
+#include "engine/core/Event.h"
+
+class ManagerUser {
+public:
+    /// The profile. The same object for the whole run; DataLoad fills it.
+    static inline User UserInfo;
+    /// Set once DataLoad has finished.
+    static inline bool READY = false;
+
+    static inline engine::Event<> OnDataSave;
+    static inline engine::Event<> OnDataLoad;
+    static inline engine::Event<> OnDataErase;
+    static inline engine::Event<> OnChangeLenguage;
+    /// Declared for listeners; no operation here raises these two.
+    static inline engine::Event<Score> OnScoreLevel;
+    static inline engine::Event<int> OnAddItem;
+
+    /// Steps of a language change that belong to other screens: the drop-down's language text and
+    /// the narration reload. Whoever owns them sets these; unset, the step is skipped.
+    static inline std::function<void(const std::string&)> SetDropdownLanguage;
+    static inline std::function<void()> ReloadNarrations;
+
+    /// Reads the save file, or builds a new profile (first run) and saves it. A file that cannot be
+    /// read is kept beside the save with the suffix ".bad" and the game starts as on a first run.
+    static User& DataLoad();
+    /// Raises OnDataSave, then writes the whole profile. False (and an error line) if the write failed;
+    /// the previous save is then untouched.
+    static bool DataSave();
+    /// Deletes the files lying directly in the persistent data folder and the save file; the profile
+    /// in memory stays as it is.
+    static void DataErase();
+
+    /// lastDayConected = yesterday's day of the month (UTC), or 0 on the 1st.
+    static void SetLastDayConnected();
+    /// The device's language as one of the game's codes; logs "Final language: " + code.
+    static std::string GetUserLanguage();
+
+    static void ChangeItemState(ItemState state, int index);
+    /// Blocked for an index outside the collection.
+    static ItemState GetItemState(int index);
+    /// Whether one more unit of consumable id fits (below 9) in the list sc selects: 0 bath, 1 lake,
+    /// 2 food; false for any other sc or id.
+    static bool checkMax(int id, int sc);
+    /// One more unit of consumable id in the list sc selects (0 bath, 1 lake, any other food); saves.
+    static void BuyConsumable(int id, int sc);
+    /// False for an index outside the fruits.
+    static bool GetFruitAd(int index);
+    /// Switches the language to one of the game's codes and saves; any other code is logged and ignored.
+    static void ChangeLanguage(const std::string& leng);
+    static void PrintUserInfo();
+
+    /// persistent data folder/Saves and the save file in it.
+    static std::string SavesFolder();
+    static std::string SaveFilePath();
+
+    /// Loads the profile as the game does at start-up (unless already loaded) and returns it as JSON.
+    static std::string DumpJson();
+
+    /// Forgets the profile in memory (READY false, a default record). For tests and tools.
+    static void Reset();
+
+private:
+    static void FirstRun();
+    static void SetAside(const std::string& path, const std::string& reason);
+    static std::vector<int32_t>* Consumables(int sc);
+};

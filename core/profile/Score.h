@@ -1,0 +1,13 @@
+#pragma once
+// What a finished round reports to listeners of ManagerUser::OnScoreLevel.
+#include <string>
+#include <utility>
+
+struct Score {
+    std::string level;
+    int score = 0;
+    int counter = 0;
+
+    Score() = default;
+    Score(std::string game, int score, int counter) : level(std::move(game)), score(score), counter(counter) {}
+};

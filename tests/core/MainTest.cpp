@@ -1,0 +1,180 @@
+// The application root: its start-up, the singleton rules and its answers to the level events.
+#include <vector>
+
+#include "CoreFixture.h"
+#include "core/main/MainSetup.h"
+#include "engine/device/Device.h"
+#include "engine/object/SceneManager.h"
+
+namespace {
+
+class PlainLevel : public Level {};
+
+class MainTest : public CoreWorld {
+protected:
+    PlainLevel* MakeLevel() {
+        auto* l = engine::GameObject::Create("Controller")->AddComponent<PlainLevel>();
+        l->gameName = "Memory";
+        l->backgroundSound = TestClip("music");
+        l->instructionSound = TestClip("instruction");
+        return l;
+    }
+};
+
+TEST_F(MainTest, StartUpRunsInOrderAndSubscribesToTheLevelEvents) {
+    engine::Device::SetKeepAwake(false);
+    Main* m = MakeMain();
+    EXPECT_EQ(Main::Instance(), m);
+    EXPECT_TRUE(engine::Log::Contains("####### MAIN AWAKE #######"));
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{
+                               "DataLoad", "ClearAdvertisment", "SeedMoney 99", "SoundInit", "IsMuted",
+                               "ScenesInitialize", "StarsAmount", "SetLabelText 500", "LoadAdditiveMerge Desplegable",
+                               "SubscribeDropDown"}));
+    EXPECT_TRUE(engine::Device::KeepAwake());
+    EXPECT_EQ(m->wrongColorStart, engine::Color(1, 0, 0, 0));
+    for (auto* e : {&Level::OnStart, &Level::OnRestart, &Level::OnScore, &Level::OnCongrats, &Level::OnEnd,
+                    &Level::OnAnswerGood, &Level::OnAnswerWrong})
+        EXPECT_EQ(e->Count(), 1u);
+    EXPECT_TRUE(Level::OnNext.Empty());
+    EXPECT_EQ(Main::GameName, "Moonpuffs");
+    EXPECT_EQ(Main::Languages().size(), 9u);
+}
+
+TEST_F(MainTest, ASecondMainDestroysItselfWithoutLoadingTheProfileAgain) {
+    Main* first = MakeMain();
+    Step();
+    world->BeginConstruction();
+    auto* go = engine::GameObject::Create("Main");
+    go->AddComponent<Main>();
+    engine::Ref<engine::GameObject> second(go);
+    world->EndConstruction();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Main::Instance(), first);
+    EXPECT_EQ(services::CountRecorded("DataLoad"), 1);
+    EXPECT_EQ(engine::Log::Count("####### MAIN AWAKE #######"), 1);
+    EXPECT_EQ(Level::OnEnd.Count(), 1u);  // only the first subscribed
+}
+
+TEST_F(MainTest, InstanceGivesNothingOnceQuittingAndNeverCreatesOne) {
+    EXPECT_EQ(Main::Instance(), nullptr);
+    EXPECT_EQ(services::CountRecorded("DataLoad"), 0);
+    MakeMain();
+    ASSERT_NE(Main::Instance(), nullptr);
+    engine::Application::Quit();
+    EXPECT_EQ(Main::Instance(), nullptr);
+    // Nothing new is set up while quitting either.
+    world->BeginConstruction();
+    engine::GameObject::Create("Main")->AddComponent<Main>();
+    world->EndConstruction();
+    EXPECT_EQ(services::CountRecorded("DataLoad"), 1);
+}
+
+TEST_F(MainTest, StartAndRestartPlayTheLevelsSounds) {
+    MakeMain();
+    auto* l = MakeLevel();
+    services::ClearRecorded();
+    Step();  // the level starts
+    const void* music = l->backgroundSound.get();
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"DropDownSetModeBack", "StopType Narration", "StopType Background",
+                                                     "PlayBackground looped", "PlayNarration", "DropDownOnStartLevel"}));
+    EXPECT_EQ(services::CountRecorded("PlayBackground", music), 1);
+    EXPECT_EQ(services::CountRecorded("PlayNarration", l->instructionSound.get()), 1);
+
+    services::ClearRecorded();
+    l->Restart();
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"StopType Narration", "StopType Background", "PlayBackground looped",
+                                                     "DropDownOnStartLevel"}));
+
+    // Without music or instruction the start stops only the narrations.
+    services::ClearRecorded();
+    l->backgroundSound = nullptr;
+    l->playInstructionOnEnter = false;
+    Main::Instance()->OnStartLevel(l);
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"StopType Narration", "DropDownOnStartLevel"}));
+    services::ClearRecorded();
+    Main::Instance()->OnStartLevel(nullptr);
+    Main::Instance()->OnRestartLevel(nullptr);
+    EXPECT_TRUE(services::Recorded().empty());
+}
+
+TEST_F(MainTest, EndSavesOnVictoryOnlyAndOpensTheFinishScreenEitherWay) {
+    MakeMain();
+    auto* l = MakeLevel();
+    Step();
+    for (bool won : {true, false}) {
+        services::ClearRecorded();
+        engine::Log::ClearCaptured();
+        l->End(won);
+        std::vector<std::string> expected{"StopType Narration", "StopType Effect", "StopType Background",
+                                          "SetFinishScreenLevel", "LoadAdditiveMerge FinishScreen"};
+        if (won) expected.insert(expected.begin(), "DataSave");
+        EXPECT_EQ(CallNames(), expected) << "victory " << won;
+        EXPECT_EQ(services::CountRecorded("SetFinishScreenLevel", l), 1);
+        EXPECT_TRUE(engine::Log::Contains("OnEndLevel"));
+        EXPECT_TRUE(engine::Log::Contains("OnEndLevel 2"));
+    }
+    services::ClearRecorded();
+    engine::Log::ClearCaptured();
+    Main::Instance()->OnEndLevel(nullptr);
+    EXPECT_TRUE(services::Recorded().empty());
+    EXPECT_TRUE(engine::Log::Contains("OnEndLevel"));
+    EXPECT_FALSE(engine::Log::Contains("OnEndLevel 2"));
+}
+
+TEST_F(MainTest, AnswersScoreAndVoices) {
+    Main* m = MakeMain();
+    auto* l = MakeLevel();
+    Step();
+    services::ClearRecorded();
+    l->Answer(true);
+    EXPECT_EQ(services::CountRecorded("PlayEffect", m->goodAnswer.get()), 1);
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "StarsExplosion 90"}));
+
+    services::ClearRecorded();
+    l->Answer(false);
+    ASSERT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "FadeTo"}));
+    const void* played = services::Recorded()[0].object;
+    EXPECT_TRUE(played == m->wrongAnswer[0].get() || played == m->wrongAnswer[1].get());
+
+    services::ClearRecorded();
+    l->AddScore(10);
+    EXPECT_EQ(services::CountRecorded("PlayEffect", m->scorePointsSound.get()), 1);
+
+    services::ClearRecorded();
+    m->OnAnswerGoodLevel(l, 3);
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "StarsExplosion 90", "Collect 3"}));
+
+    // Empty pools play nothing; a collect of 0 pays nothing.
+    services::ClearRecorded();
+    m->Greetings();
+    m->OnAnswerWrongLevelVoice(l);
+    m->WellDone(0);
+    EXPECT_TRUE(services::Recorded().empty());
+    m->Laugh(5);
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "Collect 5"}));
+
+    services::ClearRecorded();
+    m->OnClickBack();
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"StopType Narration", "StopType Effect", "PlayEffect",
+                                                     "TransitionLoad Menu"}));
+}
+
+TEST_F(MainTest, SetupAsksForEveryClipAndLeavesMissingOnesOutOfThePools) {
+    world->BeginConstruction();
+    Main* m = MainSetup::Create();
+    world->EndConstruction();
+    EXPECT_EQ(Main::Instance(), m);
+    EXPECT_EQ(m->gameObject().name, "Main");
+    size_t asked = 0;
+    for (const auto& entry : MainSetup::Clips()) asked += entry.resources.size();
+    EXPECT_EQ(size_t(services::CountRecorded("LoadClip")), asked);
+    EXPECT_EQ(MainSetup::Clips().size(), 18u);  // every clip field and pool of the root
+    // While the sounds do not exist the pools stay empty, and a voice plays nothing.
+    EXPECT_TRUE(m->laughs.empty());
+    services::ClearRecorded();
+    m->Laugh(0);
+    EXPECT_TRUE(services::Recorded().empty());
+}
+
+}  // namespace
