@@ -30,8 +30,7 @@ TEST(PhysicsGallery, BallsReachTheZoneAndTheDraggedBoxShovesTheStack) {
     testing_support::HarnessOptions o;
     o.registerGame = false;
     testing_support::GameHarness h(o);
-    h.StepSeconds(4);
-    EXPECT_TRUE(Log::Contains("Zone entered by BallA"));
+    EXPECT_TRUE(h.StepUntil([] { return Log::Contains("Zone entered by BallA"); }, 240));
     auto crates = Crates();
     ASSERT_EQ(crates.size(), 5u);
     auto top = [&] {
