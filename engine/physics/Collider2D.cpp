@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include <box2d/box2d.h>
+#include <box2d/b2_distance.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,24 @@ void Collider2D::SetBounciness(float b) {
 bool Collider2D::OverlapPoint(Vec2 p) const {
     if (auto* phys = Physics2D::Find()) phys->Sync();
     return fixture_ && fixture_->GetBody()->IsEnabled() && fixture_->TestPoint({p.x, p.y});
+}
+
+Vec2 Collider2D::ClosestPoint(Vec2 p) const {
+    if (auto* phys = Physics2D::Find()) phys->Sync();
+    if (!fixture_ || fixture_->TestPoint({p.x, p.y})) return p;
+    b2CircleShape point;
+    point.m_radius = 0;
+    b2DistanceInput in;
+    in.proxyA.Set(fixture_->GetShape(), 0);
+    in.proxyB.Set(&point, 0);
+    in.transformA = fixture_->GetBody()->GetTransform();
+    in.transformB.Set({p.x, p.y}, 0);
+    in.useRadii = fixture_->GetType() == b2Shape::e_circle;  // a polygon's skin is not part of its outline
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return {out.pointA.x, out.pointA.y};
 }
 
 Rect Collider2D::bounds() const {

@@ -40,6 +40,9 @@ public:
     Rigidbody2D* attachedRigidbody() const { return attached_; }
     /// True when the world point lies inside the shape.
     bool OverlapPoint(Vec2 worldPoint) const;
+    /// The point of the shape nearest to a world point (the point itself when inside): where a trigger
+    /// touches something, for painting along a contact.
+    Vec2 ClosestPoint(Vec2 worldPoint) const;
     /// World-space bounds (empty before the collider is in the simulation).
     Rect bounds() const;
 

@@ -83,6 +83,10 @@ TEST_F(Bodies, ShapesFitTheirSpriteUnlessSizedAndFollowScale) {
     card->transform().SetLocalScale({1, 1, 1});
     card->transform().SetPosition({3, 0, 0});
     EXPECT_EQ(Physics2D::OverlapPoint({3.5f, 0}), fitted);
+    Vec2 edge = fitted->ClosestPoint({6, 1});
+    EXPECT_NEAR(edge.x, 4.f, 1e-3f);
+    EXPECT_NEAR(edge.y, 0.25f, 1e-3f);
+    EXPECT_EQ(circle->ClosestPoint({0.2f, 0.1f}), Vec2(0.2f, 0.1f));  // inside: the point itself
 }
 
 TEST_F(Bodies, ASpringPullsItsBodyToTheAnchorButNotThroughAWall) {
