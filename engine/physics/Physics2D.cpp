@@ -247,6 +247,11 @@ void Physics2D::DestroyBodyOf(Rigidbody2D& rb) {
             c->attached_ = nullptr;
             c->shapeDirty_ = true;
         }
+    for (Collider2D* c : colliders_)
+        if (c->attached_ == &rb) {  // shapes too small to have a fixture still name their body
+            c->attached_ = nullptr;
+            c->shapeDirty_ = true;
+        }
     world_->DestroyBody(rb.body_);  // joints on it say goodbye through the listener
     rb.body_ = nullptr;
     rb.hasMoveTarget_ = rb.hasRotationTarget_ = false;
