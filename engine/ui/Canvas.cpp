@@ -143,7 +143,7 @@ void Canvas::Draw(RenderContext& ctx) {
         item.graphic->DrawUI(dc);
         Rect b = item.graphic->ReferenceBounds();
         if (clipping) b = *Intersect(current, b);
-        RecordDrawn(&item.graphic->gameObject(), b);
+        if (b.w > 0 && b.h > 0) RecordDrawn(&item.graphic->gameObject(), b);
     }
     if (clipping) SDL_RenderSetClipRect(dc.renderer, nullptr);
 }
