@@ -87,12 +87,10 @@ void Canvas::Place() {
     }
 }
 
-void Canvas::UpdateLayout() {
-    Place();
-    CollectDrawList();
-}
+void Canvas::UpdateLayout() { CollectDrawList(); }
 
 std::vector<UiDrawItem> Canvas::CollectDrawList() {
+    Place();
     std::vector<UiDrawItem> out;
     Visit(transform(), std::nullopt, out, true);
     return out;
@@ -117,7 +115,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
 
 void Canvas::Draw(RenderContext& ctx) {
     if (!isRootCanvas()) return;
-    Place();
+    UiEventSystem::Ensure();  // a canvas built inactive never woke to add it
     UiDrawContext dc;
     dc.ctx = &ctx;
     dc.renderer = ctx.renderer();
