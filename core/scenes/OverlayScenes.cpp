@@ -9,6 +9,10 @@
 #include "engine/render/Sprites.h"
 
 namespace scenes {
+namespace {
+// Overlay positions are reference pixels from the top-left corner, y up.
+constexpr engine::Vec2 kScreenCentre{667, -375};
+}  // namespace
 
 void RegisterOverlayScenes() {
     engine::SceneManager::Register("Transition", [](engine::Scene) { BuildTransition(); });
@@ -22,15 +26,16 @@ void RegisterOverlayScenes() {
 engine::GameObject* BuildTransition() {
     auto* root = engine::GameObject::Create("Transition");
     auto* curtain = engine::GameObject::Create("Curtain", &root->transform());
+    overlayui::SetAnchoredPosition(curtain, kScreenCentre);
     overlayui::SetSprite(curtain, engine::Sprites::Load("art/ui/curtain.svg", 1334, 750));
     overlayui::SetFillAmount(curtain, 0);
 
     // Clouds drift left across the sky while the curtain is up.
     struct Cloud { const char* art; engine::Vec2 start; float speed; };
     const Cloud clouds[] = {
-        {"art/ui/cloud.svg", {980, 560}, 70},
-        {"art/ui/cloud_small.svg", {520, 620}, 45},
-        {"art/ui/cloud_small.svg", {1240, 420}, 55},
+        {"art/ui/cloud.svg", {330, 170}, 70},
+        {"art/ui/cloud_small.svg", {-170, 230}, 45},
+        {"art/ui/cloud_small.svg", {600, -10}, 55},
     };
     int i = 0;
     for (const Cloud& c : clouds) {
@@ -46,18 +51,22 @@ engine::GameObject* BuildTransition() {
     t->image = curtain;
     t->time = 0.5f;
     t->sfx = services::LoadClip("Sounds/transition_whoosh");
+    overlayui::SetLayer(root, 100);
     return root;
 }
 
 engine::GameObject* BuildFade() {
     auto* root = engine::GameObject::Create("Fade");
     auto* standard = engine::GameObject::Create("FadeStandard", &root->transform());
+    overlayui::SetAnchoredPosition(standard, kScreenCentre);
     overlayui::SetSprite(standard, engine::Sprites::Load("art/ui/fade_white.svg", 1334, 750));
     auto* additive = engine::GameObject::Create("FadeAdditive", &root->transform());
+    overlayui::SetAnchoredPosition(additive, kScreenCentre);
     overlayui::SetSprite(additive, engine::Sprites::Load("art/ui/fade_white.svg", 1334, 750));
     auto* fade = root->AddComponent<Fade>();
     fade->imageStandard = standard;
     fade->imageAdditive = additive;
+    overlayui::SetLayer(root, 90);
     return root;
 }
 

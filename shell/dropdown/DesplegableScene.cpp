@@ -10,7 +10,7 @@
 namespace dropdown {
 namespace {
 constexpr engine::Vec2 kCorner{100, -90};  // the options button's centre from the top-left corner
-constexpr float kOpenX = 340;              // how far the panel slides out
+constexpr float kOpenX = 445;              // how far the panel slides out
 
 engine::GameObject* Make(const char* name, engine::GameObject* parent, engine::Vec2 anchored, const char* art = nullptr,
                          int w = 0, int h = 0) {
@@ -24,12 +24,14 @@ engine::GameObject* Make(const char* name, engine::GameObject* parent, engine::V
 engine::GameObject* BuildDesplegable() {
     auto* root = engine::GameObject::Create("Desplegable");
     auto* corner = Make("Corner", root, kCorner);
-    auto* panel = Make("Panel", corner, {0, 0}, "art/ui/panel_blue.svg", 360, 150);
-    auto* opened = Make("PanelOpened", corner, {kOpenX, 0}, "art/ui/panel_blue.svg", 360, 150);
+    // Closed, the panel lies just off the left edge of the screen.
+    auto* panel = Make("Panel", corner, {0, 0});
+    Make("PanelBackground", panel, {-300, 0}, "art/ui/dropdown_panel.svg");
+    auto* opened = Make("PanelOpened", corner, {kOpenX, 0});
     // Placed where they sit on the closed panel; start re-parents them onto it.
-    auto* language = Make("LanguageButton", corner, {-200, 0}, "art/ui/btn_language.svg");
+    auto* language = Make("LanguageButton", corner, {-310, 0}, "art/ui/btn_language.svg");
     auto* languageText = Make("LanguageText", language, {0, -44});
-    auto* music = Make("MusicButton", corner, {-60, 0}, "art/ui/btn_music_on.svg");
+    auto* music = Make("MusicButton", corner, {-185, 0}, "art/ui/btn_music_on.svg");
     auto* options = Make("OptionsButton", corner, {0, 0}, "art/ui/btn_options.svg");
     auto* back = Make("BackButton", corner, {0, 0}, "art/ui/btn_back.svg");
 
@@ -44,6 +46,7 @@ engine::GameObject* BuildDesplegable() {
     d->languageText = languageText;
     d->backButton = back;
     d->optionsButton = options;
+    overlayui::SetLayer(root, 80);
     return root;
 }
 
