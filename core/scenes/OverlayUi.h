@@ -33,7 +33,7 @@ void SetSprite(engine::GameObject* image, engine::SpritePtr sprite);
 engine::Vec2 AnchoredPosition(const engine::GameObject* rect);
 void SetAnchoredPosition(engine::GameObject* rect, engine::Vec2 position);
 
-/// Draws this object and everything under it above lower layers (the curtain above the drop-down).
+/// Draws this overlay's canvas above lower layers (the curtain above the flash above the drop-down).
 void SetLayer(engine::GameObject* root, int layer);
 
 std::string GetText(const engine::GameObject* label);

@@ -139,3 +139,19 @@ TEST_F(OverlayGame, LanguageChangeWritesTheCodeOnTheButton) {
     D().UpdateLanguageText();
     EXPECT_EQ(overlayui::GetText(D().languageText.get()), "DE");
 }
+
+TEST_F(OverlayGame, TapsOnTheButtonsSlideThePanelAndGoBackOnce) {
+    D().SetMode(DesplegableMode::OPTIONS);
+    h->Step();
+    ASSERT_TRUE(h->TapObject("OptionsButton"));
+    ASSERT_TRUE(h->StepUntil([&] { return D().isOpened() && !D().isMoving(); }, 60));
+
+    D().SetMode(DesplegableMode::BACK);
+    h->Step();
+    Log::ClearCaptured();
+    ASSERT_TRUE(h->TapObject("BackButton"));
+    h->TapObject("BackButton");  // an impatient second tap
+    ASSERT_TRUE(h->StepUntil([] { return !Transition::IsRunning(); }, 300));
+    EXPECT_EQ(Log::Count("Transition: Start"), 1);
+    EXPECT_EQ(ManagerScenes::activeScene, "Menu");
+}

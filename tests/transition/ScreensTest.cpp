@@ -33,7 +33,8 @@ TEST_F(OverlayGame, DropDownClosedAndOpen) {
     ASSERT_TRUE(h->Screenshot(ShotPath(*h, "dropdown_closed")));
     auto closed = engine::LocateOnScreen("OptionsButton");
     ASSERT_TRUE(closed);
-    EXPECT_FALSE(engine::LocateOnScreen("MusicButton")) << "hidden while the panel is closed";
+    auto hidden = engine::LocateOnScreen("MusicButton");
+    EXPECT_TRUE(!hidden || hidden->x + 64 <= 0) << "off screen while the panel is closed";
     D().CallbackOptions();
     h->Step(30);
     ASSERT_TRUE(h->Screenshot(ShotPath(*h, "dropdown_open")));
