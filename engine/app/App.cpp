@@ -18,6 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -55,7 +56,11 @@ App::~App() {
     world_.reset();  // objects first: their destructors may still draw or play
     Audio::Shutdown();
     context_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        // Textures cache their upload per renderer; a later renderer may get the same address.
+        Texture::ForgetRenderer(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
