@@ -283,6 +283,23 @@ TEST_F(RenderScene, ParticlesLiveInLocalWorldOrCustomSpace) {
         Destroy(g);
     }
 
+    // A long step (a warm start, a hitch) spreads its particles as frame-by-frame play would.
+    GameObject* warm = GameObject::Create("Warm");
+    auto* w = warm->AddComponent<ParticleSystem>();
+    w->settings().playOnAwake = false;
+    w->settings().shape = ParticleShape::Cone;
+    w->settings().coneAngle = 0;
+    w->settings().radius = 0;
+    w->settings().startSpeed = 1;
+    w->settings().startLifetime = 5;
+    w->settings().rateOverTime = 30;
+    w->Play();
+    w->Simulate(1.f);
+    float highest = 0;
+    for (const Particle& p : w->simulation().particles()) highest = std::max(highest, p.position.y);
+    EXPECT_NEAR(w->particleCount(), 30, 1);
+    EXPECT_NEAR(highest, 1.f, 0.05f);
+
     // Play and Stop reach the systems below; the frame loop steps them in scaled time.
     GameObject* parent = GameObject::Create("Parent");
     auto* top = parent->AddComponent<ParticleSystem>();
