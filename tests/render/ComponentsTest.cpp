@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <memory>
 
 #include "engine/object/GameObject.h"
@@ -230,11 +232,19 @@ TEST_F(RenderScene, CameraRenderToTextureMatchesTheScreenAndEveryOtherBackend) {
     Destroy(GameObject::Find("Late"));
     h->Step();
 
-    // The same frame on every other renderer SDL can open here (a GPU one in a real session).
+    // The same frame on every other renderer SDL can open here: the window's software renderer always,
+    // the GPU ones when a display driver is asked for (SDL_VIDEODRIVER=x11 under xvfb-run, say).
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool display = asked && (std::string(asked) == "x11" || std::string(asked) == "wayland");
+    if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     SDL_Window* window = SDL_CreateWindow("compare", 0, 0, 1334, 750, SDL_WINDOW_HIDDEN);
     int compared = 0;
+    std::string names;
     for (int i = 0; window && i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo driver;
+        if (SDL_GetRenderDriverInfo(i, &driver) != 0) continue;
+        if (!display && std::string(driver.name) != "software") continue;
         SDL_Renderer* other = SDL_CreateRenderer(window, i, 0);
         if (!other) continue;
         SDL_RendererInfo info;
@@ -251,9 +261,11 @@ TEST_F(RenderScene, CameraRenderToTextureMatchesTheScreenAndEveryOtherBackend) {
         EXPECT_LT(differs(screen, px, 24), 1334 * 750 / 100);
         SDL_DestroyRenderer(other);
         ++compared;
+        names += std::string(names.empty() ? "" : " ") + info.name;
     }
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    RecordProperty("renderers", names);
     if (compared == 0) GTEST_SKIP() << "no other renderer can be opened here";
 }
 
