@@ -18,6 +18,5 @@ engine::Routine AutotranslatedImage::WaitForProfile() {
 void AutotranslatedImage::Apply() {
     const Translation* t = localisation::FirstFor(translations, ManagerUser::UserInfo.Language);
     if (!t) return;
-    if (auto* target = localisation::FindTarget<localisation::SpriteTarget>(gameObject()))
-        target->SetLabelSprite(t->sprite);
+    localisation::SetSprite(gameObject(), t->sprite);
 }

@@ -34,6 +34,5 @@ void AutotranslatedRichText::Apply() {
         engine::Log::Warning("AutotranslatedRichText: Language not found (" + code + ")");
         return;
     }
-    if (auto* target = localisation::FindTarget<localisation::TextTarget>(gameObject()))
-        target->SetLabelText(t->Text);
+    localisation::SetText(gameObject(), t->Text);
 }

@@ -30,6 +30,5 @@ void AutotranslatedText::Apply() {
     applied_ = true;
     const Translation* t = localisation::FirstFor(translations, ManagerUser::UserInfo.Language);
     if (!t) return;
-    if (auto* target = localisation::FindTarget<localisation::TextTarget>(gameObject()))
-        target->SetLabelText(t->Text);
+    localisation::SetText(gameObject(), t->Text);
 }

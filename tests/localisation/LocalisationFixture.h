@@ -2,12 +2,16 @@
 // A bare engine world, a profile in memory and small stand-ins for the UI label and image.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/localisation/Targets.h"
 #include "core/profile/ManagerUser.h"
+#include "core/main/Services.h"
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/object/World.h"
 
 struct FakeLabel : engine::Component, localisation::TextTarget {
@@ -25,13 +29,21 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::ClearCaptured();
+        services::ClearRecorded();
+        // A language change saves the profile: keep it in a folder of the test's own.
+        std::string tmpl = (std::filesystem::temp_directory_path() / "moonpuffs-i18n-XXXXXX").string();
+        dataDir = mkdtemp(tmpl.data());
+        engine::paths::SetPersistentDataPath(dataDir);
         ManagerUser::Reset();
         world = std::make_unique<engine::World>();
     }
     void TearDown() override {
         world.reset();
         ManagerUser::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
     }
+    std::string dataDir;
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world->Step(1.f / 60.f);
     }
