@@ -5,6 +5,7 @@
 #include "core/localisation/Labels.h"
 #include "core/main/BuildSwitches.h"
 #include "engine/io/Log.h"
+#include "engine/text/Fonts.h"
 
 namespace {
 
@@ -74,6 +75,19 @@ TEST(Labels, EveryLabelHasNineNonEmptyDrawableTexts) {
             }
         }
     }
+}
+
+TEST(Labels, EveryCharacterHasAGlyphInTheGameFonts) {
+    engine::Log::SetEcho(false);
+    if (!engine::text::Fonts::Available()) GTEST_SKIP() << "no font of the chain is installed";
+    Labels::Reset();
+    for (const std::string& key : Labels::Keys())
+        for (const auto& e : Labels::Translations(key)) {
+            std::vector<char32_t> cps;
+            ASSERT_TRUE(DecodeUtf8(e.Text, cps));
+            for (char32_t c : cps)
+                EXPECT_GE(engine::text::Fonts::FaceFor(c), 0) << key << " " << e.Language << " U+" << std::hex << unsigned(c);
+        }
 }
 
 TEST(Labels, KeepsTheGamesOwnTextsAndLatinAmericanWords) {
