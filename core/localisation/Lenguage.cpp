@@ -25,6 +25,8 @@ void Lenguage::Update() {
     if (engine::Input::BackPressed()) Close();
 }
 
+void Lenguage::OnDestroy() { lenguageOpened = false; }
+
 void Lenguage::CallbackClose() { Close(); }
 
 void Lenguage::Close() {

@@ -32,6 +32,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// The screen also goes away with the scene it was merged into; it is then no longer open.
+    void OnDestroy() override;
 
     void CallbackLenguageButton(const std::string& code);
     void CallbackClose();

@@ -88,6 +88,7 @@ TEST(Labels, EveryCharacterHasAGlyphInTheGameFonts) {
             for (char32_t c : cps)
                 EXPECT_GE(engine::text::Fonts::FaceFor(c), 0) << key << " " << e.Language << " U+" << std::hex << unsigned(c);
         }
+    engine::text::Fonts::Clear();
 }
 
 TEST(Labels, KeepsTheGamesOwnTextsAndLatinAmericanWords) {

@@ -55,6 +55,10 @@ TEST_F(LenguageTest, ChoosingKoreanInTheHubSavesReloadsNarrationsAndTheHub) {
     EXPECT_EQ(raised, std::vector<std::string>{"ko"});
     EXPECT_EQ(Transitions(), std::vector<std::string>{"Menu"});
     EXPECT_TRUE(engine::Log::Contains("Language changed to: ko"));
+    // The reload takes the screen away with the hub.
+    engine::Destroy(screen->subsceneParent);
+    Step();
+    EXPECT_FALSE(Menu::Lenguage::lenguageOpened);
 
     // What a restart reads back.
     ManagerUser::Reset();
