@@ -4,6 +4,9 @@
 
 #include "core/profile/ManagerUser.h"
 #include "core/scenes/ManagerScenes.h"
+#include "core/sound/ManagerSound.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/object/Prefab.h"
 
 namespace services {
 namespace {
@@ -61,16 +64,34 @@ void Collect(int amount) { Record("Collect", nullptr, std::to_string(amount)); }
 
 engine::AudioClipPtr LoadClip(const std::string& resourceName) {
     Record("LoadClip", nullptr, resourceName);
-    return nullptr;
+    return engine::AudioClip::Load(resourceName);
 }
-void SoundInit(const engine::Prefab* soundSource, float, float, float, float) { Record("SoundInit", soundSource); }
-void SoundMute() { Record("SoundMute"); }
-void PlayEffect(const engine::AudioClipPtr& clip) { Record("PlayEffect", clip.get()); }
-void PlayNarration(const engine::AudioClipPtr& clip) { Record("PlayNarration", clip.get()); }
+void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) {
+    Record("SoundInit", soundSource);
+    ManagerSound::Init(soundSource ? *soundSource : engine::Prefab{}, background, effect, narration, global);
+}
+void SoundMute() {
+    Record("SoundMute");
+    ManagerSound::Mute();
+}
+void PlayEffect(const engine::AudioClipPtr& clip) {
+    Record("PlayEffect", clip.get());
+    ManagerSound::PlayEffect(clip);
+}
+void PlayNarration(const engine::AudioClipPtr& clip) {
+    Record("PlayNarration", clip.get());
+    ManagerSound::PlayNarration(clip);
+}
 void PlayBackground(const engine::AudioClipPtr& clip, bool looped) {
     Record("PlayBackground", clip.get(), looped ? "looped" : "once");
+    if (looped) ManagerSound::PlayBackground(clip);
+    else ManagerSound::PlaySound(clip, false, ManagerSound::CH_BACKGROUND, ManagerSound::FLAG_CLEAR_CHANNEL,
+                                 ManagerSound::TYPE_BACKGROUND);
 }
-void StopType(SoundType type) { Record("StopType", nullptr, TypeName(type)); }
+void StopType(SoundType type) {
+    Record("StopType", nullptr, TypeName(type));
+    ManagerSound::StopType(int(type));
+}
 
 void ScenesInitialize() {
     Record("ScenesInitialize");

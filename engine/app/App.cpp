@@ -15,6 +15,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/SceneManager.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/time/Time.h"
@@ -200,6 +201,8 @@ void App::PumpWindowEvents() {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (int b = ButtonIndex(e.button.button); b >= 0) {
+                // SDL turns touches into the primary button; colliders treat a lifted finger as gone.
+                Physics2D::SetTouchInput(e.button.which == SDL_TOUCH_MOUSEID);
                 Input::FeedPointerMove({float(e.button.x), float(e.button.y)});
                 Input::FeedButton(b, e.type == SDL_MOUSEBUTTONDOWN);
             }
