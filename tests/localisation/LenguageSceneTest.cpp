@@ -9,6 +9,7 @@
 #include "core/profile/ManagerUser.h"
 #include "engine/io/Log.h"
 #include "engine/object/SceneManager.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Text.h"
 #include "harness/GameHarness.h"
 
@@ -30,6 +31,7 @@ protected:
     }
     void TearDown() override {
         h.reset();
+        engine::text::Fonts::Clear();  // the engine keeps its fonts open for the next run
         ManagerUser::Reset();
     }
     std::unique_ptr<testing_support::GameHarness> h;
