@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/render/RenderContext.h"
 #include "engine/time/Time.h"
@@ -64,7 +66,18 @@ void ParticleSystem::Emit(int n) {
     if (n > 0) sim_.Emit(n, EmitterInSimulation());
 }
 
-void ParticleSystem::Simulate(float dt) { sim_.Step(dt, EmitterInSimulation()); }
+void ParticleSystem::Simulate(float dt) {
+    // A long step in one go would emit its whole share at the end, in a clump at the emitter; short
+    // steps spread it as frame-by-frame play does. Beyond a few seconds the rest is dropped.
+    constexpr float kStep = 1.f / 30.f;
+    constexpr int kMaxSteps = 300;
+    Affine emitter = EmitterInSimulation();
+    for (int i = 0; i < kMaxSteps && dt > 0; ++i) {
+        float step = std::min(dt, kStep);
+        sim_.Step(step, emitter);
+        dt -= step;
+    }
+}
 
 void ParticleSystem::OnEnable() {
     if (sim_.settings.playOnAwake) Play(false);

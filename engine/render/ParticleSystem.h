@@ -33,7 +33,8 @@ public:
     void Clear(bool withChildren = true);
     /// Emits n particles now at the object's place (also while stopped).
     void Emit(int n);
-    /// Advances the simulation by dt seconds now (the engine does it every frame with Time::deltaTime).
+    /// Advances the simulation by dt seconds now, in short steps (the engine does it every frame with
+    /// Time::deltaTime); at most 10 seconds are simulated per call.
     void Simulate(float dt);
 
     bool isPlaying() const { return sim_.isPlaying(); }

@@ -1,5 +1,7 @@
 #include "engine/text/Fonts.h"
 
+#include <cstdlib>
+
 #include <map>
 #include <set>
 #include <tuple>
@@ -35,6 +37,15 @@ bool EnsureInit() {
         reported = true;
         return false;
     }
+    // Fonts opened by code that never shuts the app down (tools, tests) still close at exit. The state
+    // is made first so that it outlives this handler.
+    S();
+    std::atexit([] {
+        for (auto& [k, f] : S().open)
+            if (f) TTF_CloseFont(f);
+        S().open.clear();
+        TTF_Quit();
+    });
     return true;
 }
 

@@ -87,12 +87,10 @@ void Canvas::Place() {
     }
 }
 
-void Canvas::UpdateLayout() {
-    Place();
-    CollectDrawList();
-}
+void Canvas::UpdateLayout() { CollectDrawList(); }
 
 std::vector<UiDrawItem> Canvas::CollectDrawList() {
+    Place();
     std::vector<UiDrawItem> out;
     Visit(transform(), std::nullopt, out, true);
     return out;
@@ -117,7 +115,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
 
 void Canvas::Draw(RenderContext& ctx) {
     if (!isRootCanvas()) return;
-    Place();
+    UiEventSystem::Ensure();  // a canvas built inactive never woke to add it
     UiDrawContext dc;
     dc.ctx = &ctx;
     dc.renderer = ctx.renderer();
@@ -143,7 +141,7 @@ void Canvas::Draw(RenderContext& ctx) {
         item.graphic->DrawUI(dc);
         Rect b = item.graphic->ReferenceBounds();
         if (clipping) b = *Intersect(current, b);
-        RecordDrawn(&item.graphic->gameObject(), b);
+        if (b.w > 0 && b.h > 0) RecordDrawn(&item.graphic->gameObject(), b);
     }
     if (clipping) SDL_RenderSetClipRect(dc.renderer, nullptr);
 }

@@ -78,7 +78,6 @@ UiEventSystem* UiEventSystem::Ensure() {
 std::vector<Graphic*> UiEventSystem::RaycastAll(Vec2 screen) {
     std::vector<Graphic*> hits;
     for (Canvas* c : Canvas::RootCanvasesInOrder()) {
-        c->UpdateLayout();
         for (const UiDrawItem& item : c->CollectDrawList()) {
             Graphic* g = item.graphic;
             if (g->raycastTarget && g->isActiveAndEnabled() && InClip(item, screen) && g->Raycast(screen)) hits.push_back(g);

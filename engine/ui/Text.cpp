@@ -18,9 +18,19 @@ text::TextSettings Text::Settings() const {
     // The label's colour is baked in (so that <color> tags replace it rather than mix with it); only
     // its alpha tints at draw time, which keeps fades cheap.
     s.color = color.WithAlpha(1);
-    Vec2 size = const_cast<Text*>(this)->rectTransform()->size();
+    Vec2 size = rectTransform()->size();
     s.wrapWidth = wrap ? std::max(1.f, size.x) : 0.f;
-    if (bestFit) s.fontSize = text::BestFitSize(text, s, size, minSize, maxSize);
+    if (bestFit) {
+        std::string key = text;
+        key += '\x1f' + std::to_string(size.x) + ',' + std::to_string(size.y) + ',' + std::to_string(minSize) + ',' +
+               std::to_string(maxSize) + ',' + std::to_string(int(bold) | int(italic) << 1 | int(richText) << 2 | int(wrap) << 3) +
+               ',' + std::to_string(lineSpacing);
+        if (key != fitKey_) {
+            fitKey_ = std::move(key);
+            fitSize_ = text::BestFitSize(text, s, size, minSize, maxSize);
+        }
+        s.fontSize = fitSize_;
+    }
     return s;
 }
 
@@ -31,7 +41,7 @@ Vec2 Text::preferredSize() const { return text::MeasureText(text, Settings()); }
 std::shared_ptr<Texture> Text::RenderedTexture() const { return text::RenderText(text, Settings()); }
 
 Rect Text::BlockRect(Vec2 b) const {
-    Rect r = const_cast<Text*>(this)->rectTransform()->rect();
+    Rect r = rectTransform()->rect();
     int col = int(alignment) % 3, row = int(alignment) / 3;  // rows: upper, middle, lower
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - b.x) * 0.5f : r.x + r.w - b.x;
     float y = row == 0 ? r.y + r.h - b.y : row == 1 ? r.y + (r.h - b.y) * 0.5f : r.y;

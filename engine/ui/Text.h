@@ -42,6 +42,9 @@ public:
 private:
     text::TextSettings Settings() const;
     Rect BlockRect(Vec2 blockSize) const;
+    // Best fit searches many layouts; remember the answer while text and box stay the same.
+    mutable std::string fitKey_;
+    mutable int fitSize_ = 0;
 };
 
 }  // namespace engine

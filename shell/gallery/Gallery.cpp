@@ -223,14 +223,14 @@ void LinesSection(const GalleryCell& c) {
 // moving emitter, and bursts from Emit.
 void ParticlesSection(const GalleryCell& c) {
     SpritePtr sheet = Sprites::Load("art/ui/particles.svg", 256, 128);
-    GameObject* fountain = Child(c.root, "Fountain", {-0.8f, -1.3f});
+    GameObject* fountain = Child(c.root, "Fountain", {-0.6f, -1.4f});
     auto* f = fountain->AddComponent<ParticleSystem>();
     f->sprite = sheet;
     ParticleSettings& s = f->settings();
     s.shape = ParticleShape::Cone;
-    s.coneAngle = 20;
-    s.startSpeed = MinMax(1.5f, 2.5f);
-    s.startLifetime = 1.4f;
+    s.coneAngle = 12;
+    s.startSpeed = MinMax(1.6f, 2.2f);
+    s.startLifetime = 1.3f;
     s.startSize = MinMax(0.2f, 0.35f);
     s.gravityModifier = 0.1f;
     s.rateOverTime = 40;
