@@ -86,7 +86,6 @@ Main* MainSetup::Create(engine::Transform* parent) {
     auto* main = go->AddComponent<Main>();
     main->SoundSource = ManagerSoundSource::Template();
     AssignClips(*main);
-    CreateStarCounter(*main);
     return main;
 }
 

@@ -27,7 +27,8 @@ public:
     static void AssignClips(Main& main);
     /// The star counter on a screen-overlay canvas under the root: the panel top right with the
     /// balance, the star-amount row, the flying stars with their "+N" and bonus pictures, and the
-    /// star-burst wallet. Sets the root's references to them.
+    /// star-burst wallet. Sets the root's references to them. The first scene's builder calls it
+    /// right after Create, in the same construction batch.
     static void CreateStarCounter(Main& main);
     /// Flying stars in the pool of the root's jackpot.
     static constexpr int kFlyingStars = 10;
