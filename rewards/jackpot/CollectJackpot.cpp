@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/main/Main.h"
+#include "core/profile/ManagerUser.h"
+#include "core/stars/StarCounting.h"
 #include "core/quobble/Routines.h"
 #include "core/sound/ManagerSound.h"
 #include "engine/anim/Animator.h"
@@ -48,6 +50,27 @@ Color Blend(Color x, Color y, float f) {
 
 }  // namespace
 
+namespace {
+// Straight into the profile, for when the root is no longer there to count (the game is closing).
+void CreditProfile(int n) {
+    User& user = ManagerUser::UserInfo;
+    user.starsAmount = stars::ClampBalance(int64_t(user.starsAmount) + n);
+    ManagerUser::DataSave();
+}
+}  // namespace
+
+void CollectJackpot::Credit(int n) {
+    owed_ -= n;
+    if (Main* m = Main::Instance()) m->AddAmount(n, 0.1f);
+    else CreditProfile(n);
+}
+
+void CollectJackpot::OnDestroy() {
+    // The flights die with the root; the stars they still carried are the child's all the same.
+    if (owed_ > 0) CreditProfile(owed_);
+    owed_ = 0;
+}
+
 Behaviour& CollectJackpot::Host() {
     // The root outlives every scene; without one (a test, a gallery) the jackpot runs its own.
     if (Main* m = Main::Instance()) return *m;
@@ -89,8 +112,7 @@ Routine CollectJackpot::FlyIn(Ref<Transform> s, Vec3 start, bool fast) {
     Ref<CollectJackpot> self(this);
     Transform* t = s.get();
     if (!t) {
-        // A pool star gone missing still pays its star.
-        if (Main* m = Main::Instance()) m->AddAmount(1, 0.1f);
+        Credit(1);  // a pool star gone missing still pays its star
         co_return;
     }
     Vec3 startSize = t->localScale();
@@ -109,7 +131,7 @@ Routine CollectJackpot::FlyIn(Ref<Transform> s, Vec3 start, bool fast) {
     if (m) PlayOn(m->starsCloud, "ScaleStars");
     ManagerSound::PlayEffect(lateStar);
     BurstAtScreen(30, target);
-    if (m) m->AddAmount(1, 0.1f);
+    Credit(1);
     if ((t = s.get())) {
         t->SetLocalScale(startSize);
         t->gameObject().SetActive(false);
@@ -119,6 +141,7 @@ Routine CollectJackpot::FlyIn(Ref<Transform> s, Vec3 start, bool fast) {
 
 Routine CollectJackpot::Collect(int ammount, bool fast) {
     Ref<CollectJackpot> self(this);
+    if (ammount > 0) owed_ += ammount;
     co_await WaitSeconds{0.2f};
     if (!self) co_return;
     Vec3 start = Pointer();
@@ -130,8 +153,7 @@ Routine CollectJackpot::Collect(int ammount, bool fast) {
         co_await WaitSeconds{0.1f};
         if (!self) co_return;
     }
-    if (ammount > pool)
-        if (Main* m = Main::Instance()) m->AddAmount(ammount - pool, 0.1f);
+    if (ammount > pool) Credit(ammount - pool);
 }
 
 Routine CollectJackpot::FlyOut(Ref<Transform> s, Vec3 target) {

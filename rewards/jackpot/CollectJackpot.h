@@ -53,8 +53,16 @@ public:
 
     /// Where the stars land: the star counter panel.
     engine::Vec3 CounterPosition() const;
+    /// Stars of running collections that have not landed yet.
+    int owed() const { return owed_; }
+
+    /// Credits what is still owed, so that closing the game mid-flight loses no star.
+    void OnDestroy() override;
 
 private:
+    /// Credits n of the owed stars through the root's counter.
+    void Credit(int n);
+    int owed_ = 0;
     engine::Behaviour& Host();
     engine::Routine FlyIn(engine::Ref<engine::Transform> s, engine::Vec3 start, bool fast);
     engine::Routine FlyOut(engine::Ref<engine::Transform> s, engine::Vec3 target);

@@ -104,6 +104,18 @@ TEST_F(Jackpot, FlyingStarsCarryOnAcrossASceneChange) {
     EXPECT_EQ(CounterText(m), "525");
 }
 
+TEST_F(Jackpot, ClosingTheGameMidFlightLosesNoStar) {
+    Main* m = MakeRoot(500);
+    m->Collect(100);
+    StepSeconds(0.9f);  // some stars have landed, most are still in the air or waiting
+    int landed = m->UserInfo->starsAmount - 500;
+    EXPECT_GT(landed, 0);
+    EXPECT_LT(landed, 100);
+    EXPECT_EQ(m->jackpot->owed(), 100 - landed);
+    world.reset();
+    EXPECT_EQ(SavedStars(), 600);
+}
+
 // A shop as the later screens write one: check the balance, pay, hand the item over.
 struct Shop {
     Main* main;
