@@ -14,7 +14,7 @@ using namespace engine;
 // Sweeps a filled image's amount from 0 to 1 and back, so each fill kind is seen moving.
 class FillSweep : public Behaviour {
 public:
-    float period = 3.f;
+    float period = 12.f;  // slow, so that a still picture shows each fill part-way
     float phase = 0.f;
     bool animate = true;
     void Update() override {
@@ -81,7 +81,7 @@ Canvas* BuildUiGallery(Transform* parent) {
         img->fillOrigin = fills[i].origin;
         img->fillAmount = 0.7f;
         auto* sweep = img->gameObject().AddComponent<FillSweep>();
-        sweep->phase = 0.35f + i * 0.1f;
+        sweep->phase = 0.22f + i * 0.02f;  // about two thirds full when the gallery opens
         Caption(root, x, 195, fills[i].name, 18);
     }
     // A progress bar: frame and a horizontal fill.
