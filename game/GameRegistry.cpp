@@ -2,12 +2,14 @@
 
 #include "core/scenes/OverlayScenes.h"
 #include "shell/gallery/Gallery.h"
+#include "shell/gallery/UiGallery.h"
 
 namespace game {
 
 void RegisterScenes() {
     // Each area adds its scenes here, in build order; the first is the one the engine opens at launch.
     scenes::RegisterOverlayScenes();
+    gallery::AddUiGallerySection();
     gallery::RegisterGallery();
 }
 
