@@ -11,9 +11,9 @@
 namespace engine {
 
 std::vector<Vec2> Image::FillTriangles(FillMethod method, int origin, bool clockwise, float amount) {
-    amount = std::clamp(amount, 0.f, 1.f);
     std::vector<Vec2> tris;
-    if (amount <= 0) return tris;
+    if (!(amount > 0)) return tris;  // NaN too: a broken curve value shows nothing rather than garbage
+    amount = std::min(amount, 1.f);
     auto quad = [&](float x0, float y0, float x1, float y1) {
         tris.insert(tris.end(), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}});
     };
@@ -141,8 +141,8 @@ void Image::DrawUI(const UiDrawContext& dc) {
     if (bar) {
         // Bars are a shorter rectangle of the sprite: drawn as a sprite, they take the blitter's fast
         // path (a full-screen curtain wipe would be slow as triangles on the software renderer).
-        float f = std::clamp(fillAmount, 0.f, 1.f);
-        if (f <= 0) return;
+        if (!(fillAmount > 0)) return;
+        float f = std::min(fillAmount, 1.f);
         bool horizontal = fillMethod == FillMethod::Horizontal;
         bool fromEnd = horizontal ? fillOrigin == Right : fillOrigin == Top;
         Rect part = r;

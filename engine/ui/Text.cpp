@@ -11,7 +11,7 @@ namespace engine {
 
 text::TextSettings Text::Settings() const {
     text::TextSettings s;
-    s.fontSize = std::max(1, fontSize);
+    s.fontSize = std::clamp(fontSize, 1, 500);  // a runaway size must not ask for giant glyph surfaces
     s.bold = bold;
     s.italic = italic;
     s.richText = richText;

@@ -2,6 +2,7 @@
 // every script leave ink, raw images show a texture, missing art shows the placeholder.
 #include "UiFixture.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/render/RenderContext.h"
@@ -41,6 +42,7 @@ TEST_F(UiFixture, FillAmountsShowTheRightPart) {
         {"R90 third", M::Radial90, Image::BottomLeft, true, 0.33f, {{-45, -40}}, {{40, 40}, {0, 0}}},
         {"empty", M::Radial360, 0, true, 0.f, {}, {{0, 0}, {-30, 30}}},
         {"over one", M::Horizontal, 0, true, 1.5f, {{-45, 0}, {45, 0}}, {}},
+        {"not a number", M::Radial360, 0, true, std::nanf(""), {}, {{0, 0}, {-30, 30}}},
     };
     std::vector<Image*> images;
     for (int i = 0; i < int(std::size(cases)); ++i) {
