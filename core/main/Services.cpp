@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/profile/ManagerUser.h"
+#include "core/scenes/Fade.h"
 #include "core/scenes/ManagerScenes.h"
+#include "core/scenes/Transition.h"
 #include "core/sound/ManagerSound.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Prefab.h"
+#include "shell/dropdown/Desplegable.h"
 
 namespace services {
 namespace {
@@ -70,9 +73,9 @@ void SoundInit(const engine::Prefab* soundSource, float background, float effect
     Record("SoundInit", soundSource);
     ManagerSound::Init(soundSource ? *soundSource : engine::Prefab{}, background, effect, narration, global);
 }
-void SoundMute() {
+bool SoundMute() {
     Record("SoundMute");
-    ManagerSound::Mute();
+    return ManagerSound::Mute();
 }
 void PlayEffect(const engine::AudioClipPtr& clip) {
     Record("PlayEffect", clip.get());
@@ -101,15 +104,35 @@ void LoadAdditiveMerge(const std::string& scene) {
     Record("LoadAdditiveMerge", nullptr, scene);
     ManagerScenes::LoadSceneAdditiveMerge(scene);
 }
-void TransitionLoad(const std::string& scene, float) { Record("TransitionLoad", nullptr, scene); }
+void TransitionLoad(const std::string& scene, float seconds) {
+    Record("TransitionLoad", nullptr, scene);
+    Transition::Load(scene, seconds);
+}
 
-void DropDownSetModeBack() { Record("DropDownSetModeBack"); }
-void DropDownOnStartLevel(Level* level) { Record("DropDownOnStartLevel", level); }
-void SubscribeDropDown(std::function<void()>, std::function<void()>) { Record("SubscribeDropDown"); }
+void DropDownSetModeBack() {
+    Record("DropDownSetModeBack");
+    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::BACK);
+}
+void DropDownOnStartLevel(Level* level) {
+    Record("DropDownOnStartLevel", level);
+    if (auto* d = Desplegable::Instance()) d->OnStartLevel(level);
+}
+void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) {
+    Record("SubscribeDropDown");
+    // One root answers the drop-down; a later subscription replaces the earlier one.
+    static engine::Event<Desplegable*>::Token language = 0, back = 0;
+    Desplegable::ClickLanguage.Remove(language);
+    Desplegable::ClickBack.Remove(back);
+    language = Desplegable::ClickLanguage.Add([f = std::move(onLanguage)](Desplegable*) { if (f) f(); });
+    back = Desplegable::ClickBack.Add([f = std::move(onBack)](Desplegable*) { if (f) f(); });
+}
 
 void SetFinishScreenLevel(Level* level) { Record("SetFinishScreenLevel", level); }
 
-void FadeTo(engine::Color, engine::Color, float, float) { Record("FadeTo"); }
+void FadeTo(engine::Color from, engine::Color to, float raise, float hold) {
+    Record("FadeTo");
+    if (auto* f = Fade::Instance()) f->FadeTo(from, to, Fade::Option::Standard, raise, hold);
+}
 
 void StarsExplosion(int n, engine::Vec3, bool) { Record("StarsExplosion", nullptr, std::to_string(n)); }
 engine::Vec3 PointerWorldPosition() { return {}; }
