@@ -98,7 +98,14 @@ void Animator::OnEnable() {
     if (!current_ && !defaultState.empty()) Play(defaultState);
 }
 
-void Animator::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void Animator::Update() {
+    // A default state named after the component was added starts on its first frame.
+    if (!current_ && !defaultState.empty()) {
+        Play(defaultState);
+        return;
+    }
+    Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void Animator::Deliver(const AnimationEvent& e) {
     onEvent.Raise(e);
@@ -111,7 +118,8 @@ void Animator::Deliver(const AnimationEvent& e) {
 }
 
 void Animator::FireEvents(float from, float to, bool includeFrom) {
-    // Times are unwrapped: a looping clip's pass k covers [k L, (k+1) L).
+    // Times are unwrapped: pass k of a looping clip holds its events at k L + time; one at the clip's
+    // very end belongs to the pass it ends.
     const AnimationClip& clip = *current_->clip;
     float len = clip.length;
     const unsigned gen = generation_;
@@ -123,12 +131,12 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
         }
         return;
     }
-    long first = static_cast<long>(std::floor(from / len));
+    long first = std::max(0L, static_cast<long>(std::floor(from / len)) - 1);
     long last = static_cast<long>(std::floor(to / len));
     for (long k = first; k <= last; ++k)
         for (const auto& e : clip.events) {
             if (generation_ != gen || !playing_) return;
-            if (e.time < len && due(k * len + e.time)) Deliver(e);
+            if (due(k * len + e.time)) Deliver(e);
         }
 }
 

@@ -35,7 +35,7 @@ public:
     float speed = 1;
     /// Real seconds instead of scaled game time (for screens shown while the game is paused).
     bool unscaledTime = false;
-    /// Played when the animator is first enabled, if nothing was played before.
+    /// Played when the animator is enabled (or on its first frame) if nothing was played before.
     std::string defaultState;
 
     Event<const AnimationEvent&> onEvent;
