@@ -1,9 +1,14 @@
 #include "game/GameRegistry.h"
 
+#include "minigames/tictactoe/Controller.h"
+#include "shell/finish/FinishScreen.h"
+
 namespace game {
 
 void RegisterScenes() {
     // Each area adds its scenes here, in build order; the first is the one the engine opens at launch.
+    TicTacToe::RegisterTicTacToe();
+    RegisterFinishScreen();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "core/profile/ManagerUser.h"
 #include "core/scenes/ManagerScenes.h"
+#include "shell/finish/FinishScreen.h"
 
 namespace services {
 namespace {
@@ -57,7 +58,23 @@ int StarsAmount(const User* user) {
 }
 
 void SeedMoney(const User* user, int maximumMoney) { Record("SeedMoney", user, std::to_string(maximumMoney)); }
-void Collect(int amount) { Record("Collect", nullptr, std::to_string(amount)); }
+// Until the flying stars land, a payment credits the balance at once and saves it, so that nothing
+// won is lost; the jackpot's animation replaces this body.
+namespace {
+void CreditNow(int amount) {
+    if (amount <= 0) return;
+    ManagerUser::UserInfo.starsAmount += amount;
+    ManagerUser::DataSave();
+}
+}  // namespace
+void Collect(int amount) {
+    Record("Collect", nullptr, std::to_string(amount));
+    CreditNow(amount);
+}
+void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) {
+    Record("JackpotCollect", owner, std::to_string(amount) + (fast ? " fast" : ""));
+    CreditNow(amount);
+}
 
 engine::AudioClipPtr LoadClip(const std::string& resourceName) {
     Record("LoadClip", nullptr, resourceName);
@@ -86,11 +103,17 @@ void DropDownSetModeBack() { Record("DropDownSetModeBack"); }
 void DropDownOnStartLevel(Level* level) { Record("DropDownOnStartLevel", level); }
 void SubscribeDropDown(std::function<void()>, std::function<void()>) { Record("SubscribeDropDown"); }
 
-void SetFinishScreenLevel(Level* level) { Record("SetFinishScreenLevel", level); }
+void SetFinishScreenLevel(Level* level) {
+    Record("SetFinishScreenLevel", level);
+    FinishScreen::level = level;
+}
 
 void FadeTo(engine::Color, engine::Color, float, float) { Record("FadeTo"); }
 
 void StarsExplosion(int n, engine::Vec3, bool) { Record("StarsExplosion", nullptr, std::to_string(n)); }
+void StarsExplosionMiddle(int n) { Record("StarsExplosionMiddle", nullptr, std::to_string(n)); }
+void StarsExplosionBig(int n) { Record("StarsExplosionBig", nullptr, std::to_string(n)); }
+void StarsExplosionUI(int n, engine::Vec2) { Record("StarsExplosionUI", nullptr, std::to_string(n)); }
 engine::Vec3 PointerWorldPosition() { return {}; }
 
 void SetLabelText(engine::GameObject* label, const std::string& text) { Record("SetLabelText", label, text); }
