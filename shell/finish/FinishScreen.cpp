@@ -94,6 +94,7 @@ void FinishScreen::RewardPhase() {
     if (revealStarted_ || coinPhaseStarted_ || ManagerUser::UserInfo.cardsUnlocked >= CardCount()) return;
     revealStarted_ = true;
     Show(playAgain, false);
+    Show(eggHint, false);
     if (egg) egg->SetAnimation(0, AnimationNames::EggOpen, false);
     if (eggCard)
         if (auto* b = eggCard->GetComponent<widgets::TapButton>()) b->interactable = false;

@@ -33,6 +33,8 @@ public:
     std::vector<std::string> cards;
     engine::Ref<engine::GameObject> subsceneParent;
     engine::GameObject* eggCard = nullptr;
+    /// The "tap the egg" caption, hidden once the egg opens. Optional.
+    engine::GameObject* eggHint = nullptr;
     /// The revealed card: its picture is a SpriteView on this object.
     engine::GameObject* rewardCard = nullptr;
     /// The reward panel; child 0 collects, child 1 is the advert offer.

@@ -101,25 +101,25 @@ void Build(engine::Scene) {
     fs->egg->sortingLayer = kLayer;
     fs->egg->sortingOrder = 12;
     if (fs->egg->Load("art/ui/egg/skeleton.json")) fs->egg->SetAnimation(0, "idle", true);
-    Label("EggHint", &eggCard->transform(), {0, 1.25f, 0}, "TAP THE EGG!", 40, 13);
+    fs->eggHint = &Label("EggHint", &eggCard->transform(), {0, 1.25f, 0}, "TAP THE EGG!", 40, 13)->gameObject();
     eggCard->SetActive(false);
     fs->eggCard = eggCard;
 
     // The revealed card; a tap on it moves on to the reward.
     auto* card = Node("RewardCard", r, {0, -0.35f, 0});
-    Picture(card, "art/ui/card_frame.svg", 260, 340, 14);
     auto* cardPicture = Node("CardPicture", &card->transform(), {0, -0.35f, 0});
     auto* pic = cardPicture->AddComponent<SpriteView>();
     pic->sortingLayer = kLayer;
     pic->sortingOrder = 15;
     pic->color = engine::Color(1, 1, 1, 1).WithAlpha(0.2f);
+    Picture(Node("CardFrame", &card->transform(), {0, -0.35f, 0}), "art/ui/card_frame.svg", 260, 340, 16);
     auto* cardButton = card->AddComponent<TapButton>();
     cardButton->sizePx = {600, 420};
     cardButton->interactable = false;
     cardButton->onClick = [fs] { fs->CoinPhase(); };
     card->SetActive(false);
     fs->rewardCard = card;
-    // The card picture fills only once revealed: keep its own drawable first in the card's children.
+    // The screen finds the card's picture as the first drawable under the card: keep it first.
 
     // The reward panel: child 0 collects, child 1 is the advert offer.
     auto* coins = Node("Coins", r, {0, -0.35f, 0});

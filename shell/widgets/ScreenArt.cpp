@@ -61,6 +61,16 @@ std::string EscapeXml(const std::string& s) {
     return out;
 }
 
+// A text field that may be missing or null.
+std::string Str(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+float Num(const nlohmann::json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
 std::string HexOf(Color c) {
     char buf[8];
     auto q = engine::Color32::From(c);
@@ -143,8 +153,8 @@ bool RigFigure::Load(const std::string& skeletonPath) {
         engine::Log::Error("Rig not found or unreadable: " + skeletonPath);
         return false;
     }
-    width_ = j.value("width", 0.f);
-    height_ = j.value("height", 0.f);
+    width_ = Num(j, "width", 0.f);
+    height_ = Num(j, "height", 0.f);
     auto boneIndex = [&](const std::string& n) {
         for (size_t i = 0; i < bones_.size(); ++i)
             if (bones_[i].name == n) return int(i);
@@ -152,30 +162,30 @@ bool RigFigure::Load(const std::string& skeletonPath) {
     };
     for (auto& b : j["bones"]) {
         Bone bone;
-        bone.name = b.value("name", "");
-        bone.parent = boneIndex(b.value("parent", ""));
-        bone.x = b.value("x", 0.f);
-        bone.y = b.value("y", 0.f);
-        bone.rotation = b.value("rotation", 0.f);
-        bone.sx = b.value("scaleX", 1.f);
-        bone.sy = b.value("scaleY", 1.f);
+        bone.name = Str(b, "name");
+        bone.parent = boneIndex(Str(b, "parent"));
+        bone.x = Num(b, "x", 0.f);
+        bone.y = Num(b, "y", 0.f);
+        bone.rotation = Num(b, "rotation", 0.f);
+        bone.sx = Num(b, "scaleX", 1.f);
+        bone.sy = Num(b, "scaleY", 1.f);
         bones_.push_back(bone);
     }
     if (j.contains("attachments"))
         for (auto& [name, a] : j["attachments"].items()) {
             Attachment at;
             at.name = name;
-            at.image = a.value("image", "");
-            at.x = a.value("x", 0.f);
-            at.y = a.value("y", 0.f);
-            at.w = a.value("width", 0.f);
-            at.h = a.value("height", 0.f);
+            at.image = Str(a, "image");
+            at.x = Num(a, "x", 0.f);
+            at.y = Num(a, "y", 0.f);
+            at.w = Num(a, "width", 0.f);
+            at.h = Num(a, "height", 0.f);
             if (a.contains("pivot") && a["pivot"].size() == 2) at.pivot = {a["pivot"][0].get<float>(), a["pivot"][1].get<float>()};
             attachments_.push_back(at);
         }
     if (j.contains("slots"))
         for (auto& s : j["slots"])
-            slots_.push_back({s.value("name", ""), boneIndex(s.value("bone", "")), s.value("attachment", "")});
+            slots_.push_back({Str(s, "name"), boneIndex(Str(s, "bone")), Str(s, "attachment")});
     return true;
 }
 
@@ -270,10 +280,10 @@ Confetti::Confetti() {
     s.looping = false;
     s.playOnAwake = false;
     s.duration = 2.5f;
-    s.rateOverTime = 70.f;
-    s.bursts = {{0.f, 60}};
+    s.rateOverTime = 90.f;
+    s.bursts = {{0.f, 40}};
     s.startLifetime = {3.f, 4.5f};
-    s.startSpeed = {0.5f, 2.f};
+    s.startSpeed = {0.2f, 3.5f};
     s.startSize = {0.22f, 0.4f};
     s.startRotation = {0.f, 360.f};
     s.angularVelocity = {-220.f, 220.f};
