@@ -2,6 +2,8 @@
 
 #include "core/scenes/OverlayScenes.h"
 #include "shell/gallery/Gallery.h"
+#include "minigames/tictactoe/Controller.h"
+#include "shell/finish/FinishScreen.h"
 
 namespace game {
 
@@ -9,6 +11,8 @@ void RegisterScenes() {
     // Each area adds its scenes here, in build order; the first is the one the engine opens at launch.
     scenes::RegisterOverlayScenes();
     gallery::RegisterGallery();
+    TicTacToe::RegisterTicTacToe();
+    RegisterFinishScreen();
 }
 
 }  // namespace game
