@@ -88,6 +88,8 @@ bool MenuControler::IsMoving() const { return move_.IsRunning(); }
 
 void MenuControler::BeginMove(engine::Routine routine) {
     StopRoutine(move_);
+    following_ = false;
+    retargeted_ = false;
     move_ = StartRoutine(std::move(routine));
 }
 
@@ -188,7 +190,14 @@ void MenuControler::OnDrag(const engine::PointerEventData&) {
     moonpuffWorld = WorldAt(StripX());
     if (moonpuffWorld == MoonpuffWorld::Wild) PlayAmbient();
     else StopAmbient();
-    BeginMove(Follow({target, StripY(), 0}));
+    // A drag already following takes the new target; one that starts stops any other movement.
+    followTarget_ = {target, StripY(), 0};
+    if (following_ && IsMoving()) {
+        retargeted_ = true;
+        return;
+    }
+    BeginMove(Follow());
+    following_ = true;
 }
 
 void MenuControler::OnEndDrag(const engine::PointerEventData&) {
@@ -210,16 +219,21 @@ void MenuControler::OnEndDrag(const engine::PointerEventData&) {
     ResetIcon();
 }
 
-engine::Routine MenuControler::Follow(engine::Vec3 target) {
+engine::Routine MenuControler::Follow() {
     const engine::Vec3 start = transform().localPosition();
     float k = 0;
     while (k < 10) {
         const float f = Clamp01(k);
-        transform().SetLocalPosition({Lerp(start.x, target.x, f), Lerp(start.y, target.y, f), 0});
+        transform().SetLocalPosition({Lerp(start.x, followTarget_.x, f), Lerp(start.y, followTarget_.y, f), 0});
         co_await engine::NextFrame{};
         k += engine::Time::timeScale();
+        // A new drag event: reach its target next frame and keep holding it from there.
+        if (retargeted_) {
+            retargeted_ = false;
+            k = std::min(k, 1.f);
+        }
     }
-    transform().SetLocalPosition(target);
+    transform().SetLocalPosition(followTarget_);
 }
 
 engine::Routine MenuControler::PageMove(float finalX) {

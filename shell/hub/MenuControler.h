@@ -93,7 +93,7 @@ private:
     void ApplyPictures();
     void Nudge();
 
-    engine::Routine Follow(engine::Vec3 target);
+    engine::Routine Follow();
     engine::Routine PageMove(float finalX);
     engine::Routine NudgeMove(float by, float settleX);
 
@@ -103,4 +103,7 @@ private:
     double lastAfkTime = 0;
     engine::RoutineHandle move_;
     bool leaving_ = false;
+    bool following_ = false;
+    bool retargeted_ = false;
+    engine::Vec3 followTarget_{};
 };
