@@ -1,11 +1,11 @@
 #include "shell/lobby/Lobby.h"
 
-#include "core/localisation/Lenguage.h"
 #include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "core/scenes/Transition.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "shell/dropdown/Desplegable.h"
 
@@ -35,7 +35,9 @@ void Lobby::PlayCallback() {
 }
 
 void Lobby::LanguageCallback() {
-    if (Menu::Lenguage::lenguageOpened || Transition::IsRunning()) return;
+    // One screen at a time. The screen's own flag is not cleared when a choice reloads the lobby
+    // under it, so look for the screen itself.
+    if (engine::GameObject::Find("Lenguage") || Transition::IsRunning()) return;
     if (Main* m = Main::Instance()) services::PlayEffect(m->clickButtonMenu);
     services::LoadAdditiveMerge("Lenguage");
 }

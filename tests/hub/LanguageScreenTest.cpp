@@ -46,4 +46,9 @@ TEST_F(HubTest, ChoosingALanguageInTheLobbyReturnsToTheLobby) {
     EXPECT_EQ(game->ActiveSceneName(), "Lobby");
     EXPECT_EQ(ManagerUser::UserInfo.Language, "ru");
     EXPECT_EQ(LabelText("PlayText"), Labels::Text("lobby.play", "ru"));
+
+    // And the screen opens again for a second change of mind.
+    game->Step(30);
+    ASSERT_TRUE(game->TapObject("LanguageButton"));
+    EXPECT_TRUE(game->StepUntil([] { return engine::GameObject::Find("Language_ko") != nullptr; }, 30));
 }
