@@ -15,6 +15,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Prefab.h"
 #include "shell/dropdown/Desplegable.h"
+#include "shell/finish/FinishScreen.h"
 
 namespace services {
 namespace {
@@ -68,7 +69,23 @@ int StarsAmount(const User* user) {
 }
 
 void SeedMoney(const User* user, int maximumMoney) { Record("SeedMoney", user, std::to_string(maximumMoney)); }
-void Collect(int amount) { Record("Collect", nullptr, std::to_string(amount)); }
+// Until the flying stars land, a payment credits the balance at once and saves it, so that nothing
+// won is lost; the jackpot's animation replaces this body.
+namespace {
+void CreditNow(int amount) {
+    if (amount <= 0) return;
+    ManagerUser::UserInfo.starsAmount += amount;
+    ManagerUser::DataSave();
+}
+}  // namespace
+void Collect(int amount) {
+    Record("Collect", nullptr, std::to_string(amount));
+    CreditNow(amount);
+}
+void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) {
+    Record("JackpotCollect", owner, std::to_string(amount) + (fast ? " fast" : ""));
+    CreditNow(amount);
+}
 
 engine::AudioClipPtr LoadClip(const std::string& resourceName) {
     Record("LoadClip", nullptr, resourceName);
@@ -132,7 +149,10 @@ void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> o
     back = Desplegable::ClickBack.Add([f = std::move(onBack)](Desplegable*) { if (f) f(); });
 }
 
-void SetFinishScreenLevel(Level* level) { Record("SetFinishScreenLevel", level); }
+void SetFinishScreenLevel(Level* level) {
+    Record("SetFinishScreenLevel", level);
+    FinishScreen::level = level;
+}
 
 void FadeTo(engine::Color from, engine::Color to, float raise, float hold) {
     Record("FadeTo");
@@ -140,6 +160,9 @@ void FadeTo(engine::Color from, engine::Color to, float raise, float hold) {
 }
 
 void StarsExplosion(int n, engine::Vec3, bool) { Record("StarsExplosion", nullptr, std::to_string(n)); }
+void StarsExplosionMiddle(int n) { Record("StarsExplosionMiddle", nullptr, std::to_string(n)); }
+void StarsExplosionBig(int n) { Record("StarsExplosionBig", nullptr, std::to_string(n)); }
+void StarsExplosionUI(int n, engine::Vec2) { Record("StarsExplosionUI", nullptr, std::to_string(n)); }
 engine::Vec3 PointerWorldPosition() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return engine::Physics2D::PointerWorldPosition();

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Behaviour;
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 struct Prefab;
@@ -37,6 +38,8 @@ int StarsAmount(const User* user);
 void SeedMoney(const User* user, int maximumMoney);
 /// Pays stars through the flying-star animation, crediting the balance star by star.
 void Collect(int amount);
+/// The jackpot's own payment (the flying stars started as a routine of `owner`); `fast` flies quicker.
+void JackpotCollect(engine::Behaviour* owner, int amount, bool fast);
 
 // Sound (ManagerSound).
 /// A clip by resource name ("Sounds/click"); nothing while it does not exist.
@@ -71,6 +74,11 @@ void FadeTo(engine::Color from, engine::Color to, float raise, float hold);
 
 // Star bursts (Wallet): n star particles, with sound, at a world position. Nothing without a Wallet.
 void StarsExplosion(int n, engine::Vec3 position, bool sound);
+/// Bursts at the middle of the screen (normal or big particles), with sound.
+void StarsExplosionMiddle(int n);
+void StarsExplosionBig(int n);
+/// A burst with sound at a screen position (reference pixels).
+void StarsExplosionUI(int n, engine::Vec2 screen);
 /// The pointer converted from screen to world space through the main camera.
 engine::Vec3 PointerWorldPosition();
 
