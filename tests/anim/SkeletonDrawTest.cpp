@@ -7,6 +7,7 @@
 #include "AnimFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/io/Paths.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Masking.h"
@@ -144,4 +145,37 @@ TEST_F(FigureOnScreen, GallerySectionShowsThreeAnimatedFigures) {
     EXPECT_GT(GameObject::Find("GalleryUnicornBounce")->transform().localPosition().y, 0.f);
     if (const char* shot = std::getenv("ANIM_GALLERY_SHOT")) h->Screenshot(shot);
     EXPECT_TRUE(Log::Captured().empty()) << Log::Captured().front().text;
+}
+
+TEST_F(FigureOnScreen, ScreenFigureFitsItsRectAndAPictureReplacesIt) {
+    auto* go = GameObject::Create("HubSloth");
+    auto* g = go->AddComponent<SkeletonGraphic>("art/pets/sloth/skeleton.json", "idle");
+    g->rect = {100, 100, 210, 400};  // narrower than the figure's 420 x 520: width decides, half size
+    Affine m = g->SkeletonToScreen();
+    Vec2 feet = m.Apply({0, 0}), head = m.Apply({0, 520});
+    EXPECT_NEAR(feet.x, 205, 1e-3f);
+    EXPECT_NEAR(feet.y, 750 - 500, 1e-3f);  // the rect's bottom edge, y up
+    EXPECT_NEAR(head.y - feet.y, 260, 1e-3f);
+
+    // A red 100 x 50 picture: fitted into 210 x 400 keeping its aspect, centred.
+    auto pic = std::make_shared<Texture>(100, 50);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) pic->SetPixel(x, y, y < 25 ? Color32(255, 0, 0) : Color32(0, 0, 255));
+    pic->Apply();
+    g->overrideTexture = pic;
+    Rect r = g->PictureRect();
+    EXPECT_NEAR(r.w, 210, 1e-3f);
+    EXPECT_NEAR(r.h, 105, 1e-3f);
+    EXPECT_NEAR(r.y, 100 + (400 - 105) / 2.f, 1e-3f);
+
+    h->Step(2);
+    std::string shot = h->dataDir() + "/hub.png";
+    ASSERT_TRUE(h->Screenshot(shot));
+    auto tex = Texture::LoadFile(shot);
+    ASSERT_TRUE(tex);
+    float sx = tex->width() / 1334.f, sy = tex->height() / 750.f;
+    auto at = [&](float x, float y) { return tex->GetPixel(int(x * sx), int(y * sy)); };
+    EXPECT_EQ(at(205, r.y + 10), Color32(255, 0, 0));       // the picture's top half on top, not flipped
+    EXPECT_EQ(at(205, r.y + r.h - 10), Color32(0, 0, 255));
+    EXPECT_EQ(at(205, 130), at(1300, 20));                  // and no figure above it
 }
