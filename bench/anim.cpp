@@ -36,8 +36,9 @@ static void BM_ThreeSkeletonsUpdateAndDraw(benchmark::State& state) {
     SkeletonPlayer players[3];
     const char* animations[] = {"idle", "happy", "wet"};
     for (int i = 0; i < 3; ++i) players[i].Load(kPets[i], animations[i], true);
-    const Affine at[3] = {Affine::TRS({-4, -3.5f}, 0, {0.012f, 0.012f}), Affine::TRS({0, -3.5f}, 0, {0.012f, 0.012f}),
-                          Affine::TRS({4, -3.5f}, 0, {0.012f, 0.012f})};
+    // At their natural size (100 figure pixels per world unit), standing on the bottom of the screen.
+    const Affine at[3] = {Affine::TRS({-4, -3.5f}, 0, {0.01f, 0.01f}), Affine::TRS({0, -3.5f}, 0, {0.01f, 0.01f}),
+                          Affine::TRS({4, -3.5f}, 0, {0.01f, 0.01f})};
     for (int i = 0; i < 3; ++i) DrawSkeleton(painter, players[i].skeleton(), at[i], Color::White(), players[i].images());
     for (auto _ : state) {
         SDL_SetRenderDrawColor(screen.renderer, 150, 200, 235, 255);

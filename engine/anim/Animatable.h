@@ -27,8 +27,8 @@ public:
 /// A keyframe event: at `time` seconds of its clip, call `functionName` on the animated object.
 struct AnimationEvent {
     float time = 0;
-    std::string functionName;
-    std::string stringParameter;
+    std::string functionName{};
+    std::string stringParameter{};
     float floatParameter = 0;
     int intParameter = 0;
 };

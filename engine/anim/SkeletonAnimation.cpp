@@ -84,10 +84,9 @@ void SkeletonAnimation::Draw(RenderContext& ctx) {
 }
 
 std::optional<Rect> SkeletonAnimation::ScreenRect() const {
-    if (!player_.valid()) return std::nullopt;
-    auto& self = const_cast<SkeletonPlayer&>(player_);
+    if (!player_.loaded() || !player_.valid()) return std::nullopt;
     Affine m = View{}.WorldToPixels() * SkeletonToWorld();
-    return BoundsUnder(m, FigureBox(self.skeleton().data()));
+    return BoundsUnder(m, FigureBox(player_.skeleton().data()));
 }
 
 }  // namespace engine

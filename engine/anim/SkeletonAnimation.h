@@ -30,6 +30,7 @@ public:
     /// True when the figure file loaded.
     bool valid() const { return valid_; }
     Skeleton& skeleton() { return *skeleton_; }
+    const Skeleton& skeleton() const { return *skeleton_; }
     AnimationState& state() { return *state_; }
     SkeletonImages& images() { return images_; }
     /// Advances the tracks and poses the skeleton.
