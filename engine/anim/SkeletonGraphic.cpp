@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/render/RenderContext.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-
-constexpr float kScreenHeight = RenderContext::kReferenceHeight;
-// Reference pixels with y up -> reference pixels with y down.
-const Affine kYUpToScreen{1, 0, 0, -1, 0, kScreenHeight};
-
-}  // namespace
 
 SkeletonGraphic::SkeletonGraphic(std::string path, std::string initial, bool loop)
     : dataPath(std::move(path)), initialAnimation(std::move(initial)), initialLoop(loop) {}
+
+void SkeletonGraphic::Awake() {
+    Graphic::Awake();
+    Initialize();
+}
 
 void SkeletonGraphic::Initialize() {
     if (!player_.loaded()) player_.Load(dataPath, initialAnimation, initialLoop);
@@ -48,31 +48,28 @@ void SkeletonGraphic::Step(float dt) {
 
 void SkeletonGraphic::Update() { Step(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
-Affine SkeletonGraphic::SkeletonToScreen() {
-    Rect box{rect.x, kScreenHeight - rect.y - rect.h, rect.w, rect.h};
-    return FitFigure(skeleton().data(), box);
-}
+Affine SkeletonGraphic::SkeletonToLocal() { return FitFigure(skeleton().data(), rectTransform()->rect()); }
 
 Rect SkeletonGraphic::PictureRect() const {
-    if (!overrideTexture || overrideTexture->width() <= 0 || overrideTexture->height() <= 0) return rect;
+    Rect r = rectTransform()->rect();
+    if (!overrideTexture || overrideTexture->width() <= 0 || overrideTexture->height() <= 0) return r;
     float tw = float(overrideTexture->width()), th = float(overrideTexture->height());
-    float s = std::min(rect.w / tw, rect.h / th);
+    float s = std::min(r.w / tw, r.h / th);
     float w = tw * s, h = th * s;
-    return {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
+    return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
 }
 
-void SkeletonGraphic::Draw(RenderContext& ctx) {
+void SkeletonGraphic::DrawUI(const UiDrawContext& dc) {
+    Color col = drawColor();
+    if (col.a <= 0) return;
     if (overrideTexture) {
-        Rect r = PictureRect();
-        Painter painter{ctx.renderer(), kYUpToScreen};
-        painter.DrawTextureQuad(*overrideTexture, {0, 0, 1, 1}, {r.x + r.w / 2, kScreenHeight - (r.y + r.h / 2)}, {r.w, r.h},
-                                0, color, Affine{});
+        if (SDL_Texture* tex = overrideTexture->Upload(dc.renderer))
+            dc.DrawQuad(tex, transform().LocalToWorld(), PictureRect(), {0, 0, 1, 1}, col);
         return;
     }
     if (!valid()) return;
-    player_.state().Apply(player_.skeleton());
-    Painter painter{ctx.renderer(), kYUpToScreen};
-    DrawSkeleton(painter, player_.skeleton(), SkeletonToScreen(), color, player_.images());
+    player_.state().Apply(player_.skeleton());  // animations set since this frame's update show at once
+    DrawSkeleton(dc.painter, player_.skeleton(), transform().LocalToWorld() * SkeletonToLocal(), col, player_.images());
 }
 
 }  // namespace engine

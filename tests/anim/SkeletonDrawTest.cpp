@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UI.h"
 #include "shell/gallery/AnimGallery.h"
 
 using namespace engine;
@@ -147,17 +148,24 @@ TEST_F(FigureOnScreen, GallerySectionShowsThreeAnimatedFigures) {
     EXPECT_TRUE(Log::Captured().empty()) << Log::Captured().front().text;
 }
 
-TEST_F(FigureOnScreen, ScreenFigureFitsItsRectAndAPictureReplacesIt) {
-    auto* go = GameObject::Create("HubSloth");
-    auto* g = go->AddComponent<SkeletonGraphic>("art/pets/sloth/skeleton.json", "idle");
-    g->rect = {100, 100, 210, 400};  // narrower than the figure's 420 x 520: width decides, half size
-    Affine m = g->SkeletonToScreen();
+TEST_F(FigureOnScreen, UiFigureFitsItsRectangleAndAPictureReplacesIt) {
+    Canvas* canvas = ui::CreateCanvas("Canvas");
+    RectTransform* box = ui::CreateRect("HubSloth", &canvas->transform(), {210, 400}, {205 - 667.f, 375 - 300.f});
+    auto* g = box->gameObject().AddComponent<SkeletonGraphic>("art/pets/sloth/skeleton.json", "idle");
+    // Narrower than the figure's 420 x 520: the width decides, half size, feet on the bottom edge.
+    Affine m = g->SkeletonToLocal();
     Vec2 feet = m.Apply({0, 0}), head = m.Apply({0, 520});
-    EXPECT_NEAR(feet.x, 205, 1e-3f);
-    EXPECT_NEAR(feet.y, 750 - 500, 1e-3f);  // the rect's bottom edge, y up
+    EXPECT_NEAR(feet.x, 0, 1e-3f);
+    EXPECT_NEAR(feet.y, -200, 1e-3f);
     EXPECT_NEAR(head.y - feet.y, 260, 1e-3f);
+    h->Step(2);
+    EXPECT_EQ(g->animationName(), "idle");
+    auto drawn = LocateOnScreen("HubSloth");
+    ASSERT_TRUE(drawn);
+    EXPECT_NEAR(drawn->x, 205, 1);
+    EXPECT_NEAR(drawn->y, 300, 1);
 
-    // A red 100 x 50 picture: fitted into 210 x 400 keeping its aspect, centred.
+    // A 100 x 50 picture, red on top: fitted into 210 x 400 with its aspect kept, centred.
     auto pic = std::make_shared<Texture>(100, 50);
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 100; ++x) pic->SetPixel(x, y, y < 25 ? Color32(255, 0, 0) : Color32(0, 0, 255));
@@ -166,16 +174,16 @@ TEST_F(FigureOnScreen, ScreenFigureFitsItsRectAndAPictureReplacesIt) {
     Rect r = g->PictureRect();
     EXPECT_NEAR(r.w, 210, 1e-3f);
     EXPECT_NEAR(r.h, 105, 1e-3f);
-    EXPECT_NEAR(r.y, 100 + (400 - 105) / 2.f, 1e-3f);
+    EXPECT_NEAR(r.y, -52.5f, 1e-3f);
 
-    h->Step(2);
+    h->Step(1);
     std::string shot = h->dataDir() + "/hub.png";
     ASSERT_TRUE(h->Screenshot(shot));
     auto tex = Texture::LoadFile(shot);
     ASSERT_TRUE(tex);
     float sx = tex->width() / 1334.f, sy = tex->height() / 750.f;
     auto at = [&](float x, float y) { return tex->GetPixel(int(x * sx), int(y * sy)); };
-    EXPECT_EQ(at(205, r.y + 10), Color32(255, 0, 0));       // the picture's top half on top, not flipped
-    EXPECT_EQ(at(205, r.y + r.h - 10), Color32(0, 0, 255));
-    EXPECT_EQ(at(205, 130), at(1300, 20));                  // and no figure above it
+    EXPECT_EQ(at(205, 300 - 40), Color32(255, 0, 0));  // the picture's top half on top, not flipped
+    EXPECT_EQ(at(205, 300 + 40), Color32(0, 0, 255));
+    EXPECT_EQ(at(205, 120), at(1300, 20));             // and no figure above it
 }
