@@ -132,6 +132,16 @@ TEST_F(Animators, EventHandlerThatPlaysAnotherStateStopsTheOldOnesEvents) {
     EXPECT_TRUE(ended.empty());
 }
 
+TEST_F(Animators, HandlersMayReplaceThePlayingStatesClip) {
+    anim->onEvent.Add([this](const AnimationEvent& e) {
+        if (e.functionName == "Half") anim->AddState("Slide", Slide(false));  // frees the clip being played
+    });
+    anim->Play("Slide");
+    anim->Advance(1.0f);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"Half", "End"}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"Slide"}));
+}
+
 TEST_F(Animators, ClipDrivesChildrenColoursFillAndActiveFlags) {
     auto* child = GameObject::Create("Icon", &go->transform());
     auto* tint = child->AddComponent<Tinted>();
