@@ -1,12 +1,17 @@
 #include "game/GameRegistry.h"
 
+#include "core/localisation/LenguageScene.h"
 #include "core/scenes/OverlayScenes.h"
+#include "engine/object/SceneManager.h"
+#include "shell/gallery/Gallery.h"
 
 namespace game {
 
 void RegisterScenes() {
     // Each area adds its scenes here, in build order; the first is the one the engine opens at launch.
     scenes::RegisterOverlayScenes();
+    engine::SceneManager::Register("Lenguage", Menu::BuildLenguageScene);
+    gallery::RegisterGallery();
 }
 
 }  // namespace game
