@@ -3,6 +3,7 @@
 #include "core/localisation/LenguageScene.h"
 #include "core/scenes/OverlayScenes.h"
 #include "engine/object/SceneManager.h"
+#include "shell/gallery/AnimGallery.h"
 #include "shell/gallery/Gallery.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void RegisterScenes() {
     // Each area adds its scenes here, in build order; the first is the one the engine opens at launch.
     scenes::RegisterOverlayScenes();
     engine::SceneManager::Register("Lenguage", Menu::BuildLenguageScene);
+    gallery::AddAnimGallerySections();
     gallery::RegisterGallery();
 }
 

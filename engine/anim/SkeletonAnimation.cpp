@@ -3,17 +3,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/View.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-namespace {
-
-// World -> reference pixels of the screen the figure is drawn on.
-Affine WorldToPixels(const RenderContext&) { return View{}.WorldToPixels(); }
-
-}  // namespace
-
 void SkeletonPlayer::Load(const std::string& dataPath, const std::string& initialAnimation, bool loop) {
     SkeletonDataPtr data = dataPath.empty() ? nullptr : SkeletonData::Load(dataPath);
     valid_ = static_cast<bool>(data);
@@ -79,14 +71,12 @@ void SkeletonAnimation::Draw(RenderContext& ctx) {
     if (!player_.loaded() || !player_.valid()) return;
     // Poses set since this frame's update (a SetAnimation in a later behaviour) show at once.
     player_.state().Apply(player_.skeleton());
-    Painter painter{ctx.renderer(), WorldToPixels(ctx)};
-    DrawSkeleton(painter, player_.skeleton(), SkeletonToWorld(), color, player_.images());
+    DrawSkeleton(ctx.painter(), player_.skeleton(), SkeletonToWorld(), color, player_.images());
 }
 
-std::optional<Rect> SkeletonAnimation::ScreenRect() const {
+std::optional<Rect> SkeletonAnimation::WorldBounds() const {
     if (!player_.loaded() || !player_.valid()) return std::nullopt;
-    Affine m = View{}.WorldToPixels() * SkeletonToWorld();
-    return BoundsUnder(m, FigureBox(player_.skeleton().data()));
+    return BoundsUnder(SkeletonToWorld(), FigureBox(player_.skeleton().data()));
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // A skeletal figure in the world: loads its figure file, plays animations on its AnimationState and
-// draws through the main camera at its transform (the root bone, the feet, at the object's position;
+// draws through each camera (the main one, or one rendering into a texture) at its transform (the root bone, the feet, at the object's position;
 // 100 reference pixels of the figure per world unit at scale 1).
 //
 //   auto* pet = go->AddComponent<SkeletonAnimation>("art/pets/sloth/skeleton.json", "idle");
@@ -75,8 +75,10 @@ public:
     bool WantsUpdate() const override { return true; }
     void Awake() override { Initialize(); }
     void Update() override;
+    DrawSpace space() const override { return DrawSpace::World; }
     void Draw(RenderContext& ctx) override;
-    std::optional<Rect> ScreenRect() const override;
+    /// The figure's box (width x height, feet at the object) in world units.
+    std::optional<Rect> WorldBounds() const override;
 
 private:
     SkeletonPlayer player_;

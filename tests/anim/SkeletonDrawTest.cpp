@@ -10,7 +10,9 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/io/Paths.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Masking.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
@@ -133,9 +135,27 @@ TEST_F(FigureOnScreen, DrawsWhereItsObjectStandsAndIsFoundByName) {
     EXPECT_NE(body, far);  // something other than the background where the sloth stands
 }
 
+TEST_F(FigureOnScreen, CameraPhotographsAFigureIntoATexture) {
+    // The pet pictures are taken this way: a camera over the pet renders into a texture.
+    auto* pet = GameObject::Create("Pet");
+    pet->transform().SetPosition({20, -2.6f, 0});  // far off the main screen
+    pet->AddComponent<SkeletonAnimation>("art/pets/cat/skeleton.json", "idle");
+    auto* camObj = GameObject::Create("PhotoCamera");
+    camObj->transform().SetPosition({20, 0, -10});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 3;
+    cam->backgroundColor = Color(0, 0, 0, 0);
+    cam->targetTexture = std::make_shared<RenderTexture>(256, 256);
+    h->Step(2);
+    cam->Render();
+    auto photo = cam->targetTexture->ToTexture();
+    ASSERT_TRUE(photo);
+    EXPECT_GT(photo->GetPixel(128, 150).a, 200);  // the cat's body in the middle
+    EXPECT_EQ(photo->GetPixel(4, 4).a, 0);        // clear around it
+}
+
 TEST_F(FigureOnScreen, GallerySectionShowsThreeAnimatedFigures) {
     auto* root = GameObject::Create("Section");
-    root->transform().SetLocalPosition({0, -2.5f, 0});
     gallery::BuildAnimSection(&root->transform());
     h->StepSeconds(1.5f);
     for (const char* name : {"GallerySloth", "GalleryCat", "GalleryUnicorn"}) EXPECT_TRUE(LocateOnScreen(name)) << name;
