@@ -22,6 +22,12 @@ void SkeletonPlayer::Load(const std::string& dataPath, const std::string& initia
     state_->Apply(*skeleton_);
 }
 
+void SkeletonPlayer::StartIfIdle(const std::string& animation, bool loop) {
+    if (!loaded() || !valid_ || animation.empty() || state_->GetCurrent(0)) return;
+    state_->SetAnimation(0, animation, loop);
+    state_->Apply(*skeleton_);
+}
+
 void SkeletonPlayer::Step(float dt) {
     if (!loaded()) return;
     state_->Update(dt);
@@ -59,6 +65,8 @@ void SkeletonAnimation::Step(float dt) {
     Initialize();
     player_.Step(dt * timeScale);
 }
+
+void SkeletonAnimation::Start() { player_.StartIfIdle(initialAnimation, initialLoop); }
 
 void SkeletonAnimation::Update() { Step(Time::deltaTime()); }
 

@@ -33,6 +33,8 @@ public:
     const Skeleton& skeleton() const { return *skeleton_; }
     AnimationState& state() { return *state_; }
     SkeletonImages& images() { return images_; }
+    /// Sets the animation on track 0 when that track plays nothing (and the figure loaded).
+    void StartIfIdle(const std::string& animation, bool loop);
     /// Advances the tracks and poses the skeleton.
     void Step(float dt);
 
@@ -74,6 +76,8 @@ public:
 
     bool WantsUpdate() const override { return true; }
     void Awake() override { Initialize(); }
+    /// Starts initialAnimation if it was named after the component woke and nothing plays on track 0.
+    void Start() override;
     void Update() override;
     DrawSpace space() const override { return DrawSpace::World; }
     void Draw(RenderContext& ctx) override;

@@ -46,6 +46,8 @@ void SkeletonGraphic::Step(float dt) {
     player_.Step(dt * timeScale);
 }
 
+void SkeletonGraphic::Start() { player_.StartIfIdle(initialAnimation, initialLoop); }
+
 void SkeletonGraphic::Update() { Step(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 Affine SkeletonGraphic::SkeletonToLocal() { return FitFigure(skeleton().data(), rectTransform()->rect()); }

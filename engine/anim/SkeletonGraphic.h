@@ -40,6 +40,8 @@ public:
 
     bool WantsUpdate() const override { return true; }
     void Awake() override;
+    /// Starts initialAnimation if it was named after the component woke and nothing plays on track 0.
+    void Start() override;
     void Update() override;
     void DrawUI(const UiDrawContext& dc) override;
 

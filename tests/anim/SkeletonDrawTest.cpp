@@ -159,6 +159,7 @@ TEST_F(FigureOnScreen, GallerySectionShowsThreeAnimatedFigures) {
     gallery::BuildAnimSection(&root->transform());
     h->StepSeconds(1.5f);
     for (const char* name : {"GallerySloth", "GalleryCat", "GalleryUnicorn"}) EXPECT_TRUE(LocateOnScreen(name)) << name;
+    EXPECT_EQ(GameObject::Find("GallerySloth")->GetComponent<SkeletonAnimation>()->animationName(), "idle");
     auto* cat = GameObject::Find("GalleryCat")->GetComponent<SkeletonAnimation>();
     EXPECT_EQ(cat->animationName(), "ok");  // happy (1.2 s) has handed over to the queued ok
     auto* bounce = GameObject::Find("GalleryUnicornBounce")->GetComponent<Animator>();
