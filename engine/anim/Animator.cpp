@@ -46,18 +46,18 @@ bool Animator::LoadController(const std::string& name) {
     for (const auto& [stateName, s] : j["states"].items()) {
         AnimatorState st;
         st.name = stateName;
-        const nlohmann::json* clipSpec = &s;
+        const nlohmann::json* clipJson = &s;
         if (s.is_object() && s.contains("clip")) {
-            clipSpec = &s["clip"];
+            clipJson = &s["clip"];
             st.speed = s.contains("speed") && s["speed"].is_number() ? s["speed"].get<float>() : 1.f;
             st.next = s.value("next", std::string());
         }
-        if (clipSpec->is_string()) {
-            st.clip = AnimationClip::Load(clipSpec->get<std::string>());
+        if (clipJson->is_string()) {
+            st.clip = AnimationClip::Load(clipJson->get<std::string>());
             if (!st.clip) return fail("state " + stateName + " names a clip that does not load");
         } else {
             std::string error;
-            auto clip = AnimationClip::FromJson(*clipSpec, stateName, error);
+            auto clip = AnimationClip::FromJson(*clipJson, stateName, error);
             if (!clip) return fail("state " + stateName + ": " + error);
             st.clip = std::move(clip);
         }
