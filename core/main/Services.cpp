@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "core/profile/ManagerUser.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "core/scenes/Fade.h"
 #include "core/scenes/ManagerScenes.h"
 #include "core/scenes/Transition.h"
@@ -135,8 +140,17 @@ void FadeTo(engine::Color from, engine::Color to, float raise, float hold) {
 }
 
 void StarsExplosion(int n, engine::Vec3, bool) { Record("StarsExplosion", nullptr, std::to_string(n)); }
-engine::Vec3 PointerWorldPosition() { return {}; }
+engine::Vec3 PointerWorldPosition() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return engine::Physics2D::PointerWorldPosition();
+    engine::Vec3 p = cam->ScreenToWorldPoint(engine::Input::mousePosition());
+    return {p.x, p.y, 0};
+}
 
-void SetLabelText(engine::GameObject* label, const std::string& text) { Record("SetLabelText", label, text); }
+void SetLabelText(engine::GameObject* label, const std::string& text) {
+    Record("SetLabelText", label, text);
+    if (!label) return;
+    if (auto* t = label->GetComponent<engine::Text>()) t->text = text;
+}
 
 }  // namespace services
