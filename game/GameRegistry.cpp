@@ -3,6 +3,7 @@
 #include "core/scenes/OverlayScenes.h"
 #include "minigames/tictactoe/Controller.h"
 #include "shell/finish/FinishScreen.h"
+#include "shell/gallery/AnimGallery.h"
 #include "shell/gallery/Gallery.h"
 #include "shell/gallery/UiGallery.h"
 #include "shell/hub/HubScenes.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
     language::RegisterLenguage();
     scenes::RegisterOverlayScenes();
     gallery::AddUiGallerySection();
+    gallery::AddAnimGallerySections();
     gallery::RegisterGallery();
     TicTacToe::RegisterTicTacToe();
     RegisterFinishScreen();

@@ -7,6 +7,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 using animtest::EngineTest;
@@ -130,6 +132,16 @@ TEST_F(Animators, EventHandlerThatPlaysAnotherStateStopsTheOldOnesEvents) {
     EXPECT_TRUE(ended.empty());
 }
 
+TEST_F(Animators, HandlersMayReplaceThePlayingStatesClip) {
+    anim->onEvent.Add([this](const AnimationEvent& e) {
+        if (e.functionName == "Half") anim->AddState("Slide", Slide(false));  // frees the clip being played
+    });
+    anim->Play("Slide");
+    anim->Advance(1.0f);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"Half", "End"}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"Slide"}));
+}
+
 TEST_F(Animators, ClipDrivesChildrenColoursFillAndActiveFlags) {
     auto* child = GameObject::Create("Icon", &go->transform());
     auto* tint = child->AddComponent<Tinted>();
@@ -242,4 +254,17 @@ TEST_F(EngineTest, TweenBlendsOverItsTimeEndsExactlyAndStopsWithItsTarget) {
     h->StepSeconds(1.f);
     EXPECT_EQ(m->completed, 1);  // a freed target ends the tween without its callback
     EXPECT_EQ(m->runningRoutines(), 0);
+}
+
+TEST_F(Animators, ClipDrivesUiImageColourAndFill) {
+    Canvas* canvas = ui::CreateCanvas("Canvas");
+    Image* img = ui::CreateImage("Bar", &canvas->transform(), {100, 20}, {0, 0});
+    img->type = Image::Type::Filled;
+    auto clip = std::make_shared<AnimationClip>();
+    clip->SetCurve("Bar", AnimatedProperty::FillAmount, AnimationCurve::Linear(0, 0, 1, 1));
+    clip->SetCurve("Bar", AnimatedProperty::ColorG, AnimationCurve::Linear(0, 1, 1, 0));
+    clip->SampleAnimation(canvas->gameObject(), 0.25f);
+    EXPECT_NEAR(img->fillAmount, 0.25f, 1e-5f);
+    EXPECT_NEAR(img->color.g, 0.75f, 1e-5f);
+    EXPECT_EQ(img->color.r, 1.f);
 }
