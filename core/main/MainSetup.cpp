@@ -86,6 +86,7 @@ Main* MainSetup::Create(engine::Transform* parent) {
     auto* main = go->AddComponent<Main>();
     main->SoundSource = ManagerSoundSource::Template();
     AssignClips(*main);
+    CreateStarCounter(*main);
     return main;
 }
 

@@ -20,15 +20,15 @@ public:
     /// Every clip field of Main, with the sounds that fill it.
     static const std::vector<ClipEntry>& Clips();
 
-    /// A root object "Main" with the component, its clips and the sound player template.
+    /// A root object "Main" with the component, its clips, the sound player template and the star
+    /// counter.
     static Main* Create(engine::Transform* parent = nullptr);
     /// Loads every clip of Clips() into the root. A sound that does not exist yet stays empty; the
     /// sound manager logs it when it is asked to play it.
     static void AssignClips(Main& main);
     /// The star counter on a screen-overlay canvas under the root: the panel top right with the
     /// balance, the star-amount row, the flying stars with their "+N" and bonus pictures, and the
-    /// star-burst wallet. Sets the root's references to them. The first scene's builder calls it
-    /// right after Create, in the same construction batch.
+    /// star-burst wallet. Sets the root's references to them (Create calls it).
     static void CreateStarCounter(Main& main);
     /// Flying stars in the pool of the root's jackpot.
     static constexpr int kFlyingStars = 10;

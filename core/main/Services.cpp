@@ -5,11 +5,13 @@
 #include "core/main/Main.h"
 #include "core/profile/ManagerUser.h"
 #include "core/stars/ManagerMoney.h"
+#include "core/stars/StarCounting.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "core/scenes/Fade.h"
 #include "rewards/jackpot/CollectJackpot.h"
@@ -20,6 +22,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Prefab.h"
 #include "shell/dropdown/Desplegable.h"
+#include "shell/finish/FinishScreen.h"
 
 namespace services {
 namespace {
@@ -77,12 +80,28 @@ void SeedMoney(const User* user, int maximumMoney) {
     ManagerMoney::Money = user ? user->Money : 0;
     ManagerMoney::MaximumMoney = maximumMoney;
 }
+namespace {
+// Flying stars on the root, or, without a root or its jackpot, the stars credited at once and saved:
+// earned stars are never lost for want of a picture.
+void FlyCollect(int amount, bool fast) {
+    Main* main = Main::Instance();
+    if (main && main->jackpot) {
+        main->StartRoutine(main->jackpot->Collect(amount, fast));
+    } else if (main) {
+        if (amount != 0) main->AddAmount(amount, 0.1f);
+    } else if (amount > 0) {
+        ManagerUser::UserInfo.starsAmount = stars::ClampBalance(int64_t(ManagerUser::UserInfo.starsAmount) + amount);
+        ManagerUser::DataSave();
+    }
+}
+}  // namespace
 void Collect(int amount) {
     Record("Collect", nullptr, std::to_string(amount));
-    Main* main = Main::Instance();
-    if (!main) return;
-    if (auto* jackpot = main->jackpot.get()) main->StartRoutine(jackpot->Collect(amount, false));
-    else if (amount != 0) main->AddAmount(amount, 0.1f);  // earned stars are never lost for want of a picture
+    FlyCollect(amount, false);
+}
+void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) {
+    Record("JackpotCollect", owner, std::to_string(amount) + (fast ? " fast" : ""));
+    FlyCollect(amount, fast);
 }
 void PayStars(int amount) {
     Record("PayStars", nullptr, std::to_string(amount));
@@ -154,7 +173,10 @@ void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> o
     back = Desplegable::ClickBack.Add([f = std::move(onBack)](Desplegable*) { if (f) f(); });
 }
 
-void SetFinishScreenLevel(Level* level) { Record("SetFinishScreenLevel", level); }
+void SetFinishScreenLevel(Level* level) {
+    Record("SetFinishScreenLevel", level);
+    FinishScreen::level = level;
+}
 
 void FadeTo(engine::Color from, engine::Color to, float raise, float hold) {
     Record("FadeTo");
@@ -164,6 +186,20 @@ void FadeTo(engine::Color from, engine::Color to, float raise, float hold) {
 void StarsExplosion(int n, engine::Vec3 position, bool sound) {
     Record("StarsExplosion", nullptr, std::to_string(n));
     if (auto* wallet = Wallet::instance.get()) wallet->StarsExplosion(n, position, sound);
+}
+void StarsExplosionMiddle(int n) {
+    Record("StarsExplosionMiddle", nullptr, std::to_string(n));
+    if (auto* wallet = Wallet::instance.get()) wallet->StarsExplosion(n);
+}
+void StarsExplosionBig(int n) {
+    Record("StarsExplosionBig", nullptr, std::to_string(n));
+    if (auto* wallet = Wallet::instance.get()) wallet->StarsExplosionBig(n);
+}
+void StarsExplosionUI(int n, engine::Vec2 screen) {
+    Record("StarsExplosionUI", nullptr, std::to_string(n));
+    // Reference pixels (top-left origin) to the screen pixels the wallet converts.
+    engine::Vec2 p = engine::ReferenceToScreen(screen);
+    if (auto* wallet = Wallet::instance.get()) wallet->StarsExplosionUI(n, engine::Vec3{p.x, p.y, 0});
 }
 engine::Vec3 PointerWorldPosition() {
     engine::Camera* cam = engine::Camera::main();

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Behaviour;
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 struct Prefab;
@@ -40,6 +41,10 @@ void SeedMoney(const User* user, int maximumMoney);
 void Collect(int amount);
 /// Shows a payment already taken from the balance: stars fly from the counter on the root.
 void PayStars(int amount);
+/// The jackpot's own payment for a caller that starts it itself (`owner`, kept for the record); the
+/// flights run on the root all the same, so that leaving the screen cuts no payment short. `fast`
+/// flies quicker.
+void JackpotCollect(engine::Behaviour* owner, int amount, bool fast);
 
 // Sound (ManagerSound).
 /// A clip by resource name ("Sounds/click"); nothing while it does not exist.
@@ -74,6 +79,11 @@ void FadeTo(engine::Color from, engine::Color to, float raise, float hold);
 
 // Star bursts (Wallet): n star particles, with sound, at a world position. Nothing without a Wallet.
 void StarsExplosion(int n, engine::Vec3 position, bool sound);
+/// Bursts at the middle of the screen (normal or big particles), with sound.
+void StarsExplosionMiddle(int n);
+void StarsExplosionBig(int n);
+/// A burst with sound at a screen position (reference pixels).
+void StarsExplosionUI(int n, engine::Vec2 screen);
 /// The pointer converted from screen to world space through the main camera.
 engine::Vec3 PointerWorldPosition();
 

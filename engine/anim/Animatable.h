@@ -1,7 +1,7 @@
 #pragma once
-// What animation clips can drive besides transforms and active flags. Renderers and UI graphics
-// implement these small interfaces (they need nothing else from the animation module), and the
-// animator finds them on the animated objects.
+// What animation clips can drive besides transforms and active flags. Sprite renderers and UI graphics
+// are driven as they are; any other component with a tint or a fill implements these small interfaces
+// (they need nothing else from the animation module), and the animator finds them on the object.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -27,8 +27,8 @@ public:
 /// A keyframe event: at `time` seconds of its clip, call `functionName` on the animated object.
 struct AnimationEvent {
     float time = 0;
-    std::string functionName;
-    std::string stringParameter;
+    std::string functionName{};
+    std::string stringParameter{};
     float floatParameter = 0;
     int intParameter = 0;
 };

@@ -11,6 +11,9 @@
 #include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -56,6 +59,7 @@ void ApplyValue(GameObject& go, AnimatedProperty p, float v) {
         case AnimatedProperty::Rotation: t.SetLocalRotation(v); break;
         case AnimatedProperty::FillAmount:
             if (auto* f = go.GetComponent<AnimatedFill>()) f->SetAnimatedFill(std::clamp(v, 0.f, 1.f));
+            else if (auto* img = go.GetComponent<Image>()) img->fillAmount = std::clamp(v, 0.f, 1.f);
             break;
         case AnimatedProperty::Active: {
             bool on = v > 0.5f;
@@ -160,7 +164,7 @@ std::vector<Ref<GameObject>> AnimationClip::Bind(GameObject& root) const {
 void AnimationClip::Apply(const std::vector<Ref<GameObject>>& bound, float t) const {
     t = std::clamp(t, 0.f, length);
     // Colour channels of one object are gathered first so that it is tinted once.
-    struct Tint { GameObject* go; AnimatedColor* target; Color color; };
+    struct Tint { GameObject* go; AnimatedColor* target; Graphic* graphic; SpriteRenderer* sprite; Color color; };
     std::vector<Tint> tints;
     for (size_t i = 0; i < curves.size() && i < bound.size(); ++i) {
         GameObject* go = bound[i].get();
@@ -170,14 +174,21 @@ void AnimationClip::Apply(const std::vector<Ref<GameObject>>& bound, float t) co
         if (!IsColor(c.property)) { ApplyValue(*go, c.property, v); continue; }
         auto it = std::find_if(tints.begin(), tints.end(), [go](const Tint& x) { return x.go == go; });
         if (it == tints.end()) {
-            auto* target = go->GetComponent<AnimatedColor>();
-            if (!target) continue;
-            tints.push_back({go, target, target->animatedColor()});
+            Tint t{go, go->GetComponent<AnimatedColor>(), go->GetComponent<Graphic>(), go->GetComponent<SpriteRenderer>(), {}};
+            if (t.target) t.color = t.target->animatedColor();
+            else if (t.graphic) t.color = t.graphic->color;
+            else if (t.sprite) t.color = t.sprite->color;
+            else continue;
+            tints.push_back(t);
             it = tints.end() - 1;
         }
         SetChannel(it->color, c.property, v);
     }
-    for (auto& x : tints) x.target->SetAnimatedColor(x.color);
+    for (auto& x : tints) {
+        if (x.target) x.target->SetAnimatedColor(x.color);
+        else if (x.graphic) x.graphic->color = x.color;
+        else x.sprite->color = x.color;
+    }
 }
 
 void AnimationClip::SampleAnimation(GameObject& root, float t) const { Apply(Bind(root), t); }

@@ -9,7 +9,8 @@
 //    "events": [{"time": 0.5, "function": "PlaySound", "string": "", "float": 0, "int": 0}]}
 //
 // Properties: localPosition.x/y/z, localScale.x/y/z, localRotation, color.r/g/b/a (of the AnimatedColor
-// on the object), fillAmount (AnimatedFill), active. Keys given as [time, value] pairs take their
+// on the object, else its UI graphic or sprite renderer), fillAmount (AnimatedFill, else a UI image),
+// active. Keys given as [time, value] pairs take their
 // tangents from "interpolation": "linear" (default), "smooth" (flat at each key) or "constant"
 // (stepped); object keys may give their own "in"/"out" tangents. "length" defaults to the last key or
 // event time.

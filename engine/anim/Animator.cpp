@@ -46,18 +46,18 @@ bool Animator::LoadController(const std::string& name) {
     for (const auto& [stateName, s] : j["states"].items()) {
         AnimatorState st;
         st.name = stateName;
-        const nlohmann::json* clipSpec = &s;
+        const nlohmann::json* clipJson = &s;
         if (s.is_object() && s.contains("clip")) {
-            clipSpec = &s["clip"];
+            clipJson = &s["clip"];
             st.speed = s.contains("speed") && s["speed"].is_number() ? s["speed"].get<float>() : 1.f;
             st.next = s.value("next", std::string());
         }
-        if (clipSpec->is_string()) {
-            st.clip = AnimationClip::Load(clipSpec->get<std::string>());
+        if (clipJson->is_string()) {
+            st.clip = AnimationClip::Load(clipJson->get<std::string>());
             if (!st.clip) return fail("state " + stateName + " names a clip that does not load");
         } else {
             std::string error;
-            auto clip = AnimationClip::FromJson(*clipSpec, stateName, error);
+            auto clip = AnimationClip::FromJson(*clipJson, stateName, error);
             if (!clip) return fail("state " + stateName + ": " + error);
             st.clip = std::move(clip);
         }
@@ -98,7 +98,14 @@ void Animator::OnEnable() {
     if (!current_ && !defaultState.empty()) Play(defaultState);
 }
 
-void Animator::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void Animator::Update() {
+    // A default state named after the component was added starts on its first frame.
+    if (!current_ && !defaultState.empty()) {
+        Play(defaultState);
+        return;
+    }
+    Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void Animator::Deliver(const AnimationEvent& e) {
     onEvent.Raise(e);
@@ -110,9 +117,9 @@ void Animator::Deliver(const AnimationEvent& e) {
     }
 }
 
-void Animator::FireEvents(float from, float to, bool includeFrom) {
-    // Times are unwrapped: a looping clip's pass k covers [k L, (k+1) L).
-    const AnimationClip& clip = *current_->clip;
+void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom) {
+    // Times are unwrapped: pass k of a looping clip holds its events at k L + time; one at the clip's
+    // very end belongs to the pass it ends.
     float len = clip.length;
     const unsigned gen = generation_;
     auto due = [&](float at) { return (includeFrom ? at >= from : at > from) && at <= to; };
@@ -123,21 +130,23 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
         }
         return;
     }
-    long first = static_cast<long>(std::floor(from / len));
+    long first = std::max(0L, static_cast<long>(std::floor(from / len)) - 1);
     long last = static_cast<long>(std::floor(to / len));
     for (long k = first; k <= last; ++k)
         for (const auto& e : clip.events) {
             if (generation_ != gen || !playing_) return;
-            if (e.time < len && due(k * len + e.time)) Deliver(e);
+            if (due(k * len + e.time)) Deliver(e);
         }
 }
 
 void Animator::Advance(float dt) {
     if (!playing_ || !current_ || !current_->clip) return;
-    const AnimatorState* state = current_;
+    // Held here: event handlers may replace states, even this one.
+    const AnimationClipPtr hold = current_->clip;
+    const AnimationClip& clip = *hold;
+    const std::string name = current_->name, next = current_->next;
     const unsigned gen = generation_;
-    const AnimationClip& clip = *state->clip;
-    float step = dt * speed * state->speed;
+    float step = dt * speed * current_->speed;
     if (step < 0) step = 0;
     float from = time_;
     float to = from + step;
@@ -149,11 +158,10 @@ void Animator::Advance(float dt) {
     clip.Apply(bound_, ends ? to : std::fmod(to, len));
     bool includeFrom = atStart_;
     atStart_ = false;
-    FireEvents(from, to, includeFrom);
+    FireEvents(clip, from, to, includeFrom);
     if (generation_ != gen || !ends || endRaised_ || to < len) return;
     endRaised_ = true;
     playing_ = false;
-    const std::string name = state->name, next = state->next;  // handlers may add states
     onStateEnd.Raise(name);
     if (generation_ == gen && !next.empty()) Play(next);
 }

@@ -10,6 +10,7 @@
 // A looping state plays until another is played; a non-looping one holds its last pose, raises
 // onStateEnd once, and moves on to its "next" state if it has one. Keyframe events go to onEvent and to
 // every enabled AnimationEventReceiver on the object, in the order their times are passed.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     float speed = 1;
     /// Real seconds instead of scaled game time (for screens shown while the game is paused).
     bool unscaledTime = false;
-    /// Played when the animator is first enabled, if nothing was played before.
+    /// Played when the animator is enabled (or on its first frame) if nothing was played before.
     std::string defaultState;
 
     Event<const AnimationEvent&> onEvent;
@@ -70,11 +71,11 @@ public:
     void Update() override;
 
 private:
-    void FireEvents(float from, float to, bool includeFrom);
+    void FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);
     void Deliver(const AnimationEvent& e);
     const AnimatorState* Find(const std::string& name) const;
 
-    std::vector<AnimatorState> states_;
+    std::deque<AnimatorState> states_;  // a deque: states added later leave current_ in place
     const AnimatorState* current_ = nullptr;
     std::vector<Ref<GameObject>> bound_;
     float time_ = 0;          // unwrapped seconds into the state

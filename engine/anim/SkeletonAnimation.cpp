@@ -3,17 +3,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/View.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-namespace {
-
-// World -> reference pixels of the screen the figure is drawn on.
-Affine WorldToPixels(const RenderContext&) { return View{}.WorldToPixels(); }
-
-}  // namespace
-
 void SkeletonPlayer::Load(const std::string& dataPath, const std::string& initialAnimation, bool loop) {
     SkeletonDataPtr data = dataPath.empty() ? nullptr : SkeletonData::Load(dataPath);
     valid_ = static_cast<bool>(data);
@@ -27,6 +19,12 @@ void SkeletonPlayer::Load(const std::string& dataPath, const std::string& initia
     state_ = std::make_unique<AnimationState>(data);
     images_ = {};
     if (valid_ && !initialAnimation.empty()) state_->SetAnimation(0, initialAnimation, loop);
+    state_->Apply(*skeleton_);
+}
+
+void SkeletonPlayer::StartIfIdle(const std::string& animation, bool loop) {
+    if (!loaded() || !valid_ || animation.empty() || state_->GetCurrent(0)) return;
+    state_->SetAnimation(0, animation, loop);
     state_->Apply(*skeleton_);
 }
 
@@ -68,6 +66,8 @@ void SkeletonAnimation::Step(float dt) {
     player_.Step(dt * timeScale);
 }
 
+void SkeletonAnimation::Start() { player_.StartIfIdle(initialAnimation, initialLoop); }
+
 void SkeletonAnimation::Update() { Step(Time::deltaTime()); }
 
 Affine SkeletonAnimation::SkeletonToWorld() const {
@@ -79,15 +79,12 @@ void SkeletonAnimation::Draw(RenderContext& ctx) {
     if (!player_.loaded() || !player_.valid()) return;
     // Poses set since this frame's update (a SetAnimation in a later behaviour) show at once.
     player_.state().Apply(player_.skeleton());
-    Painter painter{ctx.renderer(), WorldToPixels(ctx)};
-    DrawSkeleton(painter, player_.skeleton(), SkeletonToWorld(), color, player_.images());
+    DrawSkeleton(ctx.painter(), player_.skeleton(), SkeletonToWorld(), color, player_.images());
 }
 
-std::optional<Rect> SkeletonAnimation::ScreenRect() const {
-    if (!player_.valid()) return std::nullopt;
-    auto& self = const_cast<SkeletonPlayer&>(player_);
-    Affine m = View{}.WorldToPixels() * SkeletonToWorld();
-    return BoundsUnder(m, FigureBox(self.skeleton().data()));
+std::optional<Rect> SkeletonAnimation::WorldBounds() const {
+    if (!player_.loaded() || !player_.valid()) return std::nullopt;
+    return BoundsUnder(SkeletonToWorld(), FigureBox(player_.skeleton().data()));
 }
 
 }  // namespace engine

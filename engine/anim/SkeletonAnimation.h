@@ -1,6 +1,6 @@
 #pragma once
 // A skeletal figure in the world: loads its figure file, plays animations on its AnimationState and
-// draws through the main camera at its transform (the root bone, the feet, at the object's position;
+// draws through each camera (the main one, or one rendering into a texture) at its transform (the root bone, the feet, at the object's position;
 // 100 reference pixels of the figure per world unit at scale 1).
 //
 //   auto* pet = go->AddComponent<SkeletonAnimation>("art/pets/sloth/skeleton.json", "idle");
@@ -30,8 +30,11 @@ public:
     /// True when the figure file loaded.
     bool valid() const { return valid_; }
     Skeleton& skeleton() { return *skeleton_; }
+    const Skeleton& skeleton() const { return *skeleton_; }
     AnimationState& state() { return *state_; }
     SkeletonImages& images() { return images_; }
+    /// Sets the animation on track 0 when that track plays nothing (and the figure loaded).
+    void StartIfIdle(const std::string& animation, bool loop);
     /// Advances the tracks and poses the skeleton.
     void Step(float dt);
 
@@ -73,9 +76,13 @@ public:
 
     bool WantsUpdate() const override { return true; }
     void Awake() override { Initialize(); }
+    /// Starts initialAnimation if it was named after the component woke and nothing plays on track 0.
+    void Start() override;
     void Update() override;
+    DrawSpace space() const override { return DrawSpace::World; }
     void Draw(RenderContext& ctx) override;
-    std::optional<Rect> ScreenRect() const override;
+    /// The figure's box (width x height, feet at the object) in world units.
+    std::optional<Rect> WorldBounds() const override;
 
 private:
     SkeletonPlayer player_;

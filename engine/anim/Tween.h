@@ -27,10 +27,10 @@ float ApplyEase(Ease ease, float f);
 struct TweenOptions {
     Ease ease = Ease::Linear;
     /// When set, shapes the blend instead of ease: progress 0..1 in, blend factor out (unclamped).
-    std::optional<AnimationCurve> curve;
+    std::optional<AnimationCurve> curve{};
     /// Real seconds instead of scaled game time.
     bool realtime = false;
-    std::function<void()> onComplete;
+    std::function<void()> onComplete{};
 };
 
 namespace tween {

@@ -1,6 +1,5 @@
 #include "engine/text/Fonts.h"
 
-#include <cstdlib>
 
 #include <map>
 #include <set>
@@ -22,6 +21,12 @@ struct State {
     std::set<std::string> failed;  // paths already reported
     std::unordered_map<char32_t, int> faceOf[2];
     std::vector<void (*)()> listeners;
+    ~State() {
+        // Fonts hold FreeType memory; close them at exit so that leak checks see a clean run.
+        for (auto& [k, f] : open)
+            if (f) TTF_CloseFont(f);
+        if (TTF_WasInit()) TTF_Quit();
+    }
 };
 
 State& S() {
@@ -37,15 +42,6 @@ bool EnsureInit() {
         reported = true;
         return false;
     }
-    // Fonts opened by code that never shuts the app down (tools, tests) still close at exit. The state
-    // is made first so that it outlives this handler.
-    S();
-    std::atexit([] {
-        for (auto& [k, f] : S().open)
-            if (f) TTF_CloseFont(f);
-        S().open.clear();
-        TTF_Quit();
-    });
     return true;
 }
 

@@ -48,7 +48,7 @@ Button* LabelButton(const std::string& name, Transform* parent, Vec2 at, const s
 }
 
 void Build(const GalleryCell& c) {
-    if (!Main::Instance()) MainSetup::CreateStarCounter(*MainSetup::Create());
+    if (!Main::Instance()) MainSetup::Create();
     Canvas* canvas = ui::CreateCanvas("StarsSection", 40, c.root);
     Transform* ct = &canvas->transform();
     // The cell in canvas units (y up from the bottom left).

@@ -53,7 +53,6 @@ protected:
     Main* MakeRoot(int stars = 500) {
         world->BeginConstruction();
         Main* m = MainSetup::Create();
-        MainSetup::CreateStarCounter(*m);
         world->EndConstruction();
         m->UserInfo->starsAmount = stars;
         ManagerUser::DataSave();

@@ -24,7 +24,8 @@ TEST_F(OverlayGame, CurtainHalfWayCoversTheLeftOfTheScreen) {
     ASSERT_TRUE(shot);
     auto clear = engine::Color32::From(engine::RenderSettings::clearColor);
     EXPECT_NE(shot->GetPixel(200, 40), clear) << "the covered side shows the curtain";
-    EXPECT_EQ(shot->GetPixel(1200, 40), clear) << "the other side still shows the scene";
+    // Below the root's star counter, which sits in the top right corner.
+    EXPECT_EQ(shot->GetPixel(1200, 300), clear) << "the other side still shows the scene";
 }
 
 TEST_F(OverlayGame, DropDownClosedAndOpen) {

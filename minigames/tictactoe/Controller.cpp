@@ -1,0 +1,218 @@
+#include "minigames/tictactoe/Controller.h"
+
+#include <string>
+
+#include "core/art/AnimationNames.h"
+#include "core/main/Main.h"
+#include "core/main/Services.h"
+#include "core/scenes/ManagerScenes.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/io/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/time/Time.h"
+#include "shell/hand/Hand.h"
+#include "shell/widgets/ScreenArt.h"
+
+namespace TicTacToe {
+
+void Controller::Awake() {
+    Cell::cc = this;
+    canPlay = true;
+    if (auto* m = Main::Instance()) m->Greetings();
+}
+
+void Controller::OnDestroy() {
+    if (Cell::cc.get() == this) Cell::cc = nullptr;
+}
+
+void Controller::Start2() {
+    currMove = 0;
+    board.Clear();
+    StartRoutine(EnemyMove());
+    // Show the first move on the centre square, if the scene has a hand still standing.
+    Hand* h = hand.get();
+    if (h && !h->IsMarkedForDestroy() && h->gameObject().activeInHierarchy() && spriteCells[4])
+        h->Click(spriteCells[4]->transform().position());
+}
+
+void Controller::Place(int index, const engine::SpritePtr& mark, int owner) {
+    board.cells[size_t(index)] = owner;
+    if (auto* cell = spriteCells[size_t(index)]) {
+        cell->sprite = mark;
+        cell->color = pieces;
+        if (auto* c = cell->gameObject().GetComponent<Cell>()) c->Appear();
+    }
+}
+
+void Controller::PlayerMove(int index) {
+    if (!board.IsEmpty(index) || enemyTurn) return;
+    Place(index, player, kChild);
+    ++currMove;
+    if (CheckWinner(kChild)) {
+        StartRoutine(Win(2.2f));
+        return;
+    }
+    enemyTurn = true;
+    if (IsBoardFull()) {
+        engine::Log::Info("BOARD IS FULL");
+        Next();
+    }
+}
+
+bool Controller::CheckWinner(int who) {
+    board.ComputeLines();
+    auto lines = board.CompletedLines(who);
+    for (int l : lines)
+        for (int sq : kLines[size_t(l)])
+            if (auto* cell = spriteCells[size_t(sq)]) StartRoutine(ReColor(cell));
+    if (lines.empty()) return false;
+    if (auto* m = Main::Instance()) {
+        if (who == kChild) m->Yeah();
+        else m->OnAnswerWrongLevelVoice(this);
+    }
+    return true;
+}
+
+engine::Routine Controller::EnemyMove() {
+    for (;;) {
+        // The child's fifth mark always fills the board: the opponent moves at most four times.
+        if (currMove >= 4) co_return;
+        co_await engine::WaitUntil{[this] { return enemyTurn; }};
+        co_await engine::WaitSeconds{0.5f};
+        int r = engine::Random::Range(0, 100);
+        engine::Log::Info(std::to_string(r));
+        int sq = ChooseSquare(board, probability, r, [] { return engine::Random::Range(0, 9); });
+        if (sq < 0) co_return;
+        Place(sq, enemy, kOpponent);
+        services::PlayEffect(enemyClick);
+        bool won = CheckWinner(kOpponent);
+        enemyTurn = false;
+        if (won) {
+            StartRoutine(Lose(1.f));
+        } else if (IsBoardFull()) {
+            engine::Log::Info("BOARD IS FULL");
+            Next();
+        }
+    }
+}
+
+engine::Routine Controller::Win(float time) {
+    canPlay = false;
+    if (auto* a = anim.get()) {
+        a->SetAnimation(0, AnimationNames::Ok, false);
+        a->AddAnimation(0, AnimationNames::Idle, true, 0);
+    }
+    co_await engine::WaitSeconds{time};
+    if (auto* m = Main::Instance()) m->OnAnswerGoodLevel(this);
+    services::JackpotCollect(this, 100, false);
+    co_await engine::WaitSeconds{2.f};
+    End(true);
+}
+
+engine::Routine Controller::Lose(float time) {
+    canPlay = false;
+    if (auto* a = anim.get()) {
+        a->SetAnimation(0, AnimationNames::Wrong, false);
+        a->AddAnimation(0, AnimationNames::Idle, true, 0);
+    }
+    if (auto* m = Main::Instance()) m->OnAnswerWrongLevelVoice(this);
+    co_await engine::WaitSeconds{time};
+    End(false);
+    enemyTurn = false;
+}
+
+engine::Routine Controller::ReColor(widgets::SpriteView* cell) {
+    engine::Ref<widgets::SpriteView> keep(cell);
+    engine::Color from = cell->color;
+    float t = 0;
+    while (t < 1.5f) {
+        if (!keep) co_return;
+        keep->color = engine::Color::Lerp(from, winner, std::min(t, 1.f));
+        co_await engine::NextFrame{};
+        t += engine::Time::deltaTime();
+    }
+    if (keep) keep->color = winner;
+}
+
+void Controller::Next2() { StartRoutine(CleanBoard()); }
+
+engine::Routine Controller::CleanBoard() {
+    services::PlayEffect(drawFX);
+    co_await engine::WaitSeconds{1.f};
+    for (auto* cell : spriteCells)
+        if (cell)
+            if (auto* c = cell->gameObject().GetComponent<Cell>()) StartRoutine(c->FallAnim());
+    co_await engine::WaitSeconds{2.f};
+    for (auto* cell : spriteCells) {
+        if (!cell) continue;
+        cell->sprite = nullptr;
+        if (auto* c = cell->gameObject().GetComponent<Cell>()) cell->transform().SetPosition(c->startPos);
+    }
+    // Ends the fall routines still running; the fresh board starts its own opponent.
+    StopAllRoutines();
+    Start2();
+    enemyTurn = false;
+}
+
+void Controller::Restart2() { ManagerScenes::LoadScene("Tic-Tac-Toe"); }
+
+// --- Cell ----------------------------------------------------------------------------------------------
+
+void Cell::Start() {
+    startPos = transform().position();
+    if (auto* c = cc.get()) c->fallSpeed = engine::Random::Range(0.05f, 0.5f);
+}
+
+void Cell::Update() {
+    if (!engine::Input::GetMouseButtonDown(0)) return;
+    auto* view = gameObject().GetComponent<widgets::SpriteView>();
+    if (!view) return;
+    // The square answers over its whole area, marked or empty.
+    engine::Vec2 c = widgets::WorldToScreen(startPos);
+    engine::Rect area{c.x - view->hitSizePx.x / 2, c.y - view->hitSizePx.y / 2, view->hitSizePx.x, view->hitSizePx.y};
+    if (area.Contains(engine::Input::pointerPosition())) OnTouch();
+}
+
+void Cell::OnTouch() {
+    Controller* c = cc.get();
+    // Behind the finish screen the board is over, whichever way the game ended.
+    if (!c || !c->canPlay || c->gameFinished) return;
+    c->PlayerMove(index);
+    if (Hand* h = c->hand.get()) h->gameObject().SetActive(false);
+    if (auto* m = Main::Instance()) m->OnClickSound();
+}
+
+void Cell::Appear() { StartRoutine(AppearRoutine()); }
+
+engine::Routine Cell::AppearRoutine() {
+    // A quick overshoot: small, a little too big, settled.
+    float t = 0;
+    const float d = 0.3f;
+    while (t < d) {
+        float k = t / d;
+        float s = k < 0.7f ? 0.3f + (1.15f - 0.3f) * (k / 0.7f) : 1.15f - 0.15f * ((k - 0.7f) / 0.3f);
+        transform().SetLocalScale({s, s, 1});
+        co_await engine::NextFrame{};
+        t += engine::Time::deltaTime();
+    }
+    transform().SetLocalScale({1, 1, 1});
+}
+
+engine::Routine Cell::FallAnim() {
+    engine::Ref<Cell> self(this);
+    engine::Vec3 pos = transform().position();
+    float t = 0;
+    while (t < 2.f) {
+        if (!self) co_return;
+        if (auto* c = cc.get()) pos.y -= c->fallSpeed;
+        transform().SetPosition(pos);
+        co_await engine::NextFrame{};
+        t += engine::Time::deltaTime();
+    }
+    co_await engine::NextFrame{};
+    if (self) transform().SetPosition(startPos);
+}
+
+}  // namespace TicTacToe

@@ -1,0 +1,248 @@
+#include "shell/finish/FinishScreen.h"
+
+#include <algorithm>
+
+#include "core/art/AnimationNames.h"
+#include "core/level/Level.h"
+#include "core/main/Main.h"
+#include "core/main/Services.h"
+#include "core/profile/ManagerUser.h"
+#include "engine/core/Random.h"
+#include "engine/io/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Sprites.h"
+#include "engine/time/Time.h"
+#include "shell/widgets/ScreenArt.h"
+
+namespace {
+void Show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+void Click() {
+    if (auto* m = Main::Instance()) m->OnClickSound();
+}
+}  // namespace
+
+void FinishScreen::Awake() {
+    // A second End while a screen is up must not open another one that pays again.
+    if (FinishScreen* other = current_.get(); other && other != this && !other->IsMarkedForDestroy()) {
+        engine::Log::Info("Finish screen already open");
+        duplicate_ = true;
+        engine::GameObject* root = subsceneParent ? subsceneParent.get() : &gameObject();
+        engine::Destroy(root);
+        return;
+    }
+    current_ = this;
+    for (auto* m : moonpuff) Show(m, false);
+}
+
+void FinishScreen::OnDestroy() {
+    if (current_.get() == this) current_ = nullptr;
+}
+
+void FinishScreen::Start() {
+    if (duplicate_) return;
+    if (!subsceneParent) subsceneParent = &gameObject();
+    if (confetis) confetis->gameObject().SetActive(false);
+    StartRoutine(StartSequence());
+}
+
+engine::Routine FinishScreen::StartSequence() {
+    co_await engine::WaitSeconds{1.f};
+    Popup();
+}
+
+int FinishScreen::BaseReward() const {
+    Level* l = level.get();
+    return l ? l->winReward * BuildSwitches::starsMultiplier : 0;
+}
+
+int FinishScreen::BonusReward() const { return BaseReward() * BuildSwitches::bonus_multiplier; }
+
+int FinishScreen::CardCount() const { return int(cards.size()); }
+
+void FinishScreen::Popup() {
+    Show(tint, true);
+    Level* l = level.get();
+    if (!l || !l->victory) {
+        StartRoutine([](FinishScreen* self) -> engine::Routine {
+            co_await engine::NextFrame{};
+            self->StartLastPhase();
+        }(this));
+        return;
+    }
+    // No card is left to win: straight to the reward.
+    if (ManagerUser::UserInfo.cardsUnlocked >= CardCount()) CoinPhase();
+    services::StarsExplosionBig(142);
+    Main* m = Main::Instance();
+    if (m) m->WellDone(0);
+    services::PlayEffect(moonpuffWin);
+    if (confetis) {
+        confetis->gameObject().SetActive(true);
+        confetis->Play();
+    }
+    if (m) m->WellDone(0);
+    if (l->gameName == "Puzzle") Show(puzzleConfetis, true);
+    Show(eggCard, true);
+    Show(winDecoration, true);
+}
+
+void FinishScreen::RewardPhase() {
+    Click();
+    // Once every card is won the egg has nothing to reveal, even in the moment it is still shown.
+    if (revealStarted_ || coinPhaseStarted_ || ManagerUser::UserInfo.cardsUnlocked >= CardCount()) return;
+    revealStarted_ = true;
+    Show(playAgain, false);
+    Show(eggHint, false);
+    if (egg) egg->SetAnimation(0, AnimationNames::EggOpen, false);
+    if (eggCard)
+        if (auto* b = eggCard->GetComponent<widgets::TapButton>()) b->interactable = false;
+    StartRoutine(CardRoutine());
+}
+
+engine::Routine FinishScreen::CardRoutine() {
+    co_await engine::WaitSeconds{0.8f};
+    services::PlayEffect(crack);
+    if (egg) {
+        // The shell's top comes away and the light bursts out.
+        egg->SetAttachment("top", "");
+        egg->SetAttachment("burst", "burst");
+    }
+    co_await engine::WaitSeconds{0.6f};
+    Main* m = Main::Instance();
+    if (m) m->OnAnswerGoodLevel(nullptr);
+    co_await engine::WaitSeconds{2.2f};
+
+    if ((m = Main::Instance())) m->Waw();
+    Show(rewardCard, true);
+    auto* image = rewardCard ? rewardCard->GetComponentInChildren<widgets::SpriteView>() : nullptr;
+    int index = ManagerUser::UserInfo.cardsUnlocked;
+    if (index >= 0 && index < CardCount()) {
+        if (image) image->sprite = engine::Sprites::Load(cards[size_t(index)], 200, 260);
+        ManagerUser::UserInfo.cardsUnlocked = index + 1;
+        // The card is the child's the moment it shows: save it now, not with the next payment.
+        services::DataSave();
+    }
+    engine::Color startColour = image ? image->color : engine::Color::White();
+    services::PlayEffect(crowd);
+    services::PlayEffect(crowd);
+    services::StarsExplosionMiddle(42);
+    float t = 0;
+    while (t < 2.f) {
+        if (image) image->color = engine::Color::Lerp(startColour, engine::Color::White(), std::clamp(t, 0.f, 1.f));
+        co_await engine::NextFrame{};
+        t += engine::Time::deltaTime();
+    }
+    if (image) image->color = engine::Color::White();
+    if (egg) egg->gameObject().SetActive(false);
+    revealDone_ = true;
+    if (rewardCard)
+        if (auto* b = rewardCard->GetComponent<widgets::TapButton>()) b->interactable = true;
+}
+
+void FinishScreen::CoinPhase() {
+    Click();
+    if (coinPhaseStarted_) return;
+    coinPhaseStarted_ = true;
+    if (egg) egg->gameObject().SetActive(false);
+    if (rewardCard)
+        if (auto* b = rewardCard->GetComponent<widgets::TapButton>()) b->interactable = false;
+    StartRoutine(CoinRoutine());
+}
+
+engine::Routine FinishScreen::CoinRoutine() {
+    // The card fades away before the reward panel comes in.
+    auto* image = rewardCard ? rewardCard->GetComponentInChildren<widgets::SpriteView>() : nullptr;
+    float t = 0;
+    while (t < 0.6f) {
+        if (image && rewardCard->activeInHierarchy()) image->color = engine::Color::White().WithAlpha(1.f - t / 0.6f);
+        co_await engine::NextFrame{};
+        t += engine::Time::deltaTime();
+    }
+    Show(rewardCard, false);
+    Show(eggCard, false);
+    Show(coins, true);
+    if (!BuildSwitches::ads_enabled && coins && coins->transform().childCount() > 1)
+        coins->transform().GetChild(1)->gameObject().SetActive(false);
+    int base = BaseReward(), bonus = BonusReward();
+    if (reward) reward->SetText(std::to_string(base));
+    engine::Log::Info("Base reward is = " + std::to_string(base));
+    if (adreward) adreward->SetText(std::to_string(bonus));
+    engine::Log::Info("Bonus reward is = " + std::to_string(bonus));
+}
+
+void FinishScreen::SetCoinsInteractable(bool on) {
+    if (!coins) return;
+    for (auto* b : coins->GetComponentsInChildren<widgets::TapButton>(true)) b->interactable = on;
+}
+
+void FinishScreen::GetReward(bool ad) {
+    Click();
+    engine::Log::Info("GETTING REWARD");
+    // Paid once per finish screen, however often the panel is armed again.
+    if (rewardPaid_) return;
+    rewardPaid_ = true;
+    if (!ad) {
+        if (auto* m = Main::Instance()) m->Collect(BaseReward());
+        else services::Collect(BaseReward());
+    }
+    // Adverts are off in this build: the advert control is hidden and pays nothing.
+    SetCoinsInteractable(false);
+    StartRoutine(AfterReward());
+}
+
+engine::Routine FinishScreen::AfterReward() {
+    // Time for the stars to fly before the last panel comes up.
+    co_await engine::WaitSeconds{1.5f};
+    StartLastPhase();
+}
+
+void FinishScreen::ShowMoonpuff(bool show) {
+    Level* l = level.get();
+    if (!l) return;
+    // A game id outside the pictures shows no pet.
+    if (l->gameID < 0 || l->gameID >= int(moonpuff.size())) return;
+    Show(moonpuff[size_t(l->gameID)], show);
+}
+
+void FinishScreen::StartLastPhase() {
+    Click();
+    StartRoutine(LastPhaseRoutine());
+}
+
+engine::Routine FinishScreen::LastPhaseRoutine() {
+    co_await engine::NextFrame{};
+    Level* l = level.get();
+    Main* m = Main::Instance();
+    if (l && l->victory) {
+        ShowMoonpuff(true);
+        if (m && !m->gameWin.empty())
+            services::PlayEffect(m->gameWin[size_t(engine::Random::Range(0, int(m->gameWin.size())))]);
+        if (m) m->OnAnswerGoodLevelVoice(l);
+        Show(eggCard, false);
+        Show(coins, false);
+        Show(playAgain, true);
+        if (lastPhase) lastPhase->SetText("PLAY AGAIN");
+    } else {
+        ShowMoonpuff(false);
+        Show(eggCard, false);
+        Show(coins, false);
+        Show(playAgain, true);
+        if (lastPhase) lastPhase->SetText("TRY AGAIN");
+        services::PlayEffect(loseAudio);
+        if (confetis) confetis->gameObject().SetActive(false);
+    }
+    SetCoinsInteractable(true);
+}
+
+void FinishScreen::RestartCallback() {
+    Click();
+    if (Level* l = level.get()) l->Restart();
+    engine::Destroy(subsceneParent ? subsceneParent.get() : &gameObject());
+}
+
+void FinishScreen::ReturnCallback() {
+    Click();
+    services::TransitionLoad("Menu", 0.33f);
+}

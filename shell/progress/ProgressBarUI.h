@@ -1,0 +1,60 @@
+#pragma once
+// A mini-game's progress bar: an image filled from 0 to 1 that animates to each new value and ends
+// each step in a burst of star particles (decoration only: it pays nothing). ProgressBar grows a
+// sprite by its horizontal scale instead; SimpleProgressBar only holds a fill image.
+#include "engine/object/Behaviour.h"
+
+namespace widgets {
+class SpriteView;
+}
+
+class ProgressBarUI : public engine::Behaviour {
+public:
+    float fillTime = 0.42f;
+    /// The filled image; its fill amount is the bar's value.
+    widgets::SpriteView* contentMask = nullptr;
+
+    /// Animated fill to f (clamped to [0, 1]), then a burst of 50. A running fill is replaced from
+    /// where it stands; on an inactive bar the request is dropped.
+    void SetAmount(float f);
+    /// Sets the fill at once; a running animated fill keeps writing its own values.
+    void SetAmountInstant(float f);
+    float amount() const;
+    bool filling() const { return routineRunning_; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine Fill(float target, bool burst);
+    float total_ = 0;
+    bool routineRunning_ = false;
+};
+
+class ProgressBar : public engine::Behaviour {
+public:
+    float fillTime = 0.42f;
+    /// The transform whose horizontal scale is the value; its authored scale is the full bar.
+    engine::Transform* contentMask = nullptr;
+
+    void SetAmount(float f);
+    void SetAmountInstant(float f);
+    float maxClamp() const { return maxClamp_; }
+
+    void Start() override;
+
+private:
+    engine::Routine Fill(float target);
+    float maxClamp_ = 1;
+    bool routineRunning_ = false;
+};
+
+class SimpleProgressBar : public engine::Behaviour {
+public:
+    float fillTime = 0.42f;
+    widgets::SpriteView* fillImage() const { return fillImage_; }
+    void Start() override;
+
+private:
+    widgets::SpriteView* fillImage_ = nullptr;
+};
