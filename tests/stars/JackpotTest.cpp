@@ -196,6 +196,11 @@ TEST_F(Jackpot, BurstsAtAScreenPointAppearAtItsWorldPoint) {
     EXPECT_EQ(w->starsPS()->particleCount(), 30);
     w->StarsExplosionBig(42);
     EXPECT_EQ(w->starsPSBig()->particleCount(), 42);
+    // Screens that know reference pixels (top-left origin) burst through the root's services.
+    services::StarsExplosionUI(10, {667 - 200, 375 + 100});
+    EXPECT_NEAR(w->starsPS()->transform().position().x, -2.f, 1e-3);
+    EXPECT_NEAR(w->starsPS()->transform().position().y, -1.f, 1e-3);
+    EXPECT_EQ(w->starsPS()->particleCount(), 40);
 }
 
 TEST_F(Jackpot, AWalletWithoutItsBurstsSaysSoAndDoesNothing) {
