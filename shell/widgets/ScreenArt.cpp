@@ -287,7 +287,7 @@ Confetti::Confetti() {
     s.startSize = {0.22f, 0.4f};
     s.startRotation = {0.f, 360.f};
     s.angularVelocity = {-220.f, 220.f};
-    s.startColor = {Color::Hex(0xff7fb6), Color::Hex(0x40c1ac)};
+    s.startColor = {Color::White()};  // the sheet is already coloured
     s.gravityModifier = 0.05f;
     s.shape = engine::ParticleShape::Box;
     s.boxSize = {13.f, 0.2f};
