@@ -3,8 +3,15 @@
 
 #include <SDL.h>
 
+#include "engine/io/Log.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Masking.h"
-#include "engine/render/ParticleSim.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Svg.h"
 #include "engine/render/View.h"
 
@@ -31,37 +38,54 @@ struct Screen {
 
 }  // namespace
 
+// A whole frame of the real loop (update, particle steps, sorting, drawing) on the software backend:
+// 200 sprite renderers, one in five turning, and 2 particle systems from a sheet, seen by the main camera.
 static void BM_FrameSpritesAndParticles(benchmark::State& state) {
+    Log::SetEcho(false);
+    SceneManager::ClearRegistry();
+    SceneManager::Register("Bench", [](Scene) {});
     Screen screen;
-    View view;
-    Painter p{screen.renderer, view.WorldToPixels()};
-    auto star = svg::RasterizeMemory(kStarSvg, 96, 96).texture;
-    auto sprite = Sprite::Create(star);
-    auto sheet = Sprite::Create(svg::RasterizeMemory(kStarSvg, 160, 32).texture);
-    ParticleSim a, b;
-    for (ParticleSim* ps : {&a, &b}) {
-        ps->settings.rateOverTime = 60;
-        ps->settings.startLifetime = 2;
-        ps->settings.textureSheetEnabled = true;
-        ps->settings.tilesX = 5;
-        ps->settings.colorOverLifetimeEnabled = true;
-        ps->settings.colorOverLifetime = Gradient::TwoColors(Color::White(), Color(1, 1, 1, 0));
-        ps->Play();
+    SDL_RenderSetLogicalSize(screen.renderer, 1334, 750);
+    {
+        World world;
+        RenderContext ctx(screen.renderer);
+        SceneManager::LoadSceneAsync(0);
+        world.Step(1 / 60.f, &ctx);
+        GameObject* camObj = GameObject::Create("Main Camera");
+        camObj->tag = "MainCamera";
+        camObj->transform().SetPosition({0, 0, -10});
+        camObj->AddComponent<Camera>();
+        auto star = Sprite::Create(svg::RasterizeMemory(kStarSvg, 96, 96).texture);
+        auto sheet = Sprite::Create(svg::RasterizeMemory(kStarSvg, 160, 32).texture);
+        for (int i = 0; i < int(state.range(0)); ++i) {
+            GameObject* g = GameObject::Create("Sprite");
+            g->transform().SetPosition({-6.f + (i % 20) * 0.62f, -3.2f + (i / 20) * 0.7f, 0});
+            if (i % 5 == 0) g->transform().SetLocalRotation(float(i * 7));
+            auto* r = g->AddComponent<SpriteRenderer>();
+            r->sprite = star;
+            r->sortingOrder = i % 7;
+        }
+        std::vector<ParticleSystem*> systems;
+        for (float x : {-3.f, 3.f}) {
+            GameObject* g = GameObject::Create("Particles");
+            g->transform().SetPosition({x, 0, 0});
+            auto* ps = g->AddComponent<ParticleSystem>();
+            systems.push_back(ps);
+            ps->sprite = sheet;
+            ParticleSettings& s = ps->settings();
+            s.rateOverTime = 60;
+            s.startLifetime = 2;
+            s.textureSheetEnabled = true;
+            s.tilesX = 5;
+            s.colorOverLifetimeEnabled = true;
+            s.colorOverLifetime = Gradient::TwoColors(Color::White(), Color(1, 1, 1, 0));
+        }
+        for (int i = 0; i < 120; ++i) world.Step(1 / 60.f, &ctx);  // particles at their steady count
+        for (auto _ : state) world.Step(1 / 60.f, &ctx);
+        state.counters["particles"] = systems[0]->particleCount() + systems[1]->particleCount();
+        state.counters["drawn"] = double(LastFrameDrawn().size());
+        world.Shutdown();
     }
-    std::vector<Affine> models;
-    for (int i = 0; i < int(state.range(0)); ++i)
-        models.push_back(Affine::TRS({-6.f + (i % 20) * 0.62f, -3.2f + (i / 20) * 0.7f}, i % 5 ? 0.f : float(i * 7), {1, 1}));  // one in five turned
-    for (auto _ : state) {
-        a.Step(1 / 60.f, Affine::TRS({-3, 0}, 0, {1, 1}));
-        b.Step(1 / 60.f, Affine::TRS({3, 0}, 0, {1, 1}));
-        SDL_SetRenderDrawColor(screen.renderer, 40, 60, 120, 255);
-        SDL_RenderClear(screen.renderer);
-        for (const Affine& m : models) p.DrawSprite(*sprite, m, Color::White());
-        p.DrawParticles(a, sheet.get(), Affine{});
-        p.DrawParticles(b, sheet.get(), Affine{});
-        SDL_RenderPresent(screen.renderer);
-    }
-    state.counters["particles"] = a.particleCount() + b.particleCount();
 }
 BENCHMARK(BM_FrameSpritesAndParticles)->Arg(200)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,16 @@
 #include "game/GameRegistry.h"
 
+#include "core/scenes/OverlayScenes.h"
 #include "minigames/tictactoe/Controller.h"
 #include "shell/finish/FinishScreen.h"
+#include "shell/gallery/Gallery.h"
 
 namespace game {
 
 void RegisterScenes() {
     // Each area adds its scenes here, in build order; the first is the one the engine opens at launch.
+    scenes::RegisterOverlayScenes();
+    gallery::RegisterGallery();
     TicTacToe::RegisterTicTacToe();
     RegisterFinishScreen();
 }

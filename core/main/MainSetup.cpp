@@ -2,6 +2,7 @@
 
 #include "core/main/Main.h"
 #include "core/main/Services.h"
+#include "core/sound/ManagerSoundSource.h"
 #include "engine/object/GameObject.h"
 
 // Voice reactions play as effects, so they use the wordless voices rather than a language's lines.
@@ -73,6 +74,7 @@ void MainSetup::AssignClips(Main& main) {
 Main* MainSetup::Create(engine::Transform* parent) {
     auto* go = engine::GameObject::Create("Main", parent);
     auto* main = go->AddComponent<Main>();
+    main->SoundSource = ManagerSoundSource::Template();
     AssignClips(*main);
     return main;
 }

@@ -20,7 +20,7 @@ public:
     /// Every clip field of Main, with the sounds that fill it.
     static const std::vector<ClipEntry>& Clips();
 
-    /// A root object "Main" with the component and its clips.
+    /// A root object "Main" with the component, its clips and the sound player template.
     static Main* Create(engine::Transform* parent = nullptr);
     /// Loads every clip of Clips() into the root. A sound that does not exist yet stays empty; the
     /// sound manager logs it when it is asked to play it.

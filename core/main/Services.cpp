@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "core/profile/ManagerUser.h"
+#include "core/scenes/Fade.h"
 #include "core/scenes/ManagerScenes.h"
+#include "core/scenes/Transition.h"
+#include "core/sound/ManagerSound.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/object/Prefab.h"
+#include "shell/dropdown/Desplegable.h"
 #include "shell/finish/FinishScreen.h"
 
 namespace services {
@@ -78,16 +84,34 @@ void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) {
 
 engine::AudioClipPtr LoadClip(const std::string& resourceName) {
     Record("LoadClip", nullptr, resourceName);
-    return nullptr;
+    return engine::AudioClip::Load(resourceName);
 }
-void SoundInit(const engine::Prefab* soundSource, float, float, float, float) { Record("SoundInit", soundSource); }
-void SoundMute() { Record("SoundMute"); }
-void PlayEffect(const engine::AudioClipPtr& clip) { Record("PlayEffect", clip.get()); }
-void PlayNarration(const engine::AudioClipPtr& clip) { Record("PlayNarration", clip.get()); }
+void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) {
+    Record("SoundInit", soundSource);
+    ManagerSound::Init(soundSource ? *soundSource : engine::Prefab{}, background, effect, narration, global);
+}
+bool SoundMute() {
+    Record("SoundMute");
+    return ManagerSound::Mute();
+}
+void PlayEffect(const engine::AudioClipPtr& clip) {
+    Record("PlayEffect", clip.get());
+    ManagerSound::PlayEffect(clip);
+}
+void PlayNarration(const engine::AudioClipPtr& clip) {
+    Record("PlayNarration", clip.get());
+    ManagerSound::PlayNarration(clip);
+}
 void PlayBackground(const engine::AudioClipPtr& clip, bool looped) {
     Record("PlayBackground", clip.get(), looped ? "looped" : "once");
+    if (looped) ManagerSound::PlayBackground(clip);
+    else ManagerSound::PlaySound(clip, false, ManagerSound::CH_BACKGROUND, ManagerSound::FLAG_CLEAR_CHANNEL,
+                                 ManagerSound::TYPE_BACKGROUND);
 }
-void StopType(SoundType type) { Record("StopType", nullptr, TypeName(type)); }
+void StopType(SoundType type) {
+    Record("StopType", nullptr, TypeName(type));
+    ManagerSound::StopType(int(type));
+}
 
 void ScenesInitialize() {
     Record("ScenesInitialize");
@@ -97,18 +121,38 @@ void LoadAdditiveMerge(const std::string& scene) {
     Record("LoadAdditiveMerge", nullptr, scene);
     ManagerScenes::LoadSceneAdditiveMerge(scene);
 }
-void TransitionLoad(const std::string& scene, float) { Record("TransitionLoad", nullptr, scene); }
+void TransitionLoad(const std::string& scene, float seconds) {
+    Record("TransitionLoad", nullptr, scene);
+    Transition::Load(scene, seconds);
+}
 
-void DropDownSetModeBack() { Record("DropDownSetModeBack"); }
-void DropDownOnStartLevel(Level* level) { Record("DropDownOnStartLevel", level); }
-void SubscribeDropDown(std::function<void()>, std::function<void()>) { Record("SubscribeDropDown"); }
+void DropDownSetModeBack() {
+    Record("DropDownSetModeBack");
+    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::BACK);
+}
+void DropDownOnStartLevel(Level* level) {
+    Record("DropDownOnStartLevel", level);
+    if (auto* d = Desplegable::Instance()) d->OnStartLevel(level);
+}
+void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) {
+    Record("SubscribeDropDown");
+    // One root answers the drop-down; a later subscription replaces the earlier one.
+    static engine::Event<Desplegable*>::Token language = 0, back = 0;
+    Desplegable::ClickLanguage.Remove(language);
+    Desplegable::ClickBack.Remove(back);
+    language = Desplegable::ClickLanguage.Add([f = std::move(onLanguage)](Desplegable*) { if (f) f(); });
+    back = Desplegable::ClickBack.Add([f = std::move(onBack)](Desplegable*) { if (f) f(); });
+}
 
 void SetFinishScreenLevel(Level* level) {
     Record("SetFinishScreenLevel", level);
     FinishScreen::level = level;
 }
 
-void FadeTo(engine::Color, engine::Color, float, float) { Record("FadeTo"); }
+void FadeTo(engine::Color from, engine::Color to, float raise, float hold) {
+    Record("FadeTo");
+    if (auto* f = Fade::Instance()) f->FadeTo(from, to, Fade::Option::Standard, raise, hold);
+}
 
 void StarsExplosion(int n, engine::Vec3, bool) { Record("StarsExplosion", nullptr, std::to_string(n)); }
 void StarsExplosionMiddle(int n) { Record("StarsExplosionMiddle", nullptr, std::to_string(n)); }

@@ -45,7 +45,8 @@ void JackpotCollect(engine::Behaviour* owner, int amount, bool fast);
 /// A clip by resource name ("Sounds/click"); nothing while it does not exist.
 engine::AudioClipPtr LoadClip(const std::string& resourceName);
 void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global);
-void SoundMute();
+/// Flips the background-music mute; true when it is now muted.
+bool SoundMute();
 void PlayEffect(const engine::AudioClipPtr& clip);
 void PlayNarration(const engine::AudioClipPtr& clip);
 void PlayBackground(const engine::AudioClipPtr& clip, bool looped);

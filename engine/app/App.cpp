@@ -15,8 +15,10 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/SceneManager.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -54,7 +56,11 @@ App::~App() {
     world_.reset();  // objects first: their destructors may still draw or play
     Audio::Shutdown();
     context_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        // Textures cache their upload per renderer; a later renderer may get the same address.
+        Texture::ForgetRenderer(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -200,6 +206,8 @@ void App::PumpWindowEvents() {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (int b = ButtonIndex(e.button.button); b >= 0) {
+                // SDL turns touches into the primary button; colliders treat a lifted finger as gone.
+                Physics2D::SetTouchInput(e.button.which == SDL_TOUCH_MOUSEID);
                 Input::FeedPointerMove({float(e.button.x), float(e.button.y)});
                 Input::FeedButton(b, e.type == SDL_MOUSEBUTTONDOWN);
             }

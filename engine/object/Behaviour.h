@@ -24,15 +24,16 @@ public:
     void StopAllRoutines();
     int runningRoutines() const;
 
-    // Pointer events on UI rectangles (topmost hit first).
-    virtual void OnPointerDown(const PointerEventData&) {}
-    virtual void OnPointerUp(const PointerEventData&) {}
-    virtual void OnPointerClick(const PointerEventData&) {}
-    virtual void OnPointerEnter(const PointerEventData&) {}
-    virtual void OnPointerExit(const PointerEventData&) {}
-    virtual void OnBeginDrag(const PointerEventData&) {}
-    virtual void OnDrag(const PointerEventData&) {}
-    virtual void OnEndDrag(const PointerEventData&) {}
+    // Pointer events on UI rectangles (topmost hit first). The base versions mark the event unhandled so
+    // that it travels on to the nearest ancestor that does handle it.
+    virtual void OnPointerDown(const PointerEventData& e) { e.handled = false; }
+    virtual void OnPointerUp(const PointerEventData& e) { e.handled = false; }
+    virtual void OnPointerClick(const PointerEventData& e) { e.handled = false; }
+    virtual void OnPointerEnter(const PointerEventData& e) { e.handled = false; }
+    virtual void OnPointerExit(const PointerEventData& e) { e.handled = false; }
+    virtual void OnBeginDrag(const PointerEventData& e) { e.handled = false; }
+    virtual void OnDrag(const PointerEventData& e) { e.handled = false; }
+    virtual void OnEndDrag(const PointerEventData& e) { e.handled = false; }
 
     // Pointer events over colliders (the topmost under the pointer, through the main camera).
     virtual void OnMouseDown() {}

@@ -20,7 +20,9 @@ struct Collision2D {
     Vec2 relativeVelocity;
 };
 
-/// A pointer event on a UI rectangle, in reference pixels (origin top left).
+/// A pointer event on a UI rectangle. Positions are screen pixels with the origin at the bottom left,
+/// as Input::mousePosition() gives them and as UI objects' world positions are, so that a drag handler
+/// can put an object under the finger with transform().SetPosition(e.position).
 struct PointerEventData {
     Vec2 position;
     Vec2 pressPosition;
@@ -30,6 +32,10 @@ struct PointerEventData {
     GameObject* pointerPress = nullptr;
     GameObject* pointerDrag = nullptr;
     bool dragging = false;
+    /// Set by the event system before each handler call; the Behaviour base versions clear it. This is
+    /// how an event finds the nearest object that handles it (an override calling the base counts as
+    /// not handling).
+    mutable bool handled = false;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ World::~World() {
     gWorld = nullptr;
 }
 
+// Systems may be added from inside a system's own moment (created lazily), so loops over them index.
 void World::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
 
 // ---- objects ------------------------------------------------------------------------------------
@@ -228,7 +229,7 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::FreeObject(GameObject& g) {
-    for (auto& s : systems_) s->OnObjectFreed(g);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectFreed(g);
     size_t slot = g.slot_;
     std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
     if (slot + 1 != objects_.size()) {
@@ -302,7 +303,7 @@ void World::Step(float unscaledSeconds, RenderContext* ctx) {
     Time::Advance(unscaledSeconds);
     Input::BeginFrame();
     ProcessSceneQueue();
-    for (auto& s : systems_) s->OnFrameStart();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameStart();
     RunStarts();
 
     size_t n = updatables_.size();
@@ -325,12 +326,12 @@ void World::Step(float unscaledSeconds, RenderContext* ctx) {
             Component* c = updatables_[i];
             if (c->started_ && c->live_ && !c->IsMarkedForDestroy()) c->FixedUpdate();
         }
-        for (auto& s : systems_) s->OnFixedStep(Time::fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(Time::fixedDeltaTime);
     }
     // Behind by more than the catch-up allows: slow down rather than lurch.
     if (fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0;
 
-    for (auto& s : systems_) s->OnFrameEnd();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameEnd();
     if (!delayedDestroy_.empty()) {
         double now = Time::time();
         std::erase_if(delayedDestroy_, [&](Delayed& d) {

@@ -1,16 +1,35 @@
 #include "engine/render/RenderContext.h"
 
+#include <algorithm>
+
+#include "engine/render/Masking.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 RenderContext* gCurrent = nullptr;
+std::vector<RenderContext*> gLive;  // in creation order
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 }  // namespace
 
+RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(renderer) { gLive.push_back(this); }
+
+RenderContext::~RenderContext() {
+    std::erase(gLive, this);
+    if (gCurrent == this) gCurrent = nullptr;
+    if (!renderer_) return;
+    Texture::ForgetRenderer(renderer_);
+    RenderTexture::ForgetRenderer(renderer_);
+    ForgetMaskScratch(renderer_);
+}
+
 RenderContext* RenderContext::Current() { return gCurrent; }
 void RenderContext::SetCurrent(RenderContext* ctx) { gCurrent = ctx; }
+RenderContext* RenderContext::Primary() { return gLive.empty() ? nullptr : gLive.front(); }
 
 void RenderContext::Clear(Color c) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(renderer_);
 }
 

@@ -1,30 +1,51 @@
 #pragma once
 // The drawing surface of one frame: an SDL renderer (accelerated in the window, software when
 // headless) whose logical size is the 1334 x 750 reference screen, so that all drawing is in reference
-// pixels with the origin at the top left.
+// pixels with the origin at the top left. While a camera draws, the context also carries that camera's
+// world-to-pixels matrix for its current target (the screen or a render texture).
 #include <SDL.h>
 
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
+
+class Camera;
 
 class RenderContext {
 public:
     static constexpr int kReferenceWidth = 1334;
     static constexpr int kReferenceHeight = 750;
 
-    explicit RenderContext(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit RenderContext(SDL_Renderer* renderer);
+    /// Frees what the engine uploaded to this renderer (textures, render targets, mask scratch), so
+    /// that the renderer can be destroyed right after.
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
     SDL_Renderer* renderer() const { return renderer_; }
     /// The context of the frame being drawn (nullptr outside rendering).
     static RenderContext* Current();
     static void SetCurrent(RenderContext* ctx);
+    /// The first live context (the app's): what cameras use when asked to render outside a frame.
+    static RenderContext* Primary();
 
     void Clear(Color c);
     void FillRect(const Rect& r, Color c);
     /// Triangles in reference pixels; texture may be null for flat colour.
     void DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+
+    /// World units -> pixels of the current target, for the camera drawing now.
+    Affine worldToPixels;
+    /// The camera drawing now (nullptr for the screen-space pass or the default view).
+    Camera* camera = nullptr;
+    /// Size of the current target in pixels.
+    int targetWidth = kReferenceWidth, targetHeight = kReferenceHeight;
+    /// A painter for world drawables: world units onto the current target.
+    Painter painter() const { return Painter{renderer_, worldToPixels}; }
 
 private:
     SDL_Renderer* renderer_;

@@ -1,6 +1,8 @@
 #pragma once
-// Draws a frame: clears to the clear colour and draws the drawables in order. Also remembers what was
-// drawn where, topmost last, so that scripts and tests can find an object on screen by name.
+// Draws a frame: first every camera that renders into a texture, then the screen cameras in depth
+// order (each draws the world drawables it sees), then the screen-space drawables on top. Without any
+// camera the world is seen through a default view at the origin. Also remembers what was drawn where,
+// topmost last, so that scripts and tests can find an object on screen by name.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,11 +15,15 @@ namespace engine {
 class RenderContext;
 class Drawable;
 class GameObject;
+class Camera;
 
 void RenderFrame(RenderContext& ctx);
+/// Draws one camera's world into its target (its texture, else the screen) now.
+void RenderCamera(RenderContext& ctx, Camera& camera);
 
 class RenderSettings {
 public:
+    /// What the screen shows where no camera clears it (always drawn opaque).
     static Color clearColor;
 };
 

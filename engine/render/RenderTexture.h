@@ -21,8 +21,13 @@ public:
     /// Copies the target's current pixels into `into` (resized to fit) and applies it; false when the
     /// texture was never rendered or the renderer refuses.
     bool ReadPixels(SDL_Renderer* renderer, Texture& into);
+    /// The same on the renderer that last drew into it.
+    bool ReadPixels(Texture& into) { return ReadPixels(owner_, into); }
     /// A new texture with the read-back pixels, or nothing.
     std::shared_ptr<Texture> ToTexture(SDL_Renderer* renderer);
+    std::shared_ptr<Texture> ToTexture() { return ToTexture(owner_); }
+    /// True once a renderer has drawn into it.
+    bool created() const { return target_ != nullptr; }
 
     static void ForgetRenderer(SDL_Renderer* renderer);
 

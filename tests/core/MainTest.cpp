@@ -3,6 +3,8 @@
 
 #include "CoreFixture.h"
 #include "core/main/MainSetup.h"
+#include "core/sound/ManagerSound.h"
+#include "core/sound/ManagerSoundSource.h"
 #include "engine/device/Device.h"
 #include "engine/object/SceneManager.h"
 
@@ -160,7 +162,7 @@ TEST_F(MainTest, AnswersScoreAndVoices) {
                                                      "TransitionLoad Menu"}));
 }
 
-TEST_F(MainTest, SetupAsksForEveryClipAndLeavesMissingOnesOutOfThePools) {
+TEST_F(MainTest, SetupLoadsEveryClipAndHandsTheSoundPlayerTemplateToTheSoundManager) {
     world->BeginConstruction();
     Main* m = MainSetup::Create();
     world->EndConstruction();
@@ -170,11 +172,19 @@ TEST_F(MainTest, SetupAsksForEveryClipAndLeavesMissingOnesOutOfThePools) {
     for (const auto& entry : MainSetup::Clips()) asked += entry.resources.size();
     EXPECT_EQ(size_t(services::CountRecorded("LoadClip")), asked);
     EXPECT_EQ(MainSetup::Clips().size(), 18u);  // every clip field and pool of the root
-    // While the sounds do not exist the pools stay empty, and a voice plays nothing.
-    EXPECT_TRUE(m->laughs.empty());
-    services::ClearRecorded();
+    // The build renders every sound the root names, so every pool is full.
+    EXPECT_EQ(m->laughs.size(), 2u);
+    EXPECT_TRUE(m->clickButtonMenu);
+    EXPECT_FALSE(engine::Log::ContainsFragment("AudioClip not found"));
+    ASSERT_TRUE(m->SoundSource);
+    EXPECT_EQ(services::CountRecorded("SoundInit", &m->SoundSource), 1);
+
+    // A voice now really plays: one player on the effect channel, built from the root's template.
     m->Laugh(0);
-    EXPECT_TRUE(services::Recorded().empty());
+    auto players = ManagerSound::ChannelPlayers(ManagerSound::CH_NARRATION);
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0]->gameObject().name, "SoundSource");
+    EXPECT_TRUE(players[0]->clip == m->laughs[0] || players[0]->clip == m->laughs[1]);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SpriteMask.h"
+
+namespace engine {
+namespace {
+std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+Rect SpriteRenderer::bounds() const {
+    if (!sprite) {
+        Vec3 p = transform().position();
+        return {p.x, p.y, 0, 0};
+    }
+    return TransformRect(transform().LocalToWorld(), sprite->localBounds());
+}
+
+std::optional<Rect> SpriteRenderer::WorldBounds() const {
+    if (!sprite) return std::nullopt;
+    return bounds();
+}
+
+void SpriteRenderer::Draw(RenderContext& ctx) {
+    if (!sprite || color.a <= 0) return;
+    Painter p = ctx.painter();
+    Affine model = transform().LocalToWorld();
+    if (maskInteraction == MaskInteraction::None) {
+        p.DrawSprite(*sprite, model, color, flipX, flipY);
+        return;
+    }
+    std::vector<SpriteMask*> masks;
+    std::optional<Rect> maskArea;
+    for (SpriteMask* m : SpriteMask::all()) {
+        if (!m->sprite || !m->isActiveAndEnabled() || m->IsMarkedForDestroy()) continue;
+        if (!m->Affects(sortingLayer, sortingOrder)) continue;
+        masks.push_back(m);
+        Rect r = TransformRect(ctx.worldToPixels, m->bounds());
+        maskArea = maskArea ? Union(*maskArea, r) : r;
+    }
+    bool inside = maskInteraction == MaskInteraction::VisibleInsideMask;
+    if (masks.empty()) {
+        if (!inside) p.DrawSprite(*sprite, model, color, flipX, flipY);
+        return;  // nothing to be seen inside of
+    }
+    Rect own = TransformRect(ctx.worldToPixels, bounds());
+    auto area = Intersect(own, Rect(0, 0, float(ctx.targetWidth), float(ctx.targetHeight)));
+    if (!area) return;
+    if (!Intersect(*area, *maskArea)) {
+        if (!inside) p.DrawSprite(*sprite, model, color, flipX, flipY);  // no mask over it
+        return;
+    }
+    if (inside) area = Intersect(*area, *maskArea);
+    float cutoff = masks.front()->alphaCutoff;
+    DrawMasked(
+        ctx.renderer(), ctx.worldToPixels, *area, inside, cutoff,
+        [&](const Painter& q) {
+            for (SpriteMask* m : masks) q.DrawSprite(*m->sprite, m->transform().LocalToWorld(), Color::White());
+        },
+        [&](const Painter& q) { q.DrawSprite(*sprite, model, color, flipX, flipY); });
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Draws a sprite at its object's transform, tinted, mirrored, sorted by layer and order, optionally
+// seen only inside or outside the sprite masks that affect it.
+#include "engine/render/Drawable.h"
+#include "engine/render/Masking.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Drawable {
+public:
+    SpritePtr sprite;
+    /// Tint and alpha.
+    Color color = Color::White();
+    bool flipX = false, flipY = false;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+
+    DrawSpace space() const override { return DrawSpace::World; }
+    void Draw(RenderContext& ctx) override;
+    std::optional<Rect> WorldBounds() const override;
+    /// World-space box (x, y bottom left) of the drawn sprite; empty at the object's position without one.
+    Rect bounds() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+SDL_Color ToSdl(Color c) {
+    Color32 q = Color32::From(c);
+    return SDL_Color{q.r, q.g, q.b, q.a};
+}
+}  // namespace
+
+void UiDrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv,
+                                  const std::vector<int>& indices, Color color) const {
+    if (!renderer || world.size() < 3 || color.a <= 0) return;
+    std::vector<SDL_Vertex> v(world.size());
+    SDL_Color c = ToSdl(color);
+    for (size_t i = 0; i < world.size(); ++i) {
+        Vec2 p = worldToPixels.Apply(world[i]);
+        Vec2 t = i < uv.size() ? uv[i] : Vec2{};
+        v[i] = SDL_Vertex{{p.x, p.y}, c, {t.x, t.y}};
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, v.data(), int(v.size()), indices.empty() ? nullptr : indices.data(),
+                       int(indices.size()));
+}
+
+void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, Rect uv, Color color) const {
+    if (!renderer || color.a <= 0) return;
+    Affine m = worldToPixels * model;
+    bool axisAligned = std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f;
+    if (texture && axisAligned && uv == Rect(0, 0, 1, 1)) {
+        // Whole textures on unrotated rectangles (labels, most pictures) go through the blitter: faster
+        // on the software renderer and sharper for text.
+        Vec2 a = m.Apply({r.x, r.y + r.h}), b = m.Apply({r.x + r.w, r.y});
+        SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        int flip = (a.x > b.x ? SDL_FLIP_HORIZONTAL : 0) | (a.y > b.y ? SDL_FLIP_VERTICAL : 0);
+        SDL_Color c = ToSdl(color);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
+    std::vector<Vec2> w = {model.Apply({r.x, r.y + r.h}), model.Apply({r.x + r.w, r.y + r.h}),
+                           model.Apply({r.x + r.w, r.y}), model.Apply({r.x, r.y})};
+    std::vector<Vec2> t = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    DrawTriangles(texture, w, t, {0, 1, 2, 0, 2, 3}, color);
+}
+
+void Graphic::Awake() { RectTransform::Of(gameObject()); }
+
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+bool Graphic::Raycast(Vec2 p) const {
+    RectTransform* rt = rectTransform();
+    return rt && rt->ContainsWorldPoint(p);
+}
+
+Rect Graphic::ReferenceBounds() const {
+    RectTransform* rt = rectTransform();
+    return rt ? rt->ReferenceBounds() : Rect{};
+}
+
+}  // namespace engine
