@@ -3,16 +3,19 @@
 #include "ShellFixture.h"
 #include "engine/object/Transform.h"
 #include "shell/progress/ProgressBarUI.h"
-#include "shell/widgets/ScreenArt.h"
+#include "engine/ui/UI.h"
 
 namespace {
 
 class ProgressBarTest : public ShellWorld {
 protected:
     ProgressBarUI* MakeBar() {
-        auto* go = engine::GameObject::Create("Bar");
-        auto* fill = engine::GameObject::Create("Fill", &go->transform())->AddComponent<widgets::SpriteView>();
-        auto* bar = go->AddComponent<ProgressBarUI>();
+        auto* canvas = engine::ui::CreateCanvas("Canvas");
+        auto* go = engine::ui::CreateRect("Bar", &canvas->transform(), {560, 80}, {0, -60}, {0.5f, 1.f});
+        auto* fill = engine::ui::CreateImage("Fill", &go->transform(), {520, 40}, {}, "art/ui/progress_fill.svg");
+        fill->type = engine::Image::Type::Filled;
+        fill->fillMethod = engine::Image::FillMethod::Horizontal;
+        auto* bar = go->gameObject().AddComponent<ProgressBarUI>();
         bar->contentMask = fill;
         fill->fillAmount = 0.7f;
         Step();  // Start empties it
