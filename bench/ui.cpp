@@ -33,6 +33,7 @@ void UiFrame(benchmark::State& state) {
         for (int i = 0; i < 30; ++i) {
             Image* img = ui::CreateImage("Img", &canvas->transform(), {90, 90},
                                          {-600.f + (i % 10) * 130.f, 250.f - (i / 10) * 160.f}, "art/ui/star.svg");
+            if (state.range(0) == 0) continue;  // all plain, unrotated: the blitter's best case
             if (i % 3 == 1) {
                 img->type = Image::Type::Filled;
                 img->fillMethod = Image::FillMethod::Radial360;
@@ -67,5 +68,5 @@ void TextRenderUncached(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(UiFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UiFrame)->ArgName("fillsAndRotations")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextRenderUncached)->Unit(benchmark::kMicrosecond);

@@ -4,12 +4,19 @@
 #include "minigames/tictactoe/Controller.h"
 #include "shell/finish/FinishScreen.h"
 #include "shell/gallery/Gallery.h"
+#include "shell/gallery/UiGallery.h"
+#include "shell/hub/HubScenes.h"
 
 namespace game {
 
 void RegisterScenes() {
     // Each area adds its scenes here, in build order; the first is the one the engine opens at launch.
+    splash::RegisterSplash();
+    lobby::RegisterLobby();
+    hub::RegisterMenu();
+    language::RegisterLenguage();
     scenes::RegisterOverlayScenes();
+    gallery::AddUiGallerySection();
     gallery::RegisterGallery();
     TicTacToe::RegisterTicTacToe();
     RegisterFinishScreen();

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "core/profile/ManagerUser.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "core/scenes/Fade.h"
 #include "core/scenes/ManagerScenes.h"
 #include "core/scenes/Transition.h"
@@ -158,8 +163,17 @@ void StarsExplosion(int n, engine::Vec3, bool) { Record("StarsExplosion", nullpt
 void StarsExplosionMiddle(int n) { Record("StarsExplosionMiddle", nullptr, std::to_string(n)); }
 void StarsExplosionBig(int n) { Record("StarsExplosionBig", nullptr, std::to_string(n)); }
 void StarsExplosionUI(int n, engine::Vec2) { Record("StarsExplosionUI", nullptr, std::to_string(n)); }
-engine::Vec3 PointerWorldPosition() { return {}; }
+engine::Vec3 PointerWorldPosition() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return engine::Physics2D::PointerWorldPosition();
+    engine::Vec3 p = cam->ScreenToWorldPoint(engine::Input::mousePosition());
+    return {p.x, p.y, 0};
+}
 
-void SetLabelText(engine::GameObject* label, const std::string& text) { Record("SetLabelText", label, text); }
+void SetLabelText(engine::GameObject* label, const std::string& text) {
+    Record("SetLabelText", label, text);
+    if (!label) return;
+    if (auto* t = label->GetComponent<engine::Text>()) t->text = text;
+}
 
 }  // namespace services

@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Fonts.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ App::~App() {
         Texture::ForgetRenderer(renderer_);
         SDL_DestroyRenderer(renderer_);
     }
+    text::Fonts::Clear();
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

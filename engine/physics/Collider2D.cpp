@@ -8,6 +8,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,14 @@ Collider2D::Collider2D() : sequence_(gNextSequence++) {}
 
 void Collider2D::SetSpriteBoundsSource(SpriteBoundsSource source) { gSpriteBounds = std::move(source); }
 std::optional<Rect> Collider2D::SpriteBoundsOf(const GameObject& g) {
-    return gSpriteBounds ? gSpriteBounds(g) : std::nullopt;
+    if (gSpriteBounds) return gSpriteBounds(g);
+    // By default a new collider fits the object's own sprite.
+    auto* sr = g.GetComponent<SpriteRenderer>();
+    if (!sr || !sr->sprite) return std::nullopt;
+    Rect r = sr->sprite->localBounds();
+    if (sr->flipX) r.x = -(r.x + r.w);
+    if (sr->flipY) r.y = -(r.y + r.h);
+    return r;
 }
 
 void Collider2D::Awake() {

@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -177,6 +178,7 @@ void Physics2D::SetMainViewSource(ViewSource source) { gViewSource = std::move(s
 View Physics2D::MainView() {
     if (gViewSource)
         if (auto v = gViewSource()) return *v;
+    if (Camera* cam = Camera::main()) return cam->view();
     View v;
     v.width = Device::ScreenWidth();
     v.height = Device::ScreenHeight();

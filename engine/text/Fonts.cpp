@@ -1,5 +1,6 @@
 #include "engine/text/Fonts.h"
 
+
 #include <map>
 #include <set>
 #include <tuple>
@@ -20,6 +21,12 @@ struct State {
     std::set<std::string> failed;  // paths already reported
     std::unordered_map<char32_t, int> faceOf[2];
     std::vector<void (*)()> listeners;
+    ~State() {
+        // Fonts hold FreeType memory; close them at exit so that leak checks see a clean run.
+        for (auto& [k, f] : open)
+            if (f) TTF_CloseFont(f);
+        if (TTF_WasInit()) TTF_Quit();
+    }
 };
 
 State& S() {

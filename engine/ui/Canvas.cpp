@@ -41,10 +41,7 @@ void Visit(Transform& t, std::optional<Rect> clip, std::vector<UiDrawItem>& out,
 
 }  // namespace
 
-Canvas::Canvas() {
-    sortingLayer = kScreenSpaceLayer;
-    gCanvases.push_back(this);
-}
+Canvas::Canvas() { gCanvases.push_back(this); }
 
 Canvas::~Canvas() { std::erase(gCanvases, this); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A screen-space canvas: the root of a UI tree. It covers the screen, scaled from the 1334 x 750
 // reference so that its height is always 750 canvas units (match height), and draws its UI
-// descendants after the world, in hierarchy order, clipped by masks. Canvases are ordered between
-// themselves by sortingOrder (higher on top). A canvas below another canvas is part of that one.
+// descendants after the world, in hierarchy order, clipped by masks. Canvases are ordered with the
+// other screen drawables by sortingLayer, then sortingOrder (higher on top), then creation. A canvas
+// below another canvas is part of that one.
 #include <optional>
 #include <vector>
 
@@ -22,9 +23,6 @@ struct UiDrawItem {
 
 class Canvas : public Drawable {
 public:
-    /// The sorting layer of every canvas: above any world drawable.
-    static constexpr int kScreenSpaceLayer = 1 << 20;
-
     Canvas();
     ~Canvas() override;
 

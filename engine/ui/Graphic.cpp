@@ -47,6 +47,15 @@ void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, 
         SDL_SetTextureAlphaMod(texture, 255);
         return;
     }
+    if (!texture && axisAligned) {
+        Vec2 a = m.Apply({r.x, r.y + r.h}), b = m.Apply({r.x + r.w, r.y});
+        SDL_Color c = ToSdl(color);
+        SDL_FRect fr{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &fr);
+        return;
+    }
     std::vector<Vec2> w = {model.Apply({r.x, r.y + r.h}), model.Apply({r.x + r.w, r.y + r.h}),
                            model.Apply({r.x + r.w, r.y}), model.Apply({r.x, r.y})};
     std::vector<Vec2> t = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};

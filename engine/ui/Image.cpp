@@ -11,9 +11,9 @@
 namespace engine {
 
 std::vector<Vec2> Image::FillTriangles(FillMethod method, int origin, bool clockwise, float amount) {
-    amount = std::clamp(amount, 0.f, 1.f);
     std::vector<Vec2> tris;
-    if (amount <= 0) return tris;
+    if (!(amount > 0)) return tris;  // NaN too: a broken curve value shows nothing rather than garbage
+    amount = std::min(amount, 1.f);
     auto quad = [&](float x0, float y0, float x1, float y1) {
         tris.insert(tris.end(), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}});
     };
@@ -135,6 +135,54 @@ void Image::DrawUI(const UiDrawContext& dc) {
             }
         }
         dc.DrawQuad(tex, model, r, uv, col);
+        return;
+    }
+    bool bar = fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical;
+    if (bar) {
+        // Bars are a shorter rectangle of the sprite: drawn as a sprite, they take the blitter's fast
+        // path (a full-screen curtain wipe would be slow as triangles on the software renderer).
+        if (!(fillAmount > 0)) return;
+        float f = std::min(fillAmount, 1.f);
+        bool horizontal = fillMethod == FillMethod::Horizontal;
+        bool fromEnd = horizontal ? fillOrigin == Right : fillOrigin == Top;
+        Rect part = r;
+        if (sprite && tex) {
+            Sprite sub = *sprite;
+            // Whole texture pixels, so that the blit stays exact.
+            if (horizontal) {
+                float w = std::round(sprite->rect.w * f);
+                if (w <= 0) return;
+                sub.rect.w = w;
+                if (fromEnd) sub.rect.x = sprite->rect.x + sprite->rect.w - w;
+                f = w / sprite->rect.w;
+            } else {
+                float h = std::round(sprite->rect.h * f);
+                if (h <= 0) return;
+                sub.rect.h = h;
+                if (!fromEnd) sub.rect.y = sprite->rect.y + sprite->rect.h - h;  // texture rows run down
+                f = h / sprite->rect.h;
+            }
+            if (horizontal) {
+                part.w = r.w * f;
+                if (fromEnd) part.x = r.x + r.w - part.w;
+            } else {
+                part.h = r.h * f;
+                if (fromEnd) part.y = r.y + r.h - part.h;
+            }
+            sub.pivot = {0.5f, 0.5f};
+            Vec2 su = sub.size();
+            Affine fit = Affine::TRS({part.x + part.w * 0.5f, part.y + part.h * 0.5f}, 0, {part.w / su.x, part.h / su.y});
+            dc.painter.DrawSprite(sub, model * fit, col);
+            return;
+        }
+        if (horizontal) {
+            part.w = r.w * f;
+            if (fromEnd) part.x = r.x + r.w - part.w;
+        } else {
+            part.h = r.h * f;
+            if (fromEnd) part.y = r.y + r.h - part.h;
+        }
+        dc.DrawQuad(nullptr, model, part, uv, col);
         return;
     }
     std::vector<Vec2> tris = FillTriangles(fillMethod, fillOrigin, fillClockwise, fillAmount);

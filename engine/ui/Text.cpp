@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -8,7 +11,7 @@ namespace engine {
 
 text::TextSettings Text::Settings() const {
     text::TextSettings s;
-    s.fontSize = std::max(1, fontSize);
+    s.fontSize = std::clamp(fontSize, 1, 500);  // a runaway size must not ask for giant glyph surfaces
     s.bold = bold;
     s.italic = italic;
     s.richText = richText;
@@ -52,13 +55,27 @@ void Text::DrawUI(const UiDrawContext& dc) {
     if (text.empty()) return;
     Color tint = Color(1, 1, 1, color.a) * stateTint;
     if (tint.a <= 0) return;
-    auto tex = RenderedTexture();
+    // In a window larger than the reference screen (fullscreen), render the glyphs at the output's
+    // resolution and draw them back into the same box, so that labels stay sharp when scaled up.
+    float sx = 1, sy = 1;
+    if (dc.renderer) SDL_RenderGetScale(dc.renderer, &sx, &sy);
+    float k = std::clamp(std::max(sx, sy), 1.f, 4.f);
+    k = std::round(k * 4) / 4;  // a few steps only, so that the cache is not filled with near-copies
+    std::shared_ptr<Texture> tex;
+    if (k > 1.f) {
+        text::TextSettings s = Settings();
+        s.fontSize = std::max(1, int(std::lround(s.fontSize * k)));
+        if (s.wrapWidth > 0) s.wrapWidth *= k;
+        tex = text::RenderText(text, s);
+    } else {
+        tex = RenderedTexture();
+    }
     if (!tex || tex->width() <= 1) return;
     Affine model = transform().LocalToWorld();
-    Rect block = BlockRect({float(tex->width()), float(tex->height())});
+    Rect block = BlockRect({float(tex->width()) / k, float(tex->height()) / k});
     // Snap unrotated, unscaled text to whole pixels so that glyphs stay sharp.
     Affine m = dc.worldToPixels * model;
-    if (std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && std::fabs(std::fabs(m.a) - 1) < 1e-4f &&
+    if (k == 1.f && std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && std::fabs(std::fabs(m.a) - 1) < 1e-4f &&
         std::fabs(std::fabs(m.d) - 1) < 1e-4f) {
         Vec2 tl = m.Apply({block.x, block.y + block.h});
         Vec2 snapped{std::round(tl.x), std::round(tl.y)};

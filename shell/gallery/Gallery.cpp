@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UI.h"
 
 using namespace engine;
 
@@ -346,16 +347,29 @@ std::vector<Entry> Sections() {
     return all;
 }
 
-// A pastel card for the cell, an outline, and a tab with one dot per cell number (text comes later).
+// A pastel card for the cell and an outline; the section's name is written on it by Titles().
 void Frame(const GalleryCell& cell) {
     static const Color pastels[] = {Color::Hex(0xffd1e6), Color::Hex(0xc8f4de), Color::Hex(0xe0d0ff),
                                     Color::Hex(0xfff3a8), Color::Hex(0xd6ecfa)};
     Vec2 inner{cell.size.x - 0.12f, cell.size.y - 0.12f};
     Box(cell.root, "Card", {0, 0}, inner, pastels[cell.index % 5], -100);
     Outline(cell.root, "Border", inner, 0.05f, kPlum, -99);
-    float top = inner.y / 2 - 0.16f;
-    for (int i = 0; i <= cell.index; ++i)
-        Box(cell.root, "Dot", {-inner.x / 2 + 0.2f + i * 0.2f, top}, {0.13f, 0.13f}, kPlum, -98);
+}
+
+// One canvas over the grid with each section's name in the top-left corner of its cell.
+void Titles(const std::vector<Entry>& sections, const std::vector<Rect>& cells) {
+    Canvas* canvas = ui::CreateCanvas("GalleryTitles", 50);
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const Rect& r = cells[i];
+        // Canvas units have y up from the bottom left; the cell rectangles are top-left based.
+        Vec2 topLeft{r.x + 14, float(RenderContext::kReferenceHeight) - r.y - 10};
+        Text* t = ui::CreateText("Title" + sections[i].name, &canvas->transform(), {r.w - 28, 30},
+                                     topLeft, sections[i].name, 22, TextAnchor::UpperLeft);
+        t->rectTransform()->SetAnchors({0, 0}, {0, 0});
+        t->rectTransform()->SetPivot({0, 1});
+        t->rectTransform()->SetAnchoredPosition(topLeft);
+        t->color = kPlum;
+    }
 }
 
 void Build(Scene) {
@@ -372,6 +386,7 @@ void Build(Scene) {
     float cw = kScreenW / cols, ch = kScreenH / rows;
     // Sections are laid out for a cell of about 3.3 x 3.7 units; smaller cells shrink them.
     float scale = std::min(cw / 3.335f, ch / 3.75f);
+    std::vector<Rect> cells;
     for (int i = 0; i < n; ++i) {
         int col = i % cols, row = i / cols;
         Vec2 centre{-kScreenW / 2 + cw * (col + 0.5f), kScreenH / 2 - ch * (row + 0.5f)};
@@ -386,7 +401,9 @@ void Build(Scene) {
         cell.screenRect = Rect((centre.x - cw / 2 + kScreenW / 2) * ppu, (kScreenH / 2 - centre.y - ch / 2) * ppu, cw * ppu, ch * ppu);
         Frame(cell);
         sections[size_t(i)].build(cell);
+        cells.push_back(cell.screenRect);
     }
+    Titles(sections, cells);
 }
 
 }  // namespace

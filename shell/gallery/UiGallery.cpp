@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
+#include "shell/gallery/Gallery.h"
 
 namespace gallery {
 namespace {
@@ -14,7 +15,7 @@ using namespace engine;
 // Sweeps a filled image's amount from 0 to 1 and back, so each fill kind is seen moving.
 class FillSweep : public Behaviour {
 public:
-    float period = 3.f;
+    float period = 12.f;  // slow, so that a still picture shows each fill part-way
     float phase = 0.f;
     bool animate = true;
     void Update() override {
@@ -81,7 +82,7 @@ Canvas* BuildUiGallery(Transform* parent) {
         img->fillOrigin = fills[i].origin;
         img->fillAmount = 0.7f;
         auto* sweep = img->gameObject().AddComponent<FillSweep>();
-        sweep->phase = 0.35f + i * 0.1f;
+        sweep->phase = 0.22f + i * 0.02f;  // about two thirds full when the gallery opens
         Caption(root, x, 195, fills[i].name, 18);
     }
     // A progress bar: frame and a horizontal fill.
@@ -191,5 +192,86 @@ Canvas* BuildUiGallery(Transform* parent) {
     ui::CreateImage("MissingArt", root, {40, 40}, At(1290, 700), "art/ui/gallery-missing.svg");
     return canvas;
 }
+
+namespace {
+
+// The section in a gallery cell, laid out for 333 x 375 reference pixels and scaled to the cell.
+void BuildUiCell(const GalleryCell& cell) {
+    Canvas* canvas = ui::CreateCanvas("UiSection", 1);
+    const Vec2 design{333, 375};
+    RectTransform* panel = ui::CreateRect("UiPanel", &canvas->transform(), design, {}, {0, 1});
+    panel->SetAnchoredPosition({cell.screenRect.x, -cell.screenRect.y});
+    float k = std::min(cell.screenRect.w / design.x, cell.screenRect.h / design.y);
+    panel->transform().SetLocalScale({k, k, 1});
+    Transform* p = &panel->transform();
+    auto at = [](float x, float y) { return Vec2{x - 333 / 2.f, 375 / 2.f - y}; };
+    auto place = [&](RectTransform* rt, float x, float y) {
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->SetAnchoredPosition(at(x, y));
+    };
+
+    struct Fill { const char* name; Image::FillMethod m; int origin; float amount; };
+    const Fill fills[] = {{"UiFillH", Image::FillMethod::Horizontal, Image::Left, 0.6f},
+                          {"UiFillV", Image::FillMethod::Vertical, Image::Bottom, 0.5f},
+                          {"UiFill180", Image::FillMethod::Radial180, Image::Bottom180, 0.6f},
+                          {"UiFill360", Image::FillMethod::Radial360, Image::Top360, 0.7f}};
+    for (int i = 0; i < 4; ++i) {
+        float x = 55 + i * 75.f;
+        Image* ghost = ui::CreateImage("UiFillGhost", p, {60, 60}, {}, "art/ui/star.svg", Color(1, 1, 1, 0.3f));
+        place(ghost->rectTransform(), x, 72);
+        ghost->raycastTarget = false;
+        Image* img = ui::CreateImage(fills[i].name, p, {60, 60}, {}, "art/ui/star.svg");
+        place(img->rectTransform(), x, 72);
+        img->type = Image::Type::Filled;
+        img->fillMethod = fills[i].m;
+        img->fillOrigin = fills[i].origin;
+        img->fillAmount = fills[i].amount;
+    }
+
+    Button* play = ui::CreateButton("UiPlay", p, {60, 60}, {}, "art/ui/btn_play.svg");
+    place(play->GetComponent<RectTransform>(), 55, 138);
+    Text* taps = ui::CreateText("UiTaps", p, {130, 40}, {}, "Taps: <b>0</b>", 24);
+    place(taps->rectTransform(), 160, 138);
+    auto* counter = play->gameObject().AddComponent<Counter>();
+    counter->label = taps;
+    play->onClick.Add([counter] { counter->Bump(); });
+    Button* off = ui::CreateButton("UiDisabled", p, {60, 60}, {}, "art/ui/btn_close.svg");
+    place(off->GetComponent<RectTransform>(), 280, 138);
+    off->interactable = false;
+
+    const char* words[] = {"PORTUGUÊS", "Pусский", "한국어"};
+    for (int i = 0; i < 3; ++i) {
+        Text* t = ui::CreateText(std::string("UiLang") + std::to_string(i), p, {300, 30}, {}, words[i], 24,
+                                 TextAnchor::MiddleLeft);
+        place(t->rectTransform(), 166, 183 + i * 30.f);
+        t->color = Color::Hex(0x2B4C7E);
+    }
+    Text* rich = ui::CreateText("UiRich", p, {300, 34}, {}, "<b>Bold</b>, <color=#E8534A>colour</color>, <size=30>size</size>", 22,
+                                TextAnchor::MiddleLeft);
+    place(rich->rectTransform(), 166, 273);
+
+    RectTransform* view = ui::CreateRect("UiScroll", p, {300, 70});
+    place(view, 166, 322);
+    view->gameObject().AddComponent<Image>()->color = Color::Hex(0xBFE3F5);
+    view->gameObject().AddComponent<Mask>();
+    RectTransform* content = ui::CreateRect("UiScrollContent", &view->transform(), {10, 66}, {0, 0}, {0, 0.5f});
+    auto* row = content->gameObject().AddComponent<GridLayoutGroup>();
+    row->cellSize = {46, 64};
+    row->spacing = {8, 0};
+    row->paddingLeft = row->paddingRight = 6;
+    row->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    row->constraintCount = 1;
+    row->fitContent = true;
+    for (int i = 0; i < 9; ++i) {
+        Image* c = ui::CreateImage("UiCard" + std::to_string(i), &content->transform(), {46, 64}, {},
+                                   "art/cards/card_0" + std::to_string(i) + ".svg");
+        c->preserveAspect = true;
+    }
+    view->gameObject().AddComponent<ScrollRect>()->content = content;
+}
+
+}  // namespace
+
+void AddUiGallerySection() { AddGallerySection("UI", BuildUiCell); }
 
 }  // namespace gallery

@@ -9,7 +9,11 @@ class Transform;
 
 namespace gallery {
 
-/// Builds the section on a canvas of its own under `parent` (a root when null) and returns the canvas.
+/// The whole page: builds it on a canvas of its own under `parent` (a root when null), returns the canvas.
 engine::Canvas* BuildUiGallery(engine::Transform* parent = nullptr);
+
+/// Adds the compact UI section (fills, buttons, three scripts, rich text, a scroll view) to the
+/// "Gallery" scene's grid. Call before the scene is built.
+void AddUiGallerySection();
 
 }  // namespace gallery

@@ -14,6 +14,9 @@
 namespace testing_support {
 
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
+    // No window and no sound device in tests, whatever the environment has.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::SetEcho(options_.echoLog);
     engine::Log::ClearCaptured();
     if (options_.dataDir.empty()) {

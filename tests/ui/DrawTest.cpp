@@ -2,8 +2,10 @@
 // every script leave ink, raw images show a texture, missing art shows the placeholder.
 #include "UiFixture.h"
 
+#include <cmath>
 #include <set>
 
+#include "engine/render/RenderContext.h"
 #include "engine/render/Sprites.h"
 
 using namespace engine;
@@ -40,6 +42,7 @@ TEST_F(UiFixture, FillAmountsShowTheRightPart) {
         {"R90 third", M::Radial90, Image::BottomLeft, true, 0.33f, {{-45, -40}}, {{40, 40}, {0, 0}}},
         {"empty", M::Radial360, 0, true, 0.f, {}, {{0, 0}, {-30, 30}}},
         {"over one", M::Horizontal, 0, true, 1.5f, {{-45, 0}, {45, 0}}, {}},
+        {"not a number", M::Radial360, 0, true, std::nanf(""), {}, {{0, 0}, {-30, 30}}},
     };
     std::vector<Image*> images;
     for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -142,4 +145,66 @@ TEST_F(UiFixture, RawImageShowsATextureAndBrokenArtShowsThePlaceholder) {
     EXPECT_GE(colours.size(), 2u);  // the checker, not a blank
     EXPECT_EQ(colours.count(Color32::From(RenderSettings::clearColor).r << 16 |
                             Color32::From(RenderSettings::clearColor).g << 8 | Color32::From(RenderSettings::clearColor).b), 0u);
+}
+
+TEST_F(UiFixture, LabelsOnALargerOutputKeepTheirBox) {
+    // A window twice the reference size (as fullscreen gives): the label is rendered at twice the
+    // size and drawn back into the same box.
+    Text* t = ui::CreateText("Big", &canvas->transform(), {400, 100}, {}, "PORTUGUÊS", 40, TextAnchor::MiddleCenter);
+    t->color = Color::Black();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2668, 1500, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    SDL_RenderSetLogicalSize(r, 1334, 750);
+    RenderContext ctx(r);
+    ctx.Clear(Color::White());
+    canvas->Draw(ctx);
+    SDL_RenderPresent(r);
+    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+            if (p[0] < 100) {
+                minX = std::min(minX, x); maxX = std::max(maxX, x);
+                minY = std::min(minY, y); maxY = std::max(maxY, y);
+            }
+        }
+    Vec2 single = text::MeasureText("PORTUGUÊS", {.fontSize = 40});
+    // Centred on the screen's centre, about twice the reference-size text in output pixels.
+    EXPECT_NEAR((minX + maxX) / 2.f, 1334, 8);
+    EXPECT_NEAR((minY + maxY) / 2.f, 750, 12);
+    EXPECT_NEAR(float(maxX - minX), 2 * single.x, 0.1f * 2 * single.x);
+    Texture::ForgetRenderer(r);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(UiFixture, BarFillsShowTheMatchingEndOfTheSprite) {
+    // Two-tone pictures: a bar filled from one end shows that end of the picture, not squeezed.
+    auto twoTone = [](bool vertical) {
+        auto t = Texture::Create(100, 100, Color32(0, 255, 0));
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (vertical ? y >= 50 : x >= 50) t->SetPixel(x, y, Color32(255, 0, 0));  // bottom / right half red
+        t->Apply();
+        return Sprite::Create(t);
+    };
+    struct Case { bool vertical; int origin; Vec2 ref; Vec2 red, clear; };
+    const Case cases[] = {
+        {true, Image::Bottom, {300, 300}, {300, 340}, {300, 290}},   // a quarter from the bottom: red only
+        {false, Image::Right, {700, 300}, {740, 300}, {690, 300}},   // a quarter from the right: red only
+    };
+    for (const Case& c : cases) {
+        Image* img = ui::CreateImage("Bar", &canvas->transform(), {100, 100}, UiFixture::FromRef(c.ref));
+        img->sprite = twoTone(c.vertical);
+        img->type = Image::Type::Filled;
+        img->fillMethod = c.vertical ? Image::FillMethod::Vertical : Image::FillMethod::Horizontal;
+        img->fillOrigin = c.origin;
+        img->fillAmount = 0.25f;
+    }
+    h->Step();
+    auto shot = Shot();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Near(shot->GetPixel(int(c.red.x), int(c.red.y)), kRed)) << c.vertical;
+        EXPECT_TRUE(Near(shot->GetPixel(int(c.clear.x), int(c.clear.y)), kClear)) << c.vertical;
+    }
 }

@@ -23,3 +23,18 @@ TEST_F(UiFixture, GalleryShowsEveryPartAndAnswersThePointer) {
     h->Step();
     if (const char* keep = std::getenv("MOONPUFFS_UI_GALLERY_PNG")) h->Screenshot(keep);
 }
+
+TEST(UiGallerySection, SitsInTheGallerySceneAndTaps) {
+    testing_support::HarnessOptions o;
+    o.scene = "Gallery";
+    testing_support::GameHarness h(o);
+    // Until the curtain has lifted and the button is the topmost thing under its own centre.
+    ASSERT_TRUE(h.StepUntil([] {
+        auto at = LocateOnScreen("UiPlay");
+        GameObject* play = GameObject::Find("UiPlay");
+        return at && play && UiEventSystem::RaycastTop(ReferenceToScreen(*at)) == play;
+    }, 300));
+    for (const char* name : {"UiFill360", "UiLang2", "UiRich", "UiCard0"}) EXPECT_TRUE(LocateOnScreen(name).has_value()) << name;
+    ASSERT_TRUE(h.TapObject("UiPlay"));
+    EXPECT_EQ(GameObject::Find("UiTaps")->GetComponent<Text>()->text, "Taps: <b>1</b>");
+}

@@ -145,3 +145,28 @@ TEST_F(UiFixture, MasksClipHits) {
     h->Tap({667 + 50, 375});
     EXPECT_EQ(log.size(), 3u);
 }
+
+TEST_F(UiFixture, EnterAndExitFollowThePointerAcrossNestedRectangles) {
+    struct Hover : Behaviour {
+        std::vector<std::string>* log = nullptr;
+        std::string id;
+        void OnPointerEnter(const PointerEventData&) override { log->push_back(id + ":enter"); }
+        void OnPointerExit(const PointerEventData&) override { log->push_back(id + ":exit"); }
+    };
+    std::vector<std::string> log;
+    Image* panel = ui::CreateImage("Panel", &canvas->transform(), {400, 400}, {});
+    Image* inner = ui::CreateImage("Inner", &panel->transform(), {100, 100}, {});
+    for (Image* img : {panel, inner}) {
+        auto* hv = img->gameObject().AddComponent<Hover>();
+        hv->log = &log;
+        hv->id = img->gameObject().name;
+    }
+    auto moveTo = [&](Vec2 p) {
+        h->app().PointerMove(p);
+        h->Step();
+    };
+    moveTo({667 + 150, 375});  // on the panel only
+    moveTo({667, 375});        // into the inner one: the panel stays entered
+    moveTo({20, 20});          // off both
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:enter", "Inner:enter", "Inner:exit", "Panel:exit"}));
+}

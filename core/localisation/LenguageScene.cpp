@@ -1,0 +1,68 @@
+#include "core/localisation/LenguageScene.h"
+
+#include "core/localisation/Dict.h"
+#include "core/localisation/Lenguage.h"
+#include "core/localisation/Translate.h"
+#include "core/main/BuildSwitches.h"
+#include "core/main/Services.h"
+#include "engine/ui/UI.h"
+
+namespace Menu {
+
+namespace {
+// Above the hub, the lobby and the drop-down, below the transition curtain.
+constexpr int kSortingOrder = 40;
+// The button art keeps its proportions (600 x 420), so the buttons do too.
+constexpr engine::Vec2 kButtonSize{210, 147};
+constexpr float kColumnStep = 250, kRowStep = 160;
+const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
+}  // namespace
+
+void BuildLenguageScene(engine::Scene) {
+    namespace ui = engine::ui;
+    auto* canvas = ui::CreateCanvas("Lenguage", kSortingOrder);
+    auto* root = &canvas->transform();
+
+    // The backdrop takes the taps meant for the screen below.
+    auto* tint = ui::CreateImage("Tint", root, {1334, 750}, {}, "", engine::Color(0.13f, 0.08f, 0.2f, 0.6f));
+    tint->rectTransform()->SetAnchors({0, 0}, {1, 1});
+
+    auto* panel = ui::CreateImage("Panel", root, {960, 672}, {0, -25}, "art/ui/panel.svg");
+    auto* panelT = &panel->transform();
+    auto* ribbon = ui::CreateImage("Ribbon", panelT, {520, 130}, {0, 318}, "art/ui/ribbon.svg");
+    auto* title = ui::CreateText("Title", &ribbon->transform(), {440, 80}, {0, 8}, "", 44);
+    title->color = engine::Color::White();
+    title->bold = true;
+    Translate(title, "lenguage.title");
+    auto* choose = ui::CreateText("Choose", panelT, {760, 44}, {0, 222}, "", 30);
+    choose->color = kPlum;
+    Translate(choose, "lenguage.choose");
+
+    auto* screen = panel->gameObject().AddComponent<Lenguage>();
+    screen->subsceneParent = &canvas->gameObject();
+    screen->narration = services::LoadClip("Narrations/en/language_choose");
+
+    const auto& codes = BuildSwitches::Languages();
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const std::string& code = codes[i];
+        const float x = (float(i % 3) - 1.f) * kColumnStep;
+        const float y = 120.f - float(i / 3) * kRowStep;
+        auto* button = ui::CreateButton("Lenguage " + code, panelT, kButtonSize, {x, y}, "art/ui/panel_blue.svg");
+        auto* name = ui::CreateText("Name", &button->transform(), {kButtonSize.x - 24, kButtonSize.y - 16}, {},
+                                    Quobble::Dict::FromCode(code), 30);
+        name->color = kPlum;
+        name->bold = true;
+        name->bestFit = true;
+        name->minSize = 18;
+        name->maxSize = 30;
+        auto* lb = button->gameObject().AddComponent<LenguageButton>();
+        lb->code = code;
+        screen->lenguageButtons.push_back(lb);
+        button->onClick.Add([screen, code] { screen->CallbackLenguageButton(code); });
+    }
+
+    auto* close = ui::CreateButton("Close", panelT, {110, 110}, {470, 310}, "art/ui/btn_close.svg");
+    close->onClick.Add([screen] { screen->CallbackClose(); });
+}
+
+}  // namespace Menu

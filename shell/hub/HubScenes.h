@@ -1,0 +1,17 @@
+#pragma once
+// Registration of the way in, one function per area, called from the game's scene list in this
+// order: the splash first (it is the scene the game opens at launch and holds the root), then the
+// lobby, the hub and the language screen.
+
+namespace splash {
+void RegisterSplash();
+}
+namespace lobby {
+void RegisterLobby();
+}
+namespace hub {
+void RegisterMenu();
+}
+namespace language {
+void RegisterLenguage();
+}

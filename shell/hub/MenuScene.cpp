@@ -1,0 +1,170 @@
+// The scene "Menu": the hub. A canvas with the strip of three pages (jungle, salon, sweets), each with
+// its pet in the middle and its games in two columns either side; the paging arrows and the card
+// album stay fixed over the strip.
+#include "core/localisation/Translate.h"
+#include "core/main/Main.h"
+#include "core/main/MainSetup.h"
+#include "core/main/Services.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/UI.h"
+#include "shell/hub/HubGames.h"
+#include "shell/hub/HubScenes.h"
+#include "shell/hub/MenuControler.h"
+#include "shell/hub/PetGraphic.h"
+
+namespace hub {
+namespace {
+
+using engine::Vec2;
+namespace ui = engine::ui;
+
+constexpr float kPage = 1334.f;          // one page of the strip, in canvas units
+constexpr float kButton = 132.f;         // a game button
+constexpr float kColumnX = 400.f;        // the button columns either side of the pet
+const float kRowsY[] = {175.f, -10.f, -195.f};
+
+/// Taps on a pet: a pop and a little jump.
+class PetTap : public engine::Behaviour {
+public:
+    engine::Ref<MenuControler> controler;
+    engine::Ref<PetGraphic> graphic;
+    void OnPointerClick(const engine::PointerEventData&) override {
+        if (auto* c = controler.get()) c->PlayPop();
+        if (auto* g = graphic.get()) g->PlayOnce("happy");
+    }
+};
+
+engine::Text* Caption(const std::string& name, engine::Transform* parent, Vec2 size, Vec2 pos, const std::string& key,
+                      int fontSize) {
+    // A pale plate under the words keeps them readable on every world's colours.
+    auto* plate = ui::CreateImage(name + "Plate", parent, size, pos, "", engine::Color(1, 1, 1, 0.82f));
+    plate->raycastTarget = false;
+    auto* text = ui::CreateText(name, &plate->transform(), size, {}, "", fontSize);
+    text->color = engine::Color::Hex(0x3b2a4a);
+    text->bold = true;
+    text->bestFit = true;
+    text->maxSize = fontSize;
+    text->minSize = 14;
+    text->raycastTarget = false;
+    Translate(text, key);
+    return text;
+}
+
+void GameButton(const HubGame& game, engine::Transform* page, Vec2 pos, MenuControler* controler) {
+    const bool open = MenuControler::IsAvailable(game.scene);
+    auto* button = ui::CreateButton("Game_" + game.scene, page, {kButton, kButton}, pos, game.icon);
+    Caption("Label_" + game.scene, &button->transform(), {170, 34}, {0, -kButton / 2 - 14}, game.label, 24);
+    if (open) {
+        engine::Ref<MenuControler> c(controler);
+        const std::string scene = game.scene;
+        button->onClick.Add([c, scene] {
+            if (auto* m = c.get()) m->StartGame(scene);
+        });
+        return;
+    }
+    // Not in the build yet: greyed with a padlock, and a tap does nothing.
+    button->interactable = false;
+    button->disabledColor = engine::Color(0.62f, 0.62f, 0.66f, 1.f);
+    auto* lock = ui::CreateImage("Padlock", &button->transform(), {58, 58}, {kButton / 2 - 18, kButton / 2 - 18},
+                                 "art/ui/padlock.svg");
+    lock->raycastTarget = false;
+}
+
+engine::GameObject* Pet(const std::string& name, const std::string& rig, engine::Transform* page,
+                        MenuControler* controler, const std::string& label) {
+    auto* group = ui::CreateRect(name, page, {360, 470}, {0, -60});
+    auto* view = ui::CreateRect(name + "Graphic", &group->transform(), {360, 430}, {0, 20});
+    auto* graphic = view->gameObject().AddComponent<PetGraphic>();
+    graphic->dataPath = rig;
+    auto* tap = view->gameObject().AddComponent<PetTap>();
+    tap->controler = engine::Ref<MenuControler>(controler);
+    tap->graphic = engine::Ref<PetGraphic>(graphic);
+    Caption(name + "Name", &group->transform(), {200, 40}, {0, -222}, label, 30);
+    return &group->gameObject();
+}
+
+void Build(engine::Scene) {
+    // Opened straight from the command line, the hub still needs its root.
+    if (!Main::Instance()) MainSetup::Create();
+
+    auto* canvas = ui::CreateCanvas("HubCanvas", 0);
+    // Under the drop-down and the curtain, which draw as screen overlays.
+    canvas->sortingLayer = 0;
+    auto* root = &canvas->transform();
+
+    auto* stripRect = ui::CreateRect("Strip", root, {kPage * 3, 750});
+    auto* strip = &stripRect->transform();
+    auto* controler = stripRect->gameObject().AddComponent<MenuControler>();
+    controler->maxX = int(kPage);
+    controler->afkTimeSetting = 10.f;
+    controler->bgMusic = services::LoadClip("Sounds/music_hub");
+    controler->arrows = services::LoadClip("Sounds/card_flip");
+    controler->popMoonpuffs = services::LoadClip("Sounds/pop");
+    // The pictures of dressed pets are taken full length; they stand a little lower than the rig.
+    controler->dressedPoses = {{{{1, 1, 1}, {0, 10, 0}}, {{1, 1, 1}, {0, 10, 0}}, {{1, 1, 1}, {0, 10, 0}}}};
+
+    struct PageDef {
+        MoonpuffWorld world;
+        const char* name;
+        const char* art;
+        const char* title;
+        const char* pet;
+        const char* rig;
+        const char* petLabel;
+    };
+    const PageDef pages[] = {
+        {MoonpuffWorld::Wild, "PageWild", "art/worlds/jungle.svg", "menu.world.wild", "Sloth",
+         "art/pets/sloth/skeleton.json", "pet.sloth"},
+        {MoonpuffWorld::Hair, "PageHair", "art/worlds/salon.svg", "menu.world.hair", "Cat", "art/pets/cat/skeleton.json",
+         "pet.cat"},
+        {MoonpuffWorld::Sweet, "PageSweet", "art/worlds/sweets.svg", "menu.world.sweet", "Unicorn",
+         "art/pets/unicorn/skeleton.json", "pet.unicorn"},
+    };
+    for (const PageDef& def : pages) {
+        // The strip at +maxX shows the Wild page, so that page lies at -maxX inside it.
+        const float x = -controler->PageX(def.world);
+        auto* page = ui::CreateImage(def.name, strip, {kPage, 750}, {x, 0}, def.art);
+        auto* controls = ui::CreateRect(std::string(def.name) + "Controls", &page->transform(), {kPage, 750});
+        Caption(std::string(def.name) + "Title", &controls->transform(), {420, 56}, {0, 318}, def.title, 40);
+        int slot = 0;
+        for (const HubGame& game : HubGames()) {
+            if (game.world != def.world) continue;
+            const float gx = slot < 3 ? -kColumnX : kColumnX;
+            GameButton(game, &controls->transform(), {gx, kRowsY[slot % 3]}, controler);
+            ++slot;
+        }
+        auto* pet = Pet(def.pet, def.rig, &page->transform(), controler, def.petLabel);
+        controler->characters.emplace_back(&controls->gameObject());
+        controler->characters.emplace_back(pet);
+    }
+
+    // Fixed over the strip: the arrows at the sides, the album in the bottom-right corner.
+    engine::Ref<MenuControler> c(controler);
+    auto* left = ui::CreateButton("ArrowLeft", root, {128, 128}, {-kPage / 2 + 90, 0}, "art/ui/btn_arrow_left.svg");
+    left->onClick.Add([c] { if (auto* m = c.get()) m->InstantMoveScene(true); });
+    auto* right = ui::CreateButton("ArrowRight", root, {128, 128}, {kPage / 2 - 90, 0}, "art/ui/btn_arrow_right.svg");
+    right->onClick.Add([c] { if (auto* m = c.get()) m->InstantMoveScene(false); });
+    controler->leftArrow = engine::Ref<engine::GameObject>(&left->gameObject());
+    controler->rightArrow = engine::Ref<engine::GameObject>(&right->gameObject());
+
+    auto* album = ui::CreateButton("Album", root, {110, 144}, {kPage / 2 - 80, -375 + 100}, "art/ui/card_back.svg");
+    Caption("AlbumLabel", &album->transform(), {150, 32}, {0, -88}, "menu.collection", 22);
+    controler->colSprites = {engine::Sprites::Load("art/ui/card_back.svg", 110, 144)};
+    controler->collectibleICO = engine::Ref<engine::Image>(album->gameObject().GetComponent<engine::Image>());
+    if (MenuControler::IsAvailable("EggCollection")) {
+        album->onClick.Add([c] { if (auto* m = c.get()) m->LoadCollectionables(); });
+    } else {
+        album->interactable = false;
+        album->disabledColor = engine::Color(0.62f, 0.62f, 0.66f, 1.f);
+        auto* lock = ui::CreateImage("Padlock", &album->transform(), {52, 52}, {34, 50}, "art/ui/padlock.svg");
+        lock->raycastTarget = false;
+    }
+}
+
+}  // namespace
+
+void RegisterMenu() { engine::SceneManager::Register("Menu", Build); }
+
+}  // namespace hub

@@ -1,0 +1,52 @@
+// The scene "Lobby": the title picture, the play button in the middle of the lower half, and the
+// language button in the top-right corner.
+#include "core/localisation/Translate.h"
+#include "core/main/Main.h"
+#include "core/main/MainSetup.h"
+#include "core/main/Services.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/ui/UI.h"
+#include "shell/hub/HubScenes.h"
+#include "shell/lobby/Lobby.h"
+
+namespace lobby {
+namespace {
+
+namespace ui = engine::ui;
+
+void Build(engine::Scene) {
+    if (!Main::Instance()) MainSetup::Create();
+
+    auto* canvas = ui::CreateCanvas("LobbyCanvas", 0);
+    canvas->sortingLayer = 0;
+    auto* root = &canvas->transform();
+    ui::CreateImage("Background", root, {1334, 750}, {}, "art/worlds/lobby.svg");
+
+    auto* lobby = canvas->gameObject().AddComponent<Lobby>();
+    lobby->BackgroundClip = services::LoadClip("Sounds/music_lobby");
+    lobby->LocutionClip = services::LoadClip("Narrations/en/lobby_welcome");
+    engine::Ref<Lobby> l(lobby);
+
+    auto* play = ui::CreateButton("PlayButton", root, {190, 190}, {0, -195}, "art/ui/btn_play.svg");
+    play->onClick.Add([l] { if (auto* p = l.get()) p->PlayCallback(); });
+    auto* plate = ui::CreateImage("PlayPlate", &play->transform(), {220, 50}, {0, -122}, "", engine::Color(1, 1, 1, 0.85f));
+    plate->raycastTarget = false;
+    auto* label = ui::CreateText("PlayText", &plate->transform(), {220, 50}, {}, "", 38);
+    label->bold = true;
+    label->bestFit = true;
+    label->maxSize = 38;
+    label->color = engine::Color::Hex(0x3b2a4a);
+    label->raycastTarget = false;
+    Translate(label, "lobby.play");
+
+    auto* language = ui::CreateButton("LanguageButton", root, {112, 112}, {1334.f / 2 - 80, 375 - 80},
+                                      "art/ui/btn_language.svg");
+    language->onClick.Add([l] { if (auto* p = l.get()) p->LanguageCallback(); });
+}
+
+}  // namespace
+
+void RegisterLobby() { engine::SceneManager::Register("Lobby", Build); }
+
+}  // namespace lobby
