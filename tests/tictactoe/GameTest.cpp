@@ -181,3 +181,23 @@ TEST_F(TicTacToeGame, AMissingHandIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the hub and back: the game's icon opens it, a defeat offers the way home, home is the hub.
+TEST(TicTacToeFromTheHub, OpenLoseAndGoHome) {
+    testing_support::HarnessOptions o;
+    o.scene = "Menu";
+    testing_support::GameHarness game(o);
+    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == "Menu" && game.TapObject("Game_Tic-Tac-Toe"); }, 120));
+    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == "Tic-Tac-Toe" && TicTacToe::Cell::cc.get(); }, 120));
+    game.Step(5);
+    game.PressKey(engine::Key::L);
+    ASSERT_TRUE(game.StepUntil([] { return FinishScreen::Current() && FinishScreen::Current()->playAgain->activeSelf(); }, 200));
+    ASSERT_TRUE(game.TapObject("Home"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == "Menu"; }, 200));
+    game.Step(2);
+    EXPECT_EQ(FinishScreen::Current(), nullptr);
+}
+
+}  // namespace
