@@ -234,7 +234,7 @@ void App::PumpWindowEvents() {
     }
 }
 
-void App::Frame() {
+void App::Frame(bool render) {
     long next = Time::frameCount() + 1;
     if (window_) PumpWindowEvents();
     // Input scheduled for this frame, in the order it was scheduled.
@@ -254,7 +254,7 @@ void App::Frame() {
         dt = std::clamp((now - lastTicks_) / 1000.f, 0.001f, 0.1f);
         lastTicks_ = now;
     }
-    world_->Step(dt, context_.get());
+    world_->Step(dt, render || window_ ? context_.get() : nullptr);
     if (window_) SDL_RenderPresent(renderer_);
     RunScriptAfterFrame(next);
     if (world_->quitRequested()) quit_ = true;

@@ -24,8 +24,9 @@ public:
 
     /// Opens the platform and the first scene. On failure returns false with a one-line message.
     bool Boot(std::string& error);
-    /// One frame (input from the platform and the script, the world's step, rendering).
-    void Frame();
+    /// One frame (input from the platform and the script, the world's step, rendering). Tests may skip
+    /// drawing frames whose picture nobody looks at; scripted runs always draw.
+    void Frame(bool render = true);
     /// Runs until --frames, a quit, or the window closes; returns the process exit code.
     int Run();
 

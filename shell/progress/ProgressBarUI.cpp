@@ -9,7 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
-#include "shell/widgets/ScreenArt.h"
+#include "engine/ui/Image.h"
 
 namespace {
 float Clamp01(float f) { return std::clamp(f, 0.f, 1.f); }
@@ -43,7 +43,8 @@ engine::Routine ProgressBarUI::Fill(float target, bool burst) {
     }
     if (contentMask) contentMask->fillAmount = target;
     routineRunning_ = false;
-    if (burst) services::StarsExplosionUI(50, widgets::WorldToScreen(transform().position()));
+    // The bar lives in a screen canvas: its position is a screen position.
+    if (burst) services::StarsExplosionUI(50, transform().position().xy());
 }
 
 void ProgressBarUI::Update() {
@@ -98,5 +99,5 @@ engine::Routine ProgressBar::Fill(float target) {
 
 void SimpleProgressBar::Start() {
     if (transform().childCount() > 0)
-        fillImage_ = transform().GetChild(0)->gameObject().GetComponent<widgets::SpriteView>();
+        fillImage_ = transform().GetChild(0)->gameObject().GetComponent<engine::Image>();
 }

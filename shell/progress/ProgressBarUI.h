@@ -4,15 +4,15 @@
 // sprite by its horizontal scale instead; SimpleProgressBar only holds a fill image.
 #include "engine/object/Behaviour.h"
 
-namespace widgets {
-class SpriteView;
+namespace engine {
+class Image;
 }
 
 class ProgressBarUI : public engine::Behaviour {
 public:
     float fillTime = 0.42f;
     /// The filled image; its fill amount is the bar's value.
-    widgets::SpriteView* contentMask = nullptr;
+    engine::Image* contentMask = nullptr;
 
     /// Animated fill to f (clamped to [0, 1]), then a burst of 50. A running fill is replaced from
     /// where it stands; on an inactive bar the request is dropped.
@@ -52,9 +52,9 @@ private:
 class SimpleProgressBar : public engine::Behaviour {
 public:
     float fillTime = 0.42f;
-    widgets::SpriteView* fillImage() const { return fillImage_; }
+    engine::Image* fillImage() const { return fillImage_; }
     void Start() override;
 
 private:
-    widgets::SpriteView* fillImage_ = nullptr;
+    engine::Image* fillImage_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Svg.h"
+#include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
 
 namespace widgets {
@@ -47,20 +48,6 @@ Rect Union(const Rect& a, const Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-std::string EscapeXml(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 // A text field that may be missing or null.
 std::string Str(const nlohmann::json& j, const char* key) {
     auto it = j.find(key);
@@ -69,13 +56,6 @@ std::string Str(const nlohmann::json& j, const char* key) {
 float Num(const nlohmann::json& j, const char* key, float fallback) {
     auto it = j.find(key);
     return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-std::string HexOf(Color c) {
-    char buf[8];
-    auto q = engine::Color32::From(c);
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", q.r, q.g, q.b);
-    return buf;
 }
 }  // namespace
 
@@ -116,24 +96,31 @@ void TextLabel::Draw(engine::RenderContext& ctx) {
     if (dirty_) {
         dirty_ = false;
         sprite_.reset();
+        outline_.reset();
         if (!text_.empty()) {
-            // Rounded bold letters with a thick plum outline read at a glance on any background.
-            int h = int(std::ceil(heightPx * 1.35f));
-            int w = int(std::ceil(heightPx * 0.68f * float(text_.size()) + heightPx));
-            float stroke = std::max(2.f, heightPx * 0.14f);
-            std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" +
-                              std::to_string(h) + "'><text x='50%' y='" + std::to_string(int(heightPx * 1.02f)) +
-                              "' text-anchor='middle' font-family='Quicksand, DejaVu Sans, sans-serif' "
-                              "font-weight='bold' font-size='" + std::to_string(int(heightPx)) + "' fill='" +
-                              HexOf(fill) + "' stroke='" + HexOf(outline) + "' stroke-width='" +
-                              std::to_string(stroke) + "' stroke-linejoin='round' paint-order='stroke'>" +
-                              EscapeXml(text_) + "</text></svg>";
-            auto r = engine::svg::RasterizeMemory(svg, 0, 0);
-            if (r.texture) sprite_ = engine::Sprite::Create(r.texture, {0.5f, 0.5f}, kPixelsPerUnit);
-            else engine::Log::Warning("Label could not be drawn: " + r.error);
+            engine::text::TextSettings t;
+            t.fontSize = int(heightPx);
+            t.bold = true;
+            t.richText = false;
+            t.align = engine::text::HorizontalAlign::Center;
+            t.color = fill;
+            if (auto tex = engine::text::RenderText(text_, t)) sprite_ = engine::Sprite::Create(tex, {0.5f, 0.5f}, kPixelsPerUnit);
+            t.color = outline;
+            if (auto tex = engine::text::RenderText(text_, t)) outline_ = engine::Sprite::Create(tex, {0.5f, 0.5f}, kPixelsPerUnit);
         }
     }
-    if (sprite_) PainterFor(ctx).DrawSprite(*sprite_, transform().LocalToWorld(), Color::White());
+    if (!sprite_) return;
+    auto painter = PainterFor(ctx);
+    Affine m = transform().LocalToWorld();
+    if (outline_) {
+        // A thick rounded outline: the text in plum, stamped around the letters.
+        float r = std::max(2.f, heightPx * 0.08f) / kPixelsPerUnit;
+        for (int i = 0; i < 12; ++i) {
+            float a = float(i) * 6.2831853f / 12.f;
+            painter.DrawSprite(*outline_, Affine::TRS({r * std::cos(a), r * std::sin(a)}, 0, {1, 1}) * m, Color::White());
+        }
+    }
+    painter.DrawSprite(*sprite_, m, Color::White());
 }
 
 std::optional<Rect> TextLabel::ScreenRect() const {
@@ -287,7 +274,7 @@ Confetti::Confetti() {
     s.startSize = {0.22f, 0.4f};
     s.startRotation = {0.f, 360.f};
     s.angularVelocity = {-220.f, 220.f};
-    s.startColor = {Color::Hex(0xff7fb6), Color::Hex(0x40c1ac)};
+    s.startColor = {Color::White()};  // the sheet is already coloured
     s.gravityModifier = 0.05f;
     s.shape = engine::ParticleShape::Box;
     s.boxSize = {13.f, 0.2f};

@@ -52,7 +52,7 @@ public:
 
 private:
     std::string text_;
-    engine::SpritePtr sprite_;
+    engine::SpritePtr sprite_, outline_;
     bool dirty_ = false;
 };
 

@@ -50,7 +50,9 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) app_->Frame();
+    // Drawing is most of a frame's cost; only the last frame of a batch is drawn, which keeps what is on
+    // screen (for taps by name and screenshots) current.
+    for (int i = 0; i < frames; ++i) app_->Frame(i + 1 == frames);
 }
 
 void GameHarness::StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.f + 0.5f)); }

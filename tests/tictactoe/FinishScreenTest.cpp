@@ -1,0 +1,111 @@
+// The finish screen after a tic-tac-toe game: its phases, the last cards, one payment per screen and
+// one screen at a time, and pets by game id.
+#include "GameFixture.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+class FinishScreenTest : public TicTacToeGame {
+protected:
+    /// Ends the game and waits for the popup.
+    FinishScreen* Finish(bool won) {
+        cc()->End(won);
+        if (!game->StepUntil([] { return FinishScreen::Current() && FinishScreen::Current()->tint->activeSelf(); }, 120))
+            return nullptr;
+        return FinishScreen::Current();
+    }
+    static int SavedCards() {
+        User kept = ManagerUser::UserInfo;
+        ManagerUser::Reset();
+        ManagerUser::DataLoad();
+        int n = ManagerUser::UserInfo.cardsUnlocked;
+        ManagerUser::UserInfo = kept;
+        return n;
+    }
+};
+
+TEST_F(FinishScreenTest, TheLastCardIsRevealedAndSavedThenTheEggHasNothingLeft) {
+    ManagerUser::UserInfo.cardsUnlocked = 85;
+    ManagerUser::DataSave();
+    FinishScreen* fs = Finish(true);
+    ASSERT_TRUE(fs);
+    EXPECT_TRUE(fs->eggCard->activeSelf());
+    EXPECT_FALSE(fs->coins->activeSelf());
+    fs->RewardPhase();
+    fs->RewardPhase();  // a second tap on the egg starts nothing more
+    ASSERT_TRUE(game->StepUntil([&] { return fs->revealDone(); }, 400));
+    EXPECT_EQ(ManagerUser::UserInfo.cardsUnlocked, 86);
+    EXPECT_EQ(SavedCards(), 86) << "saved when the card shows, before any payment";
+    EXPECT_EQ(services::CountRecorded("Collect"), 0);
+
+    fs->CoinPhase();
+    ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 60));
+    EXPECT_EQ(fs->reward->text(), "50");
+    EXPECT_EQ(fs->adreward->text(), "50");
+    EXPECT_TRUE(engine::Log::Contains("Base reward is = 50"));
+    EXPECT_TRUE(engine::Log::Contains("Bonus reward is = 50"));
+    EXPECT_FALSE(fs->coins->transform().GetChild(1)->gameObject().activeSelf()) << "no advert offer";
+
+    const int stars = ManagerUser::UserInfo.starsAmount;
+    fs->GetReward(false);
+    fs->GetReward(false);
+    EXPECT_EQ(services::CountRecorded("Collect"), 1);
+    ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 200));
+    fs->GetReward(false);  // the last phase arms the panel again; it still pays once
+    EXPECT_EQ(services::CountRecorded("Collect"), 1);
+    EXPECT_EQ(ManagerUser::UserInfo.starsAmount, stars + 50);
+
+    // The next win: every card is collected, the reward comes at once and the egg reveals nothing.
+    engine::Ref<TicTacToe::Controller> old(cc());
+    fs->RestartCallback();
+    ASSERT_TRUE(game->StepUntil([&] { return !old && cc() && cc()->runningRoutines() > 0; }, 60));
+    services::ClearRecorded();
+    fs = Finish(true);
+    ASSERT_TRUE(fs);
+    fs->RewardPhase();  // the tap in the moment the egg is still shown
+    ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 60));
+    game->StepSeconds(1.f);
+    EXPECT_FALSE(fs->eggCard->activeSelf());
+    EXPECT_FALSE(fs->rewardCard->activeSelf());
+    EXPECT_EQ(ManagerUser::UserInfo.cardsUnlocked, 86);
+    EXPECT_EQ(services::CountRecorded("DataSave"), 1) << "only the victory's own save";
+}
+
+TEST_F(FinishScreenTest, ASecondEndOpensNoSecondScreenAndPaysOnce) {
+    cc()->winReward = 30;
+    FinishScreen* fs = Finish(true);
+    ASSERT_TRUE(fs);
+    game->PressKey(engine::Key::W);  // the keyboard test key, pressed again
+    game->Step(3);
+    EXPECT_EQ(LiveFinishScreens(), 1);
+    EXPECT_EQ(FinishScreen::Current(), fs);
+    EXPECT_TRUE(engine::Log::Contains("Finish screen already open"));
+    fs->CoinPhase();
+    ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 60));
+    ASSERT_TRUE(game->TapObject("Collect"));
+    ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 200));
+    EXPECT_EQ(services::CountRecorded("Collect"), 1);
+}
+
+TEST_F(FinishScreenTest, ThePetShownFollowsTheGameIdAndOutOfRangeShowsNone) {
+    struct Case {
+        int gameID;
+        int shown;  // -1: none
+    };
+    for (Case k : {Case{1, 1}, Case{7, -1}, Case{-1, -1}}) {
+        cc()->gameID = k.gameID;
+        FinishScreen* fs = Finish(true);
+        ASSERT_TRUE(fs);
+        fs->StartLastPhase();
+        ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 10));
+        for (int i = 0; i < int(fs->moonpuff.size()); ++i)
+            EXPECT_EQ(fs->moonpuff[size_t(i)]->activeSelf(), i == k.shown) << "game id " << k.gameID << " pet " << i;
+        engine::Ref<TicTacToe::Controller> old(cc());
+        fs->RestartCallback();
+        ASSERT_TRUE(game->StepUntil([&] { return !old && cc() && cc()->runningRoutines() > 0; }, 60));
+    }
+}
+
+}  // namespace
