@@ -55,6 +55,9 @@ TEST_F(FinishScreenTest, TheLastCardIsRevealedAndSavedThenTheEggHasNothingLeft) 
     ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 200));
     fs->GetReward(false);  // the last phase arms the panel again; it still pays once
     EXPECT_EQ(services::CountRecorded("Collect"), 1);
+    // Credited as the flying stars land.
+    EXPECT_TRUE(game->StepUntil([&] { return ManagerUser::UserInfo.starsAmount == stars + 50; }, 200));
+    game->StepSeconds(0.5f);
     EXPECT_EQ(ManagerUser::UserInfo.starsAmount, stars + 50);
 
     // The next win: every card is collected, the reward comes at once and the egg reveals nothing.

@@ -30,7 +30,8 @@ TEST_F(TicTacToeGame, AWonGamePaysTheJackpotThenTheRewardAndRevealsTheFirstCard)
     ASSERT_FALSE(c->board.CompletedLines(X).empty()) << "the child won this seeded game";
     ASSERT_TRUE(game->StepUntil([] { return services::CountRecorded("JackpotCollect") > 0; }, 200));
     EXPECT_EQ(services::Recorded().back().text, "100");
-    EXPECT_EQ(ManagerUser::UserInfo.starsAmount, before + 100);
+    // The stars fly into the counter and are credited as they land.
+    EXPECT_TRUE(game->StepUntil([&] { return ManagerUser::UserInfo.starsAmount == before + 100; }, 200));
 
     // The finish screen: the egg, the card, the reward, the last panel.
     ASSERT_TRUE(game->StepUntil([] { return FinishScreen::Current() && FinishScreen::Current()->eggCard->activeSelf(); }, 400));
@@ -47,7 +48,7 @@ TEST_F(TicTacToeGame, AWonGamePaysTheJackpotThenTheRewardAndRevealsTheFirstCard)
     ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 120));
     EXPECT_EQ(fs->reward->text(), std::to_string(c->winReward));
     ASSERT_TRUE(game->TapObject("Collect"));
-    EXPECT_EQ(ManagerUser::UserInfo.starsAmount, before + 100 + c->winReward);
+    EXPECT_TRUE(game->StepUntil([&] { return ManagerUser::UserInfo.starsAmount == before + 100 + c->winReward; }, 200));
     ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 200));
     EXPECT_EQ(fs->lastPhase->text(), "PLAY AGAIN");
 
