@@ -53,6 +53,7 @@ protected:
     }
     void TearDown() override {
         world.reset();
+        engine::Input::Reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/CoreFixture.h"
 #include "core/level/Level.h"
 #include "core/main/Main.h"
 #include "core/main/MainSetup.h"
@@ -24,30 +25,8 @@
 #include "engine/ui/Text.h"
 #include "rewards/jackpot/CollectJackpot.h"
 
-class StarsWorld : public ::testing::Test {
+class StarsWorld : public CoreWorld {
 protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Log::ClearCaptured();
-        services::ClearRecorded();
-        SingletonState::ResetForTests();
-        for (auto* e : {&Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart, &Level::OnScore,
-                        &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
-            e->Clear();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "moonpuffs-stars-XXXXXX").string();
-        dataDir = mkdtemp(tmpl.data());
-        engine::paths::SetPersistentDataPath(dataDir);
-        engine::Prefs::Reload();
-        ManagerUser::Reset();
-        world = std::make_unique<engine::World>();
-    }
-    void TearDown() override {
-        world.reset();
-        engine::Input::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-
     /// The root as the first scene builds it, with the star counter and the flying stars; the
     /// balance set (and saved) to `stars`, and the recorded calls cleared.
     Main* MakeRoot(int stars = 500) {
@@ -61,9 +40,6 @@ protected:
         return m;
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Step(1.f / 60.f);
-    }
     void StepSeconds(float s) { Step(int(s * 60.f + 0.5f)); }
 
     /// The balance in the save file on disk.
@@ -77,7 +53,4 @@ protected:
     static int Saves() { return services::CountRecorded("DataSave"); }
     /// Wrong-answer reactions (each flashes the screen once).
     static int Refusals() { return services::CountRecorded("FadeTo"); }
-
-    std::string dataDir;
-    std::unique_ptr<engine::World> world;
 };
