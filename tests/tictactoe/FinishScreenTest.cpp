@@ -42,8 +42,8 @@ TEST_F(FinishScreenTest, TheLastCardIsRevealedAndSavedThenTheEggHasNothingLeft) 
 
     fs->CoinPhase();
     ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 60));
-    EXPECT_EQ(fs->reward->text(), "50");
-    EXPECT_EQ(fs->adreward->text(), "50");
+    EXPECT_EQ(fs->reward->text, "50");
+    EXPECT_EQ(fs->adreward->text, "50");
     EXPECT_TRUE(engine::Log::Contains("Base reward is = 50"));
     EXPECT_TRUE(engine::Log::Contains("Bonus reward is = 50"));
     EXPECT_FALSE(fs->coins->transform().GetChild(1)->gameObject().activeSelf()) << "no advert offer";
