@@ -114,6 +114,8 @@ void Build(engine::Scene) {
     // The egg panel: the whole panel is the egg's button.
     auto* eggCard = ui::CreateButton("EggCard", c, {600, 420}, {0, -35}, "art/ui/panel.svg");
     eggCard->onClick.Add([fs] { fs->RewardPhase(); });
+    // The panel stays whole while the egg opens and the card rises over it.
+    eggCard->disabledColor = engine::Color::White();
     // Feet 155 below the panel's middle, the rig's own size.
     auto* eggRect = ui::CreateRect("Egg", &eggCard->transform(), {220, 262}, {0, -155}, {0.5f, 0.5f});
     eggRect->SetPivot({0.5f, 0.f});
