@@ -2,8 +2,7 @@
 // 1334 x 750 (what a pet-care screen carries), and the cost of reading a figure file.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
+#include "SoftwareScreen.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
@@ -14,24 +13,13 @@ using namespace engine;
 
 namespace {
 
-struct Screen {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1334, 750, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Screen() {
-        Texture::ForgetRenderer(renderer);
-        ForgetMaskScratch(renderer);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
-
 const char* kPets[] = {"art/pets/sloth/skeleton.json", "art/pets/cat/skeleton.json", "art/pets/unicorn/skeleton.json"};
 
 }  // namespace
 
 static void BM_ThreeSkeletonsUpdateAndDraw(benchmark::State& state) {
     Log::SetEcho(false);
-    Screen screen;
+    bench_support::SoftwareScreen screen;
     Painter painter{screen.renderer, View{}.WorldToPixels()};
     SkeletonPlayer players[3];
     const char* animations[] = {"idle", "happy", "wet"};

@@ -1,8 +1,7 @@
 // Frame cost of the 2D renderer on the software backend at 1334 x 750, and the first-load cost of art.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
+#include "SoftwareScreen.h"
 #include "engine/io/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
@@ -19,22 +18,13 @@ using namespace engine;
 
 namespace {
 
+using bench_support::SoftwareScreen;
+
 // A star of the kind the reward screens draw: gradient, stroke and a path.
 const char* kStarSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
 <defs><radialGradient id="g"><stop offset="0" stop-color="#fff6a0"/><stop offset="1" stop-color="#ffb400"/></radialGradient></defs>
 <path d="M50 5 L61 38 L95 38 L67 58 L78 92 L50 72 L22 92 L33 58 L5 38 L39 38 Z" fill="url(#g)" stroke="#c77800" stroke-width="4" stroke-linejoin="round"/>
 <circle cx="40" cy="45" r="5" fill="#5a3a00"/><circle cx="60" cy="45" r="5" fill="#5a3a00"/></svg>)svg";
-
-struct Screen {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1334, 750, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Screen() {
-        Texture::ForgetRenderer(renderer);
-        ForgetMaskScratch(renderer);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
 
 }  // namespace
 
@@ -42,19 +32,12 @@ struct Screen {
 // 200 sprite renderers, one in five turning, and 2 particle systems from a sheet, seen by the main camera.
 static void BM_FrameSpritesAndParticles(benchmark::State& state) {
     Log::SetEcho(false);
-    SceneManager::ClearRegistry();
-    SceneManager::Register("Bench", [](Scene) {});
-    Screen screen;
-    SDL_RenderSetLogicalSize(screen.renderer, 1334, 750);
+    SoftwareScreen screen(true);
     {
         World world;
         RenderContext ctx(screen.renderer);
-        SceneManager::LoadSceneAsync(0);
-        world.Step(1 / 60.f, &ctx);
-        GameObject* camObj = GameObject::Create("Main Camera");
-        camObj->tag = "MainCamera";
-        camObj->transform().SetPosition({0, 0, -10});
-        camObj->AddComponent<Camera>();
+        bench_support::LoadEmptyScene(world, &ctx);
+        bench_support::AddMainCamera();
         auto star = Sprite::Create(svg::RasterizeMemory(kStarSvg, 96, 96).texture);
         auto sheet = Sprite::Create(svg::RasterizeMemory(kStarSvg, 160, 32).texture);
         for (int i = 0; i < int(state.range(0)); ++i) {
@@ -90,7 +73,7 @@ static void BM_FrameSpritesAndParticles(benchmark::State& state) {
 BENCHMARK(BM_FrameSpritesAndParticles)->Arg(200)->Unit(benchmark::kMillisecond);
 
 static void BM_MaskedGroup(benchmark::State& state) {
-    Screen screen;
+    SoftwareScreen screen;
     View view;
     auto sprite = Sprite::Create(svg::RasterizeMemory(kStarSvg, 96, 96).texture);
     auto shelf = Sprite::Create(Texture::Create(400, 120, {255, 255, 255, 255}));

@@ -3,8 +3,7 @@
 // rendering a label that is not cached yet.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
+#include "SoftwareScreen.h"
 #include "engine/io/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
@@ -19,16 +18,11 @@ namespace {
 
 void UiFrame(benchmark::State& state) {
     Log::SetEcho(false);
-    SceneManager::ClearRegistry();
-    SceneManager::Register("Bench", [](Scene) {});
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1334, 750, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_RenderSetLogicalSize(renderer, 1334, 750);
-    RenderContext ctx(renderer);
+    bench_support::SoftwareScreen screen(true);
+    RenderContext ctx(screen.renderer);
     {
         World world;
-        SceneManager::LoadSceneAsync(0);
-        world.Step(1 / 60.f);
+        bench_support::LoadEmptyScene(world);
         Canvas* canvas = ui::CreateCanvas("Canvas");
         for (int i = 0; i < 30; ++i) {
             Image* img = ui::CreateImage("Img", &canvas->transform(), {90, 90},
@@ -49,9 +43,6 @@ void UiFrame(benchmark::State& state) {
         for (auto _ : state) world.Step(1 / 60.f, &ctx);
         world.Shutdown();
     }
-    Texture::ForgetRenderer(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 void TextRenderUncached(benchmark::State& state) {

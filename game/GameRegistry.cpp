@@ -1,5 +1,6 @@
 #include "game/GameRegistry.h"
 
+#include "core/localisation/LenguageScene.h"
 #include "core/scenes/OverlayScenes.h"
 #include "minigames/tictactoe/Controller.h"
 #include "shell/finish/FinishScreen.h"
@@ -16,7 +17,7 @@ void RegisterScenes() {
     splash::RegisterSplash();
     lobby::RegisterLobby();
     hub::RegisterMenu();
-    language::RegisterLenguage();
+    Menu::RegisterLenguage();
     scenes::RegisterOverlayScenes();
     gallery::AddUiGallerySection();
     gallery::AddAnimGallerySections();

@@ -5,13 +5,17 @@
 #include "core/localisation/Translate.h"
 #include "core/main/BuildSwitches.h"
 #include "core/main/Services.h"
+#include "core/profile/ManagerUser.h"
+#include "core/scenes/Transition.h"
+#include "engine/object/SceneManager.h"
 #include "engine/ui/UI.h"
 
 namespace Menu {
 
 namespace {
-// Above the hub, the lobby and the drop-down, below the transition curtain.
-constexpr int kSortingOrder = 40;
+// Over the drop-down (100), so that its buttons cannot be reached through the screen, and under the
+// red flash (200) and the curtain (300) that reloads the screen behind it.
+constexpr int kSortingOrder = 150;
 // The button art keeps its proportions (600 x 420), so the buttons do too.
 constexpr engine::Vec2 kButtonSize{210, 147};
 constexpr float kColumnStep = 250, kRowStep = 160;
@@ -33,21 +37,27 @@ void BuildLenguageScene(engine::Scene) {
     auto* title = ui::CreateText("Title", &ribbon->transform(), {440, 80}, {0, 8}, "", 44);
     title->color = engine::Color::White();
     title->bold = true;
+    title->bestFit = true;
+    title->maxSize = 44;
+    title->raycastTarget = false;
     Translate(title, "lenguage.title");
     auto* choose = ui::CreateText("Choose", panelT, {760, 44}, {0, 222}, "", 30);
     choose->color = kPlum;
+    choose->raycastTarget = false;
     Translate(choose, "lenguage.choose");
 
     auto* screen = panel->gameObject().AddComponent<Lenguage>();
     screen->subsceneParent = &canvas->gameObject();
     screen->narration = services::LoadClip("Narrations/en/language_choose");
+    const engine::Ref<Lenguage> s(screen);
 
+    const std::string current = ManagerUser::UserInfo.Language;
     const auto& codes = BuildSwitches::Languages();
     for (size_t i = 0; i < codes.size(); ++i) {
         const std::string& code = codes[i];
         const float x = (float(i % 3) - 1.f) * kColumnStep;
         const float y = 120.f - float(i / 3) * kRowStep;
-        auto* button = ui::CreateButton("Lenguage " + code, panelT, kButtonSize, {x, y}, "art/ui/panel_blue.svg");
+        auto* button = ui::CreateButton("Language_" + code, panelT, kButtonSize, {x, y}, "art/ui/panel_blue.svg");
         auto* name = ui::CreateText("Name", &button->transform(), {kButtonSize.x - 24, kButtonSize.y - 16}, {},
                                     Quobble::Dict::FromCode(code), 30);
         name->color = kPlum;
@@ -55,14 +65,29 @@ void BuildLenguageScene(engine::Scene) {
         name->bestFit = true;
         name->minSize = 18;
         name->maxSize = 30;
+        name->raycastTarget = false;
+        if (code == current) {
+            // The language in use: a gold star on the button's corner.
+            auto* star = ui::CreateImage("Chosen", &button->transform(), {72, 72},
+                                         {kButtonSize.x / 2 - 14, kButtonSize.y / 2 - 14}, "art/ui/star.svg");
+            star->raycastTarget = false;
+        }
         auto* lb = button->gameObject().AddComponent<LenguageButton>();
         lb->code = code;
         screen->lenguageButtons.push_back(lb);
-        button->onClick.Add([screen, code] { screen->CallbackLenguageButton(code); });
+        button->onClick.Add([s, code] {
+            // One choice per visit: after the first the curtain is already on its way.
+            if (Transition::IsRunning()) return;
+            if (auto* l = s.get()) l->CallbackLenguageButton(code);
+        });
     }
 
-    auto* close = ui::CreateButton("Close", panelT, {110, 110}, {470, 310}, "art/ui/btn_close.svg");
-    close->onClick.Add([screen] { screen->CallbackClose(); });
+    auto* close = ui::CreateButton("CloseButton", panelT, {110, 110}, {470, 310}, "art/ui/btn_close.svg");
+    close->onClick.Add([s] {
+        if (auto* l = s.get()) l->CallbackClose();
+    });
 }
+
+void RegisterLenguage() { engine::SceneManager::Register("Lenguage", BuildLenguageScene); }
 
 }  // namespace Menu

@@ -3,10 +3,38 @@
 #include <algorithm>
 
 #include "core/sound/ManagerSound.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/object/GameObject.h"
 
 void SkeletalEventSound::Start() {
     names.clear();
     for (const auto& e : events) names.push_back(e.eventName);
+
+    Unsubscribe();
+    if (!skeleton) skeleton = gameObject().GetComponent<engine::SkeletonGraphic>();
+    if (auto* g = skeleton.get()) {
+        figure_ = g;
+        state_ = &g->state();
+    } else if (auto* a = gameObject().GetComponent<engine::SkeletonAnimation>()) {
+        figure_ = a;
+        state_ = &a->state();
+    } else {
+        return;
+    }
+    // A weak handle: an event raised after this component is gone finds nobody.
+    engine::Ref<SkeletalEventSound> self(this);
+    token_ = state_->onEvent.Add([self](const std::string& name, engine::TrackEntry&) {
+        if (auto* s = self.get()) s->HandleEvent(name);
+    });
+}
+
+void SkeletalEventSound::OnDestroy() { Unsubscribe(); }
+
+void SkeletalEventSound::Unsubscribe() {
+    if (state_ && figure_.get()) state_->onEvent.Remove(token_);
+    state_ = nullptr;
+    figure_.reset();
 }
 
 ManagerSoundSource* SkeletalEventSound::HandleEvent(const std::string& eventName) {

@@ -58,7 +58,7 @@ Rect SkeletonGraphic::PictureRect() const {
     float tw = float(overrideTexture->width()), th = float(overrideTexture->height());
     float s = std::min(r.w / tw, r.h / th);
     float w = tw * s, h = th * s;
-    return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+    return {r.x + (r.w - w) / 2, pictureOnBottom ? r.y : r.y + (r.h - h) / 2, w, h};
 }
 
 void SkeletonGraphic::DrawUI(const UiDrawContext& dc) {

@@ -25,6 +25,9 @@ public:
     bool unscaledTime = false;
     /// When set, drawn instead of the figure.
     std::shared_ptr<Texture> overrideTexture;
+    /// The picture stands on the rectangle's bottom edge, where the figure's feet are, instead of
+    /// being centred (a full-length photograph of a pet that otherwise stands there).
+    bool pictureOnBottom = false;
 
     void Initialize();
     bool valid();
@@ -35,7 +38,8 @@ public:
 
     /// Skeleton space -> the object's local rectangle space (canvas units, y up).
     Affine SkeletonToLocal();
-    /// The picture's place in the local rectangle: aspect kept, centred (x, y = bottom left).
+    /// The picture's place in the local rectangle: aspect kept, centred across and centred or on the
+    /// bottom edge up and down (x, y = bottom left).
     Rect PictureRect() const;
 
     bool WantsUpdate() const override { return true; }

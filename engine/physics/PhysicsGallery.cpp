@@ -1,8 +1,11 @@
 #include "engine/physics/PhysicsGallery.h"
 
+#include <algorithm>
+
 #include "engine/io/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsDebugView.h"
@@ -33,59 +36,80 @@ private:
     bool dragging_ = false;
 };
 
-GameObject* Solid(const char* name, Vec2 at, Vec2 size, float degrees = 0) {
-    GameObject* g = GameObject::Create(name);
-    g->transform().SetPosition(at);
-    g->transform().SetRotation(degrees);
+GameObject* Solid(Transform* parent, const char* name, Vec2 at, Vec2 size, float degrees = 0) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform().SetLocalPosition({at.x, at.y, 0});
+    g->transform().SetLocalRotation(degrees);
     g->AddComponent<BoxCollider2D>()->SetSize(size);
     return g;
 }
 
-GameObject* Ball(const char* name, Vec2 at, float radius, float bounce) {
-    GameObject* g = GameObject::Create(name);
-    g->transform().SetPosition(at);
+GameObject* Ball(Transform* parent, const char* name, Vec2 at, float radius, float bounce) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform().SetLocalPosition({at.x, at.y, 0});
     auto* c = g->AddComponent<CircleCollider2D>();
     c->SetRadius(radius);
     c->SetBounciness(bounce);
     g->AddComponent<Rigidbody2D>();
     return g;
 }
+
+bool HasDebugView() {
+    for (auto& o : World::Get().objects())
+        if (o->GetComponent<PhysicsDebugView>()) return true;
+    return false;
+}
+
 }  // namespace
 
-void BuildPhysicsGallery(Scene) {
-    Solid("Ground", {0, -3.45f}, {13, 0.5f});
-    Solid("WallLeft", {-6.5f, 0}, {0.3f, 7.5f});
-    Solid("WallRight", {6.5f, 0}, {0.3f, 7.5f});
-    Solid("Ramp", {-3.6f, -0.6f}, {4.5f, 0.25f}, -22);
+void BuildPhysicsSection(Transform* parent, Vec2 size) {
+    // Laid out in units u from the box's left edge and the ground: a box of 4 x 3.6 u holds it snugly,
+    // a wider one leaves room on the right.
+    const float u = std::min(size.x / 4.f, size.y / 3.6f);
+    const float hx = size.x / 2, hy = size.y / 2;
+    const float floor = -hy + 0.3f * u;  // the ground's top
+    auto at = [&](float x, float y) { return Vec2{-hx + x * u, floor + y * u}; };
 
-    for (int i = 0; i < 5; ++i) {
-        GameObject* box = Solid("Crate", {1.8f, -2.85f + i * 0.62f}, {0.6f, 0.6f});
-        box->AddComponent<Rigidbody2D>();
-    }
+    Solid(parent, "Ground", {0, -hy + 0.15f * u}, {size.x, 0.3f * u});
+    Solid(parent, "WallLeft", {-hx + 0.06f * u, 0}, {0.12f * u, size.y});
+    Solid(parent, "WallRight", {hx - 0.06f * u, 0}, {0.12f * u, size.y});
+    Solid(parent, "Ramp", at(1.2f, 1.4f), {2.f * u, 0.1f * u}, -22);
+
+    // Balls dropped on the ramp's high end fly off its foot against a backboard, which drops them into
+    // the zone and keeps them from the stack.
     const char* balls[] = {"BallA", "BallB", "BallC"};
-    for (int i = 0; i < 3; ++i) Ball(balls[i], {-5.2f + i * 0.45f, 2.5f + i * 0.6f}, 0.22f, 0.35f);
-
-    // A bob on a spring from a fixed point, let go from the side.
-    GameObject* bob = Ball("Bob", {5.5f, 1.2f}, 0.3f, 0);
-    auto* spring = bob->AddComponent<SpringJoint2D>();
-    spring->SetConnectedAnchor({4.5f, 3.2f});
-    spring->SetDistance(1.4f);
-    spring->SetFrequency(1.5f);
-    spring->SetDampingRatio(0.05f);
-
-    GameObject* zone = GameObject::Create("Zone");
+    for (int i = 0; i < 3; ++i) Ball(parent, balls[i], at(0.35f + 0.22f * float(i), 2.3f + 0.3f * float(i)), 0.12f * u, 0.35f);
+    GameObject* zone = GameObject::Create("Zone", parent);
     zone->tag = "Finish";
-    zone->transform().SetPosition({-0.6f, -2.8f});
+    const Vec2 zoneAt = at(2.35f, 0.25f);
+    zone->transform().SetLocalPosition({zoneAt.x, zoneAt.y, 0});
     auto* area = zone->AddComponent<BoxCollider2D>();
-    area->SetSize({2.2f, 0.8f});
+    area->SetSize({0.8f * u, 0.5f * u});
     area->SetTrigger(true);
     zone->AddComponent<GalleryZone>();
+    Solid(parent, "Backboard", at(2.82f, 0.65f), {0.1f * u, 1.3f * u});
 
-    GameObject* drag = Solid("Dragged", {4, -2.6f}, {0.8f, 0.8f}, 10);
+    const float crate = 0.3f * u;
+    for (int i = 0; i < 5; ++i) Solid(parent, "Crate", at(3.15f, 0.3f * (0.5f + float(i))), {crate, crate})->AddComponent<Rigidbody2D>();
+
+    GameObject* drag = Solid(parent, "Dragged", at(size.x / u - 0.4f, 0.15f), {0.28f * u, 0.28f * u}, 10);
     drag->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     drag->AddComponent<GalleryDrag>();
 
-    GameObject::Create("PhysicsView")->AddComponent<PhysicsDebugView>();
+    // A bob on a spring from a fixed point high on the right, let go from the side.
+    const Vec2 hook{hx - 1.f * u, hy - 0.2f * u};
+    GameObject* bob = Ball(parent, "Bob", {hook.x - 0.7f * u, hook.y - 0.4f * u}, 0.14f * u, 0);
+    auto* spring = bob->AddComponent<SpringJoint2D>();
+    // The joint works in world units.
+    const Affine toWorld = parent ? parent->LocalToWorld() : Affine{};
+    spring->SetConnectedAnchor(toWorld.Apply(hook));
+    spring->SetDistance(0.8f * u * toWorld.ApplyVector({1, 0}).Length());
+    spring->SetFrequency(1.5f);
+    spring->SetDampingRatio(0.05f);
+
+    if (!HasDebugView()) GameObject::Create("PhysicsView")->AddComponent<PhysicsDebugView>();
 }
+
+void BuildPhysicsGallery(Scene) { BuildPhysicsSection(nullptr, {13.34f, 7.5f}); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/physics/PhysicsGallery.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderContext.h"
@@ -342,6 +343,8 @@ std::vector<Entry> Sections() {
         {"Masks", MasksSection},           {"Lines", LinesSection},
         {"Particles", ParticlesSection},   {"RenderTexture", RenderTextureSection},
         {"Conversions", ConversionSection},
+        // Inset, so that the walls leave the cell's border showing.
+        {"Physics", [](const GalleryCell& c) { BuildPhysicsSection(c.root, {c.size.x - 0.2f, c.size.y - 0.2f}); }},
     };
     for (auto& e : Extra()) all.push_back(e);
     return all;
@@ -381,11 +384,18 @@ void Build(Scene) {
 
     std::vector<Entry> sections = Sections();
     int n = int(sections.size());
-    int cols = n <= 8 ? 4 : n <= 15 ? 5 : 6;
+    // Sections are laid out for a cell of about 3.3 x 3.7 units; smaller cells shrink them. The grid
+    // with the largest cells wins, the fewer columns on a tie.
+    auto scaleFor = [n](int c) {
+        const int r = (n + c - 1) / c;
+        return std::min(kScreenW / float(c) / 3.335f, kScreenH / float(r) / 3.75f);
+    };
+    int cols = 4;
+    for (int c = 5; c <= 6; ++c)
+        if (scaleFor(c) > scaleFor(cols) + 1e-4f) cols = c;
     int rows = (n + cols - 1) / cols;
     float cw = kScreenW / cols, ch = kScreenH / rows;
-    // Sections are laid out for a cell of about 3.3 x 3.7 units; smaller cells shrink them.
-    float scale = std::min(cw / 3.335f, ch / 3.75f);
+    float scale = scaleFor(cols);
     std::vector<Rect> cells;
     for (int i = 0; i < n; ++i) {
         int col = i % cols, row = i / cols;

@@ -1,7 +1,7 @@
 #pragma once
 // Registration of the way in, one function per area, called from the game's scene list in this
 // order: the splash first (it is the scene the game opens at launch and holds the root), then the
-// lobby, the hub and the language screen.
+// lobby and the hub.
 
 namespace splash {
 void RegisterSplash();
@@ -11,7 +11,4 @@ void RegisterLobby();
 }
 namespace hub {
 void RegisterMenu();
-}
-namespace language {
-void RegisterLenguage();
 }

@@ -7,6 +7,7 @@
 #include "core/profile/ManagerUser.h"
 #include "core/scenes/ManagerScenes.h"
 #include "core/scenes/Transition.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/dropdown/Desplegable.h"
-#include "shell/hub/PetGraphic.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ void MenuControler::ApplyPictures() {
         auto texture = GetMoonpuffTex(pet.file);
         if (!texture || pet.entry >= characters.size()) continue;
         auto* group = characters[pet.entry].get();
-        auto* graphic = group ? group->GetComponentInChildren<hub::PetGraphic>() : nullptr;
+        auto* graphic = group ? group->GetComponentInChildren<engine::SkeletonGraphic>() : nullptr;
         if (!graphic) continue;
         graphic->overrideTexture = texture;
         if (pet.played) {

@@ -5,6 +5,7 @@
 #include "core/main/Main.h"
 #include "core/main/MainSetup.h"
 #include "core/main/Services.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/Sprites.h"
@@ -12,7 +13,6 @@
 #include "shell/hub/HubGames.h"
 #include "shell/hub/HubScenes.h"
 #include "shell/hub/MenuControler.h"
-#include "shell/hub/PetGraphic.h"
 
 namespace hub {
 namespace {
@@ -29,10 +29,14 @@ const float kRowsY[] = {175.f, -10.f, -195.f};
 class PetTap : public engine::Behaviour {
 public:
     engine::Ref<MenuControler> controler;
-    engine::Ref<PetGraphic> graphic;
+    engine::Ref<engine::SkeletonGraphic> graphic;
     void OnPointerClick(const engine::PointerEventData&) override {
         if (auto* c = controler.get()) c->PlayPop();
-        if (auto* g = graphic.get()) g->PlayOnce("happy");
+        auto* g = graphic.get();
+        if (!g || !g->valid()) return;
+        // Once, then back to idling.
+        g->state().SetAnimation(0, "happy", false);
+        g->state().AddAnimation(0, "idle", true, 0);
     }
 };
 
@@ -76,11 +80,12 @@ engine::GameObject* Pet(const std::string& name, const std::string& rig, engine:
                         MenuControler* controler, const std::string& label) {
     auto* group = ui::CreateRect(name, page, {360, 470}, {0, -60});
     auto* view = ui::CreateRect(name + "Graphic", &group->transform(), {360, 430}, {0, 20});
-    auto* graphic = view->gameObject().AddComponent<PetGraphic>();
-    graphic->dataPath = rig;
+    auto* graphic = view->gameObject().AddComponent<engine::SkeletonGraphic>(rig, "idle");
+    // A photograph of the dressed pet stands where the rig's feet would.
+    graphic->pictureOnBottom = true;
     auto* tap = view->gameObject().AddComponent<PetTap>();
     tap->controler = engine::Ref<MenuControler>(controler);
-    tap->graphic = engine::Ref<PetGraphic>(graphic);
+    tap->graphic = engine::Ref<engine::SkeletonGraphic>(graphic);
     Caption(name + "Name", &group->transform(), {200, 40}, {0, -222}, label, 30);
     return &group->gameObject();
 }

@@ -3,6 +3,7 @@
 
 #include "core/localisation/Labels.h"
 #include "engine/ui/Text.h"
+#include "shell/dropdown/Desplegable.h"
 
 namespace {
 std::string LabelText(const std::string& object) {
@@ -33,6 +34,19 @@ TEST_F(HubTest, ChoosingKoreanInTheHubSavesAndReloadsTheHubInKorean) {
     EXPECT_EQ(LabelText("PageWildTitle"), Labels::Text("menu.world.wild", "ko"));
     EXPECT_EQ(LabelText("Label_Tic-Tac-Toe"), Labels::Text("game.tictactoe", "ko"));
     EXPECT_TRUE(engine::Log::Contains("Language changed to: ko"));
+}
+
+TEST_F(HubTest, TheDropDownCannotBeReachedThroughTheLanguageScreen) {
+    BootHub();
+    auto* dropdown = engine::GameObject::Find("Desplegable");
+    ASSERT_TRUE(dropdown);
+    services::LoadAdditiveMerge("Lenguage");
+    ASSERT_TRUE(game->StepUntil([] { return engine::GameObject::Find("Language_ko") != nullptr; }, 30));
+    game->Step(2);
+    ASSERT_TRUE(game->TapObject("OptionsButton"));  // under the backdrop
+    game->Step(30);
+    EXPECT_FALSE(dropdown->GetComponentInChildren<Desplegable>()->isOpened());
+    EXPECT_TRUE(engine::GameObject::Find("Lenguage"));
 }
 
 TEST_F(HubTest, ChoosingALanguageInTheLobbyReturnsToTheLobby) {

@@ -1,16 +1,17 @@
-// Pet pictures: what the hub accepts as a picture, and the capture camera that writes them.
+// The hub's pets: a tap, what the hub accepts as a picture, and the capture camera that writes them.
 #include "HubFixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/hub/MoonpuffCapture.h"
-#include "shell/hub/PetGraphic.h"
 
 namespace {
 
@@ -24,6 +25,20 @@ std::vector<uint8_t> Png(int w, int h) {
 }
 
 }  // namespace
+
+TEST_F(HubTest, ATapOnAPetPopsAndJumpsOnceThenItIdlesAgain) {
+    auto* hub = BootHub();
+    ASSERT_NE(hub, nullptr);
+    auto* sloth = engine::GameObject::Find("SlothGraphic")->GetComponent<engine::SkeletonGraphic>();
+    ASSERT_TRUE(sloth->valid());
+    EXPECT_EQ(sloth->animationName(), "idle");
+    services::ClearRecorded();
+    ASSERT_TRUE(game->TapObject("SlothGraphic"));
+    EXPECT_EQ(services::CountRecorded("PlayEffect", hub->popMoonpuffs.get()), 1);
+    EXPECT_EQ(sloth->animationName(), "happy");
+    game->StepSeconds(1.5f);  // the jump lasts 1.2 s
+    EXPECT_EQ(sloth->animationName(), "idle");
+}
 
 TEST_F(HubTest, OnlyAPictureThatDecodesCounts) {
     Boot("Splash");
@@ -74,12 +89,14 @@ TEST_F(HubTest, HubPutsPicturesOnPetsAndMovesOnlyDressedOnes) {
     ResetStatics();
     auto* hub = BootHub(MoonpuffWorld::Wild, dir);
     ASSERT_NE(hub, nullptr);
-    auto* sloth = engine::GameObject::Find("SlothGraphic")->GetComponent<hub::PetGraphic>();
-    auto* unicorn = engine::GameObject::Find("UnicornGraphic")->GetComponent<hub::PetGraphic>();
-    auto* cat = engine::GameObject::Find("CatGraphic")->GetComponent<hub::PetGraphic>();
+    auto* sloth = engine::GameObject::Find("SlothGraphic")->GetComponent<engine::SkeletonGraphic>();
+    auto* unicorn = engine::GameObject::Find("UnicornGraphic")->GetComponent<engine::SkeletonGraphic>();
+    auto* cat = engine::GameObject::Find("CatGraphic")->GetComponent<engine::SkeletonGraphic>();
     ASSERT_TRUE(sloth->overrideTexture);
     EXPECT_EQ(sloth->overrideTexture->width(), 64);
     EXPECT_EQ(sloth->transform().localPosition().y, hub->dressedPoses[0].position.y);
+    // Full length, so it stands on the bottom edge like the rig's feet.
+    EXPECT_EQ(sloth->PictureRect().y, sloth->rectTransform()->rect().y);
     EXPECT_FALSE(unicorn->overrideTexture);
     EXPECT_FALSE(cat->overrideTexture);
     EXPECT_TRUE(engine::Log::Contains("Pet picture could not be read: " + dir + "/Unicorn.png"));

@@ -19,7 +19,7 @@ class LenguageScene : public ::testing::Test {
 protected:
     void Boot(const std::string& language) {
         engine::SceneManager::ClearRegistry();
-        engine::SceneManager::Register("Lenguage", Menu::BuildLenguageScene);
+        Menu::RegisterLenguage();
         testing_support::HarnessOptions o;
         o.registerGame = false;
         o.lang = language;
@@ -39,15 +39,17 @@ protected:
 
 }  // namespace
 
-TEST_F(LenguageScene, NineButtonsNamedInTheirLanguageAndTheTitleInTheProfiles) {
+TEST_F(LenguageScene, NineButtonsNamedInTheirLanguageTheOneInUseMarkedAndTheTitleInTheProfiles) {
     Boot("ru");
     for (const std::string& code : BuildSwitches::Languages()) {
-        auto* button = engine::GameObject::Find("Lenguage " + code);
+        auto* button = engine::GameObject::Find("Language_" + code);
         ASSERT_TRUE(button) << code;
         auto* lb = button->GetComponent<Menu::LenguageButton>();
         ASSERT_TRUE(lb);
         EXPECT_EQ(lb->code, code);
         EXPECT_EQ(button->GetComponentInChildren<engine::Text>()->text, Quobble::Dict::FromCode(code));
+        // Only the language in use wears the star.
+        EXPECT_EQ(button->transform().Find("Chosen") != nullptr, code == "ru") << code;
     }
     EXPECT_EQ(engine::GameObject::Find("Title")->GetComponent<engine::Text>()->text, "Язык");
     EXPECT_TRUE(Menu::Lenguage::lenguageOpened);
@@ -57,7 +59,7 @@ TEST_F(LenguageScene, NineButtonsNamedInTheirLanguageAndTheTitleInTheProfiles) {
 TEST_F(LenguageScene, TappingKoreanChoosesIt) {
     Boot("en");
     EXPECT_EQ(engine::GameObject::Find("Choose")->GetComponent<engine::Text>()->text, "Choose your language");
-    ASSERT_TRUE(h->TapObject("Lenguage ko"));
+    ASSERT_TRUE(h->TapObject("Language_ko"));
     EXPECT_EQ(ManagerUser::UserInfo.Language, "ko");
     EXPECT_EQ(services::CountRecorded("TransitionLoad"), 1);
     EXPECT_TRUE(engine::Log::Contains("Language changed to: ko"));
@@ -65,9 +67,9 @@ TEST_F(LenguageScene, TappingKoreanChoosesIt) {
 
 TEST_F(LenguageScene, CloseButtonTakesTheScreenAway) {
     Boot("en");
-    ASSERT_TRUE(h->TapObject("Close"));
+    ASSERT_TRUE(h->TapObject("CloseButton"));
     h->Step();
-    EXPECT_EQ(engine::GameObject::Find("Lenguage ko"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Language_ko"), nullptr);
     EXPECT_EQ(ManagerUser::UserInfo.Language, "en");
     EXPECT_FALSE(Menu::Lenguage::lenguageOpened);
 }
