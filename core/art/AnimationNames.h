@@ -34,4 +34,5 @@ struct AnimationNames {
     static constexpr const char* EventSplashWings = "Splash_Wings";  // in "ok": arms flap on the water
     static constexpr const char* EventSplashJump = "Splash_Jump";    // in "happy": landing after the jump
     static constexpr const char* EventDry = "Dry";                   // in "wet": the shake that dries
+    static constexpr const char* EventCrack = "crack";               // in the egg's "open": the shell breaks
 };

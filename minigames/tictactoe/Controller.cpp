@@ -6,14 +6,15 @@
 #include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "core/scenes/ManagerScenes.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "shell/hand/Hand.h"
-#include "shell/widgets/ScreenArt.h"
 
 namespace TicTacToe {
 
@@ -101,8 +102,8 @@ engine::Routine Controller::EnemyMove() {
 engine::Routine Controller::Win(float time) {
     canPlay = false;
     if (auto* a = anim.get()) {
-        a->SetAnimation(0, AnimationNames::Ok, false);
-        a->AddAnimation(0, AnimationNames::Idle, true, 0);
+        a->state().SetAnimation(0, AnimationNames::Ok, false);
+        a->state().AddAnimation(0, AnimationNames::Idle, true, 0);
     }
     co_await engine::WaitSeconds{time};
     if (auto* m = Main::Instance()) m->OnAnswerGoodLevel(this);
@@ -114,8 +115,8 @@ engine::Routine Controller::Win(float time) {
 engine::Routine Controller::Lose(float time) {
     canPlay = false;
     if (auto* a = anim.get()) {
-        a->SetAnimation(0, AnimationNames::Wrong, false);
-        a->AddAnimation(0, AnimationNames::Idle, true, 0);
+        a->state().SetAnimation(0, AnimationNames::Wrong, false);
+        a->state().AddAnimation(0, AnimationNames::Idle, true, 0);
     }
     if (auto* m = Main::Instance()) m->OnAnswerWrongLevelVoice(this);
     co_await engine::WaitSeconds{time};
@@ -123,17 +124,12 @@ engine::Routine Controller::Lose(float time) {
     enemyTurn = false;
 }
 
-engine::Routine Controller::ReColor(widgets::SpriteView* cell) {
-    engine::Ref<widgets::SpriteView> keep(cell);
-    engine::Color from = cell->color;
-    float t = 0;
-    while (t < 1.5f) {
-        if (!keep) co_return;
-        keep->color = engine::Color::Lerp(from, winner, std::min(t, 1.f));
-        co_await engine::NextFrame{};
-        t += engine::Time::deltaTime();
-    }
-    if (keep) keep->color = winner;
+engine::Routine Controller::ReColor(engine::Image* cell) {
+    // Held weakly: a square freed meanwhile ends the blend quietly.
+    engine::Ref<engine::Image> keep(cell);
+    co_await engine::tween::Colour(cell->color, winner, 1.f, [keep](engine::Color c) {
+        if (auto* k = keep.get()) k->color = c;
+    });
 }
 
 void Controller::Next2() { StartRoutine(CleanBoard()); }
@@ -165,16 +161,6 @@ void Cell::Start() {
     if (auto* c = cc.get()) c->fallSpeed = engine::Random::Range(0.05f, 0.5f);
 }
 
-void Cell::Update() {
-    if (!engine::Input::GetMouseButtonDown(0)) return;
-    auto* view = gameObject().GetComponent<widgets::SpriteView>();
-    if (!view) return;
-    // The square answers over its whole area, marked or empty.
-    engine::Vec2 c = widgets::WorldToScreen(startPos);
-    engine::Rect area{c.x - view->hitSizePx.x / 2, c.y - view->hitSizePx.y / 2, view->hitSizePx.x, view->hitSizePx.y};
-    if (area.Contains(engine::Input::pointerPosition())) OnTouch();
-}
-
 void Cell::OnTouch() {
     Controller* c = cc.get();
     // Behind the finish screen the board is over, whichever way the game ended.
@@ -184,29 +170,23 @@ void Cell::OnTouch() {
     if (auto* m = Main::Instance()) m->OnClickSound();
 }
 
-void Cell::Appear() { StartRoutine(AppearRoutine()); }
-
-engine::Routine Cell::AppearRoutine() {
+void Cell::Appear() {
     // A quick overshoot: small, a little too big, settled.
-    float t = 0;
-    const float d = 0.3f;
-    while (t < d) {
-        float k = t / d;
-        float s = k < 0.7f ? 0.3f + (1.15f - 0.3f) * (k / 0.7f) : 1.15f - 0.15f * ((k - 0.7f) / 0.3f);
-        transform().SetLocalScale({s, s, 1});
-        co_await engine::NextFrame{};
-        t += engine::Time::deltaTime();
-    }
-    transform().SetLocalScale({1, 1, 1});
+    transform().SetLocalScale({0.3f, 0.3f, 1});
+    StartRoutine(engine::tween::Scale(&transform(), {1, 1, 1}, 0.3f, {.ease = engine::Ease::OutBack}));
 }
 
 engine::Routine Cell::FallAnim() {
     engine::Ref<Cell> self(this);
     engine::Vec3 pos = transform().position();
+    // The squares live on the board's canvas: its world units are screen pixels.
+    auto* view = gameObject().GetComponent<engine::Image>();
+    engine::Canvas* canvas = view ? view->canvas() : nullptr;
+    const float pixelsPerUnit = 100.f * (canvas ? canvas->scaleFactor() : 1.f);
     float t = 0;
     while (t < 2.f) {
         if (!self) co_return;
-        if (auto* c = cc.get()) pos.y -= c->fallSpeed;
+        if (auto* c = cc.get()) pos.y -= c->fallSpeed * pixelsPerUnit;
         transform().SetPosition(pos);
         co_await engine::NextFrame{};
         t += engine::Time::deltaTime();

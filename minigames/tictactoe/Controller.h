@@ -10,20 +10,29 @@
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "minigames/tictactoe/Board.h"
 
 class Hand;
-namespace widgets {
-class SpriteView;
-class RigFigure;
-}  // namespace widgets
+namespace engine {
+class SkeletonAnimation;
+}
 
 namespace TicTacToe {
 
+/// A square's picture: its mark, or nothing at all while the square is empty (a plain Image would
+/// fill the empty square with its colour). The whole square still takes taps.
+class SquareImage : public engine::Image {
+public:
+    void DrawUI(const engine::UiDrawContext& dc) override {
+        if (sprite) engine::Image::DrawUI(dc);
+    }
+};
+
 class Controller : public Level {
 public:
-    /// The nine squares, row-major; each object also carries a Cell.
-    std::array<widgets::SpriteView*, 9> spriteCells{};
+    /// The nine squares, row-major; each object also carries a Cell and its button.
+    std::array<engine::Image*, 9> spriteCells{};
     Board board;
     engine::SpritePtr player, enemy;
     /// Percent chance (0-100) that the opponent tries the smart move.
@@ -36,10 +45,10 @@ public:
     int currMove = 0;
     bool enemyTurn = false;
     bool canPlay = true;
-    /// World units a square drops per frame when a drawn board falls away.
+    /// World units (100 canvas units each) a square drops per frame when a drawn board falls away.
     float fallSpeed = 0.1f;
     /// The host character that reacts to the result; optional.
-    engine::Ref<widgets::RigFigure> anim;
+    engine::Ref<engine::SkeletonAnimation> anim;
 
     /// The child places a mark (called by a square's touch).
     void PlayerMove(int index);
@@ -59,7 +68,7 @@ private:
     engine::Routine EnemyMove();
     engine::Routine Win(float time);
     engine::Routine Lose(float time);
-    engine::Routine ReColor(widgets::SpriteView* cell);
+    engine::Routine ReColor(engine::Image* cell);
     engine::Routine CleanBoard();
     void Place(int index, const engine::SpritePtr& mark, int owner);
 };
@@ -72,16 +81,12 @@ public:
     engine::Vec3 startPos;
 
     void Start() override;
-    void Update() override;
-    /// The touch: a move when play is open, then the hand hides and the click plays either way.
+    /// The touch (the square's button): a move when play is open, then the hand hides and the click plays either way.
     void OnTouch();
     /// The short pop of a mark appearing.
     void Appear();
     /// The square drops by the controller's fall speed each frame for 2 s, then returns.
     engine::Routine FallAnim();
-
-private:
-    engine::Routine AppearRoutine();
 };
 
 /// Registers the scene "Tic-Tac-Toe".

@@ -3,39 +3,36 @@
 #include "core/main/Main.h"
 #include "core/main/MainSetup.h"
 #include "core/main/Services.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/UI.h"
 #include "minigames/tictactoe/Controller.h"
 #include "shell/hand/Hand.h"
-#include "shell/widgets/ScreenArt.h"
 
 namespace TicTacToe {
 namespace {
 
 using engine::GameObject;
+using engine::Vec2;
 using engine::Vec3;
-using widgets::SpriteView;
+namespace ui = engine::ui;
 
 constexpr float kSquarePx = 188.f;       // from one square's middle to the next on the board art
-constexpr float kMarkPx = 160.f;
-
-SpriteView* AddSprite(const std::string& name, engine::Transform* parent, const std::string& art, int w, int h,
-                      Vec3 pos, int order) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform().SetPosition(pos);
-    auto* v = go->AddComponent<SpriteView>();
-    if (!art.empty()) v->sprite = engine::Sprites::Load(art, w, h);
-    v->sortingOrder = order;
-    return v;
-}
+constexpr float kMarkPx = 172.f;
 
 void Build(engine::Scene) {
     // Played straight from the command line, the game still needs its root.
     if (!Main::Instance()) MainSetup::Create();
 
-    AddSprite("Background", nullptr, "art/worlds/jungle.svg", 1334, 750, {0, 0, 0}, -100);
+    // The backdrop and the host stand in the world, under the board's canvas, so that the star
+    // bursts of a win fly over the jungle.
+    auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();
+    background->sprite = engine::Sprites::Load("art/worlds/jungle.svg", 1334, 750);
+    background->sortingOrder = -100;
 
     auto* root = GameObject::Create("TicTacToe");
     auto* controller = root->AddComponent<Controller>();
@@ -53,27 +50,40 @@ void Build(engine::Scene) {
     controller->pieces = engine::Color::Hex(0x407ec9);
     controller->winner = engine::Color::Hex(0xf1c400);
 
+    // The host on the left, feet near the bottom edge.
+    auto* host = GameObject::Create("Puff", &root->transform());
+    host->transform().SetPosition({-4.2f, -3.45f, 0});
+    host->transform().SetLocalScale({1.1f, 1.1f, 1});
+    auto* figure = host->AddComponent<engine::SkeletonAnimation>("art/characters/puff/skeleton.json", "idle");
+    figure->sortingOrder = 5;
+    controller->anim = figure;
+
     // The board sits right of the middle so that the host has room on the left.
-    const Vec3 boardCentre{1.5f, -0.15f, 0};
-    AddSprite("Board", &root->transform(), "art/minigames/tictactoe/board.svg", 600, 600, boardCentre, 0);
-    const Vec3 firstSquare{boardCentre.x - kSquarePx / 100.f, boardCentre.y + 0.06f + kSquarePx / 100.f, 0};
+    engine::Canvas* canvas = ui::CreateCanvas("BoardCanvas", 0, &root->transform());
+    engine::Transform* ct = &canvas->transform();
+    const Vec2 boardCentre{150.f, -15.f};
+    ui::CreateImage("Board", ct, {600, 600}, boardCentre, "art/minigames/tictactoe/board.svg")->raycastTarget = false;
+    const Vec2 firstSquare{boardCentre.x - kSquarePx, boardCentre.y + 6.f + kSquarePx};
     for (int i = 0; i < 9; ++i) {
-        Vec3 pos{firstSquare.x + float(i % 3) * kSquarePx / 100.f, firstSquare.y - float(i / 3) * kSquarePx / 100.f, 0};
-        auto* view = AddSprite("Cell" + std::to_string(i), &root->transform(), "", 0, 0, pos, 10);
-        view->hitSizePx = {kSquarePx - 8, kSquarePx - 8};
-        view->gameObject().AddComponent<Cell>()->index = i;
+        Vec2 pos{firstSquare.x + float(i % 3) * kSquarePx, firstSquare.y - float(i / 3) * kSquarePx};
+        auto* rt = ui::CreateRect("Cell" + std::to_string(i), ct, {kMarkPx, kMarkPx}, pos);
+        auto* view = rt->gameObject().AddComponent<SquareImage>();
+        auto* cell = rt->gameObject().AddComponent<Cell>();
+        cell->index = i;
+        auto* button = rt->gameObject().AddComponent<engine::Button>();
+        // The press look would grey the mark: the square only answers.
+        button->pressedColor = engine::Color::White();
+        engine::Ref<Cell> target(cell);
+        button->onClick.Add([target] {
+            if (auto* c = target.get()) c->OnTouch();
+        });
         controller->spriteCells[size_t(i)] = view;
     }
 
-    auto* host = GameObject::Create("Puff", &root->transform());
-    host->transform().SetPosition({-4.2f, -3.45f, 0});
-    auto* figure = host->AddComponent<widgets::RigFigure>();
-    figure->scale = 1.1f;
-    figure->sortingOrder = 5;
-    if (figure->Load("art/characters/puff/skeleton.json")) figure->SetAnimation(0, "idle", true);
-    controller->anim = figure;
-
-    auto* handView = AddSprite("Hand", nullptr, "", 0, 0, {0, 0, 0}, 100);
+    // The hand points with its fingertip and never takes a tap meant for the square below it.
+    auto* handView = ui::CreateImage("Hand", ct, {135, 180}, {});
+    handView->rectTransform()->SetPivot({0.42f, 0.98f});
+    handView->raycastTarget = false;
     auto* hand = handView->gameObject().AddComponent<Hand>();
     hand->image = handView;
     hand->moveCurve = [](float p) { p = std::clamp(p, 0.f, 1.f); return p * p * (3 - 2 * p); };

@@ -4,16 +4,23 @@
 
 #include "core/art/AnimationNames.h"
 #include "core/level/Level.h"
+#include "core/localisation/AutotranslatedText.h"
+#include "core/localisation/Labels.h"
 #include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "core/profile/ManagerUser.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
-#include "shell/widgets/ScreenArt.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 void Show(engine::GameObject* go, bool on) {
@@ -22,7 +29,29 @@ void Show(engine::GameObject* go, bool on) {
 void Click() {
     if (auto* m = Main::Instance()) m->OnClickSound();
 }
+void SetInteractable(engine::GameObject* go, bool on) {
+    if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->interactable = on;
+}
+/// Shows a label's text from the label table in the child's language (and keeps it there).
+void ShowLabel(engine::Text* label, const std::string& key) {
+    if (!label) return;
+    auto* t = label->gameObject().GetComponent<AutotranslatedText>();
+    if (!t) t = label->gameObject().AddComponent<AutotranslatedText>();
+    t->translations = Labels::Translations(key);
+    t->UpdateText();
+    // A table without the key still leaves words on the panel.
+    if (label->text.empty()) label->text = Labels::Text(key, "en");
+}
 }  // namespace
+
+void ScreenParticles::Draw(engine::RenderContext& ctx) {
+    // World units to reference pixels: 100 per unit, origin at the middle, y up.
+    engine::Affine saved = ctx.worldToPixels;
+    ctx.worldToPixels = {100.f, 0, 0, -100.f, engine::RenderContext::kReferenceWidth / 2.f,
+                         engine::RenderContext::kReferenceHeight / 2.f};
+    engine::ParticleSystem::Draw(ctx);
+    ctx.worldToPixels = saved;
+}
 
 void FinishScreen::Awake() {
     // A second End while a screen is up must not open another one that pays again.
@@ -35,6 +64,7 @@ void FinishScreen::Awake() {
     }
     current_ = this;
     for (auto* m : moonpuff) Show(m, false);
+    if (egg) egg->state().onEvent.Add(this, &FinishScreen::OnEggEvent);
 }
 
 void FinishScreen::OnDestroy() {
@@ -80,6 +110,7 @@ void FinishScreen::Popup() {
     services::PlayEffect(moonpuffWin);
     if (confetis) {
         confetis->gameObject().SetActive(true);
+        confetis->Stop(true, true);
         confetis->Play();
     }
     if (m) m->WellDone(0);
@@ -95,20 +126,26 @@ void FinishScreen::RewardPhase() {
     revealStarted_ = true;
     Show(playAgain, false);
     Show(eggHint, false);
-    if (egg) egg->SetAnimation(0, AnimationNames::EggOpen, false);
-    if (eggCard)
-        if (auto* b = eggCard->GetComponent<widgets::TapButton>()) b->interactable = false;
+    SetInteractable(eggCard, false);
+    // The egg shakes and cracks; its "crack" event reveals the card. An egg that cannot play its
+    // opening (the rig did not load) reveals the card at once rather than never.
+    bool opening = egg && egg->valid() && egg->gameObject().activeInHierarchy() &&
+                   egg->state().SetAnimation(0, AnimationNames::EggOpen, false);
+    if (!opening) Reveal();
+}
+
+void FinishScreen::OnEggEvent(const std::string& name, engine::TrackEntry&) {
+    if (name == AnimationNames::EventCrack && revealStarted_) Reveal();
+}
+
+void FinishScreen::Reveal() {
+    if (cracked_) return;
+    cracked_ = true;
     StartRoutine(CardRoutine());
 }
 
 engine::Routine FinishScreen::CardRoutine() {
-    co_await engine::WaitSeconds{0.8f};
     services::PlayEffect(crack);
-    if (egg) {
-        // The shell's top comes away and the light bursts out.
-        egg->SetAttachment("top", "");
-        egg->SetAttachment("burst", "burst");
-    }
     co_await engine::WaitSeconds{0.6f};
     Main* m = Main::Instance();
     if (m) m->OnAnswerGoodLevel(nullptr);
@@ -116,7 +153,7 @@ engine::Routine FinishScreen::CardRoutine() {
 
     if ((m = Main::Instance())) m->Waw();
     Show(rewardCard, true);
-    auto* image = rewardCard ? rewardCard->GetComponentInChildren<widgets::SpriteView>() : nullptr;
+    auto* image = rewardCard ? rewardCard->GetComponentInChildren<engine::Image>() : nullptr;
     int index = ManagerUser::UserInfo.cardsUnlocked;
     if (index >= 0 && index < CardCount()) {
         if (image) image->sprite = engine::Sprites::Load(cards[size_t(index)], 200, 260);
@@ -137,8 +174,7 @@ engine::Routine FinishScreen::CardRoutine() {
     if (image) image->color = engine::Color::White();
     if (egg) egg->gameObject().SetActive(false);
     revealDone_ = true;
-    if (rewardCard)
-        if (auto* b = rewardCard->GetComponent<widgets::TapButton>()) b->interactable = true;
+    SetInteractable(rewardCard, true);
 }
 
 void FinishScreen::CoinPhase() {
@@ -146,14 +182,13 @@ void FinishScreen::CoinPhase() {
     if (coinPhaseStarted_) return;
     coinPhaseStarted_ = true;
     if (egg) egg->gameObject().SetActive(false);
-    if (rewardCard)
-        if (auto* b = rewardCard->GetComponent<widgets::TapButton>()) b->interactable = false;
+    SetInteractable(rewardCard, false);
     StartRoutine(CoinRoutine());
 }
 
 engine::Routine FinishScreen::CoinRoutine() {
     // The card fades away before the reward panel comes in.
-    auto* image = rewardCard ? rewardCard->GetComponentInChildren<widgets::SpriteView>() : nullptr;
+    auto* image = rewardCard ? rewardCard->GetComponentInChildren<engine::Image>() : nullptr;
     float t = 0;
     while (t < 0.6f) {
         if (image && rewardCard->activeInHierarchy()) image->color = engine::Color::White().WithAlpha(1.f - t / 0.6f);
@@ -166,15 +201,15 @@ engine::Routine FinishScreen::CoinRoutine() {
     if (!BuildSwitches::ads_enabled && coins && coins->transform().childCount() > 1)
         coins->transform().GetChild(1)->gameObject().SetActive(false);
     int base = BaseReward(), bonus = BonusReward();
-    if (reward) reward->SetText(std::to_string(base));
+    if (reward) reward->text = std::to_string(base);
     engine::Log::Info("Base reward is = " + std::to_string(base));
-    if (adreward) adreward->SetText(std::to_string(bonus));
+    if (adreward) adreward->text = std::to_string(bonus);
     engine::Log::Info("Bonus reward is = " + std::to_string(bonus));
 }
 
 void FinishScreen::SetCoinsInteractable(bool on) {
     if (!coins) return;
-    for (auto* b : coins->GetComponentsInChildren<widgets::TapButton>(true)) b->interactable = on;
+    for (auto* b : coins->GetComponentsInChildren<engine::Button>(true)) b->interactable = on;
 }
 
 void FinishScreen::GetReward(bool ad) {
@@ -223,13 +258,13 @@ engine::Routine FinishScreen::LastPhaseRoutine() {
         Show(eggCard, false);
         Show(coins, false);
         Show(playAgain, true);
-        if (lastPhase) lastPhase->SetText("PLAY AGAIN");
+        ShowLabel(lastPhase, "finish.play_again");
     } else {
         ShowMoonpuff(false);
         Show(eggCard, false);
         Show(coins, false);
         Show(playAgain, true);
-        if (lastPhase) lastPhase->SetText("TRY AGAIN");
+        ShowLabel(lastPhase, "finish.try_again");
         services::PlayEffect(loseAudio);
         if (confetis) confetis->gameObject().SetActive(false);
     }

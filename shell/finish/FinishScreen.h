@@ -9,7 +9,9 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 #include "core/level/Level.h"
 
@@ -17,12 +19,26 @@ namespace engine {
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 }  // namespace engine
-namespace widgets {
-class SpriteView;
-class TextLabel;
-class RigFigure;
-class Confetti;
-}  // namespace widgets
+namespace engine {
+class Text;
+class SkeletonGraphic;
+class TrackEntry;
+}  // namespace engine
+
+/// Particles drawn over the screens rather than under them: a particle system in world units (100
+/// reference pixels each, origin at the screen's middle) sorted with the canvases, so that the confetti
+/// falls in front of the finish screen's panels.
+class ScreenParticles : public engine::ParticleSystem {
+public:
+    engine::DrawSpace space() const override { return engine::DrawSpace::Screen; }
+    void Draw(engine::RenderContext& ctx) override;
+};
+
+/// A UI area that takes taps and draws nothing (the revealed card's button covers the whole panel).
+class TapArea : public engine::Graphic {
+public:
+    void DrawUI(const engine::UiDrawContext&) override {}
+};
 
 class FinishScreen : public engine::Behaviour {
 public:
@@ -35,20 +51,22 @@ public:
     engine::GameObject* eggCard = nullptr;
     /// The "tap the egg" caption, hidden once the egg opens. Optional.
     engine::GameObject* eggHint = nullptr;
-    /// The revealed card: its picture is a SpriteView on this object.
+    /// The revealed card: its picture is the first Image under this object.
     engine::GameObject* rewardCard = nullptr;
     /// The reward panel; child 0 collects, child 1 is the advert offer.
     engine::GameObject* coins = nullptr;
     engine::GameObject* playAgain = nullptr;
     engine::GameObject* tint = nullptr;
     engine::GameObject* winDecoration = nullptr;
-    widgets::TextLabel* reward = nullptr;
-    widgets::TextLabel* adreward = nullptr;
-    widgets::TextLabel* lastPhase = nullptr;
+    engine::Text* reward = nullptr;
+    engine::Text* adreward = nullptr;
+    /// The last panel's caption, "PLAY AGAIN" or "TRY AGAIN" in the child's language.
+    engine::Text* lastPhase = nullptr;
     engine::AudioClipPtr loseAudio, crack, moonpuffWin, crowd;
-    widgets::Confetti* confetis = nullptr;
-    widgets::RigFigure* egg = nullptr;
-    /// One pet per game id.
+    engine::ParticleSystem* confetis = nullptr;
+    /// Opens on the tap; its "crack" event reveals the card.
+    engine::SkeletonGraphic* egg = nullptr;
+    /// One pet per game id (a SkeletonGraphic on each, showing the photographed pet when there is one).
     std::vector<engine::GameObject*> moonpuff;
     /// The jigsaw's own confetti, shown as well after a won puzzle (when the scene has one).
     engine::GameObject* puzzleConfetis = nullptr;
@@ -76,6 +94,8 @@ public:
 private:
     engine::Routine StartSequence();
     engine::Routine CardRoutine();
+    void OnEggEvent(const std::string& name, engine::TrackEntry& entry);
+    void Reveal();
     engine::Routine CoinRoutine();
     engine::Routine LastPhaseRoutine();
     engine::Routine AfterReward();
@@ -86,6 +106,7 @@ private:
 
     bool rewardPaid_ = false;
     bool revealStarted_ = false;
+    bool cracked_ = false;
     bool revealDone_ = false;
     bool coinPhaseStarted_ = false;
     bool duplicate_ = false;

@@ -2,58 +2,54 @@
 // the egg panel, the revealed card, the reward panel and the last panel with replay and home.
 #include <cstdio>
 
+#include "core/localisation/Translate.h"
 #include "core/main/Services.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/UI.h"
 #include "shell/finish/FinishScreen.h"
-#include "shell/widgets/ScreenArt.h"
+#include "shell/hub/MenuControler.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Transform;
-using engine::Vec3;
-using widgets::SpriteView;
-using widgets::TapButton;
-using widgets::TextLabel;
+using engine::Vec2;
+namespace ui = engine::ui;
 
-// Above everything the activity draws.
-constexpr int kLayer = 10;
+// Over the activity's canvases, under the star counter so that the reward is seen landing on it.
+constexpr int kCanvasOrder = 70;
+// The confetti falls in front of the panels (and still under the star counter).
+constexpr int kConfettiOrder = 75;
 constexpr int kCardCount = 86;
+const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 
-GameObject* Node(const std::string& name, Transform* parent, Vec3 pos) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform().SetPosition(pos);
-    return go;
+engine::Image* Picture(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, const std::string& art) {
+    auto* img = ui::CreateImage(name, parent, size, pos, art);
+    img->raycastTarget = false;  // pictures never take a tap meant for their panel's button
+    return img;
 }
 
-SpriteView* Picture(GameObject* go, const std::string& art, int w, int h, int order) {
-    auto* v = go->AddComponent<SpriteView>();
-    v->sprite = engine::Sprites::Load(art, w, h);
-    v->sortingLayer = kLayer;
-    v->sortingOrder = order;
-    return v;
+engine::Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, int px, engine::Color colour) {
+    auto* t = ui::CreateText(name, parent, size, pos, "", px, engine::TextAnchor::MiddleCenter);
+    t->color = colour;
+    t->bold = true;
+    t->wrap = false;
+    // Long words in some languages shrink to the panel rather than spill over it.
+    t->bestFit = true;
+    t->maxSize = px;
+    t->minSize = px / 2;
+    t->raycastTarget = false;
+    return t;
 }
 
-TextLabel* Label(const std::string& name, Transform* parent, Vec3 pos, const std::string& text, float px, int order) {
-    auto* go = Node(name, parent, pos);
-    auto* l = go->AddComponent<TextLabel>();
-    l->heightPx = px;
-    l->SetText(text);
-    l->sortingLayer = kLayer;
-    l->sortingOrder = order;
-    return l;
-}
-
-TapButton* Button(const std::string& name, Transform* parent, Vec3 pos, const std::string& art, int size,
-                  std::function<void()> onClick) {
-    auto* go = Node(name, parent, pos);
-    Picture(go, art, size, size, 30);
-    auto* b = go->AddComponent<TapButton>();
-    b->onClick = std::move(onClick);
+engine::Button* Button(const std::string& name, Transform* parent, Vec2 pos, const std::string& art, float size,
+                       std::function<void()> onClick) {
+    auto* b = ui::CreateButton(name, parent, {size, size}, pos, art);
+    b->onClick.Add(std::move(onClick));
     return b;
 }
 
@@ -71,88 +67,120 @@ void Build(engine::Scene) {
     fs->moonpuffWin = services::LoadClip("Sounds/voice_cheer_1");
     fs->crowd = services::LoadClip("Sounds/goal_cheer");
 
-    auto* tint = Node("Tint", r, {0, 0, 0});
-    auto* dim = tint->AddComponent<engine::ColorRect>();
-    dim->rect = {0, 0, 1334, 750};
-    dim->color = engine::Color::Hex(0x3b2a4a, 0.55f);
-    dim->sortingLayer = kLayer;
-    tint->SetActive(false);
-    fs->tint = tint;
+    engine::Canvas* canvas = ui::CreateCanvas("FinishCanvas", kCanvasOrder, r);
+    Transform* c = &canvas->transform();
 
-    auto* confetti = Node("Confetti", r, {0, 4.1f, 0});
+    // The dimmed layer also keeps taps off the finished game below.
+    auto* tint = ui::CreateImage("Tint", c, {1334, 750}, {}, "", engine::Color::Hex(0x3b2a4a, 0.55f));
+    tint->rectTransform()->Stretch();
+    tint->gameObject().SetActive(false);
+    fs->tint = &tint->gameObject();
+
+    // Confetti in world units over the screen, falling from above the top edge.
+    auto* confetti = GameObject::Create("Confetti", r);
+    confetti->transform().SetPosition({0, 4.1f, 0});
     confetti->transform().SetLocalRotation(180);  // falls downwards
-    fs->confetis = confetti->AddComponent<widgets::Confetti>();
-    fs->confetis->sortingLayer = kLayer;
-    fs->confetis->sortingOrder = 50;
+    auto* ps = confetti->AddComponent<ScreenParticles>();
+    ps->sortingOrder = kConfettiOrder;
+    ps->sprite = engine::Sprites::Load("art/ui/particles.svg", 256, 128);
+    auto& s = ps->settings();
+    s.looping = false;
+    s.playOnAwake = false;
+    s.duration = 2.5f;
+    s.rateOverTime = 90.f;
+    s.bursts = {{0.f, 40}};
+    s.startLifetime = {3.f, 4.5f};
+    s.startSpeed = {0.2f, 3.5f};
+    s.startSize = {0.22f, 0.4f};
+    s.startRotation = {0.f, 360.f};
+    s.angularVelocity = {-220.f, 220.f};
+    s.startColor = {engine::Color::White()};  // the sheet is already coloured
+    s.gravityModifier = 0.05f;
+    s.shape = engine::ParticleShape::Box;
+    s.boxSize = {13.f, 0.2f};
+    s.textureSheetEnabled = true;
+    s.tilesX = 4;
+    s.tilesY = 2;
+    s.startFrame = {0.f, 0.5f};
+    s.maxParticles = 400;
+    fs->confetis = ps;
 
-    auto* deco = Node("WinDecoration", r, {0, 2.85f, 0});
-    Picture(deco, "art/ui/ribbon.svg", 520, 130, 20);
-    Label("WinLabel", &deco->transform(), {0, 2.95f, 0}, "WELL DONE!", 52, 21);
-    deco->SetActive(false);
-    fs->winDecoration = deco;
+    // The ribbon over the panels.
+    auto* deco = Picture("WinDecoration", c, {520, 130}, {0, 285}, "art/ui/ribbon.svg");
+    Translate(Label("WinLabel", &deco->transform(), {400, 70}, {0, 10}, 48, engine::Color::White()), "finish.well_done");
+    deco->gameObject().SetActive(false);
+    fs->winDecoration = &deco->gameObject();
 
     // The egg panel: the whole panel is the egg's button.
-    auto* eggCard = Node("EggCard", r, {0, -0.35f, 0});
-    Picture(eggCard, "art/ui/panel.svg", 600, 420, 10);
-    auto* eggButton = eggCard->AddComponent<TapButton>();
-    eggButton->onClick = [fs] { fs->RewardPhase(); };
-    auto* eggGo = Node("Egg", &eggCard->transform(), {0, -1.9f, 0});
-    fs->egg = eggGo->AddComponent<widgets::RigFigure>();
-    fs->egg->sortingLayer = kLayer;
-    fs->egg->sortingOrder = 12;
-    if (fs->egg->Load("art/ui/egg/skeleton.json")) fs->egg->SetAnimation(0, "idle", true);
-    fs->eggHint = &Label("EggHint", &eggCard->transform(), {0, 1.25f, 0}, "TAP THE EGG!", 40, 13)->gameObject();
-    eggCard->SetActive(false);
-    fs->eggCard = eggCard;
+    auto* eggCard = ui::CreateButton("EggCard", c, {600, 420}, {0, -35}, "art/ui/panel.svg");
+    eggCard->onClick.Add([fs] { fs->RewardPhase(); });
+    // The panel stays whole while the egg opens and the card rises over it.
+    eggCard->disabledColor = engine::Color::White();
+    // Feet 155 below the panel's middle, the rig's own size.
+    auto* eggRect = ui::CreateRect("Egg", &eggCard->transform(), {220, 262}, {0, -155}, {0.5f, 0.5f});
+    eggRect->SetPivot({0.5f, 0.f});
+    eggRect->SetAnchoredPosition({0, -155});
+    fs->egg = eggRect->gameObject().AddComponent<engine::SkeletonGraphic>("art/ui/egg/skeleton.json", "idle");
+    fs->egg->raycastTarget = false;
+    auto* hint = Label("EggHint", &eggCard->transform(), {520, 60}, {0, 160}, 40, kPlum);
+    Translate(hint, "finish.tap_egg");
+    fs->eggHint = &hint->gameObject();
+    eggCard->gameObject().SetActive(false);
+    fs->eggCard = &eggCard->gameObject();
 
-    // The revealed card; a tap on it moves on to the reward.
-    auto* card = Node("RewardCard", r, {0, -0.35f, 0});
-    auto* cardPicture = Node("CardPicture", &card->transform(), {0, -0.35f, 0});
-    auto* pic = cardPicture->AddComponent<SpriteView>();
-    pic->sortingLayer = kLayer;
-    pic->sortingOrder = 15;
-    pic->color = engine::Color(1, 1, 1, 1).WithAlpha(0.2f);
-    Picture(Node("CardFrame", &card->transform(), {0, -0.35f, 0}), "art/ui/card_frame.svg", 260, 340, 16);
-    auto* cardButton = card->AddComponent<TapButton>();
-    cardButton->sizePx = {600, 420};
+    // The revealed card; a tap anywhere on the panel moves on to the reward. The picture is the first
+    // Image under the card: the screen finds it so.
+    auto* card = ui::CreateRect("RewardCard", c, {600, 420}, {0, -35});
+    card->gameObject().AddComponent<TapArea>();
+    auto* pic = Picture("CardPicture", &card->transform(), {200, 260}, {}, "");
+    pic->color = engine::Color::White().WithAlpha(0.2f);
+    Picture("CardFrame", &card->transform(), {260, 340}, {}, "art/ui/card_frame.svg");
+    auto* cardButton = card->gameObject().AddComponent<engine::Button>();
     cardButton->interactable = false;
-    cardButton->onClick = [fs] { fs->CoinPhase(); };
-    card->SetActive(false);
-    fs->rewardCard = card;
-    // The screen finds the card's picture as the first drawable under the card: keep it first.
+    cardButton->onClick.Add([fs] { fs->CoinPhase(); });
+    card->gameObject().SetActive(false);
+    fs->rewardCard = &card->gameObject();
 
     // The reward panel: child 0 collects, child 1 is the advert offer.
-    auto* coins = Node("Coins", r, {0, -0.35f, 0});
-    Button("Collect", &coins->transform(), {0, -1.35f, 0}, "art/ui/btn_play.svg", 128, [fs] { fs->GetReward(false); });
-    Button("Advert", &coins->transform(), {2.0f, -1.35f, 0}, "art/ui/btn_blank.svg", 110, [fs] { fs->GetReward(true); });
-    Picture(Node("CoinsPanel", &coins->transform(), {0, -0.35f, 0}), "art/ui/panel.svg", 600, 420, 10);
-    Picture(Node("CoinsStar", &coins->transform(), {-1.1f, 0.05f, 0}), "art/ui/star.svg", 130, 130, 12);
-    fs->reward = Label("Reward", &coins->transform(), {0.6f, 0.05f, 0}, "", 110, 12);
-    fs->adreward = Label("AdReward", &coins->transform(), {2.0f, -0.9f, 0}, "", 36, 31);
+    auto* coins = Picture("Coins", c, {600, 420}, {0, -35}, "art/ui/panel.svg");
+    Transform* ct = &coins->transform();
+    Button("Collect", ct, {0, -100}, "art/ui/btn_play.svg", 128, [fs] { fs->GetReward(false); });
+    Button("Advert", ct, {200, -100}, "art/ui/btn_blank.svg", 110, [fs] { fs->GetReward(true); });
+    Picture("CoinsStar", ct, {130, 130}, {-110, 40}, "art/ui/star.svg");
+    fs->reward = Label("Reward", ct, {260, 130}, {60, 40}, 110, kPlum);
+    fs->adreward = Label("AdReward", ct, {120, 44}, {200, -55}, 36, kPlum);
     fs->adreward->gameObject().SetActive(false);
-    coins->SetActive(false);
-    fs->coins = coins;
+    coins->gameObject().SetActive(false);
+    fs->coins = &coins->gameObject();
 
-    // The last panel: the caption, replay and home.
-    auto* last = Node("PlayAgain", r, {0, -0.35f, 0});
-    Picture(Node("LastPanel", &last->transform(), {0.9f, -0.35f, 0}), "art/ui/panel.svg", 600, 420, 10);
-    fs->lastPhase = Label("LastPhase", &last->transform(), {0.9f, 0.75f, 0}, "", 70, 12);
-    Button("Retry", &last->transform(), {0.05f, -0.75f, 0}, "art/ui/btn_play.svg", 150, [fs] { fs->RestartCallback(); });
-    Button("Home", &last->transform(), {1.75f, -0.75f, 0}, "art/ui/btn_back.svg", 150, [fs] { fs->ReturnCallback(); });
-    last->SetActive(false);
-    fs->playAgain = last;
+    // The last panel: the caption, replay and home; room on the left for the pet.
+    auto* last = ui::CreateRect("PlayAgain", c, {600, 420}, {90, -70});
+    Transform* lt = &last->transform();
+    Picture("LastPanel", lt, {600, 420}, {}, "art/ui/panel.svg");
+    fs->lastPhase = Label("LastPhase", lt, {540, 90}, {0, 110}, 64, kPlum);
+    Button("Retry", lt, {-85, -40}, "art/ui/btn_play.svg", 150, [fs] { fs->RestartCallback(); });
+    Button("Home", lt, {85, -40}, "art/ui/btn_back.svg", 150, [fs] { fs->ReturnCallback(); });
+    last->gameObject().SetActive(false);
+    fs->playAgain = &last->gameObject();
 
-    // One pet per game id, cheering beside the last panel on a win.
-    const char* pets[] = {"art/pets/sloth/skeleton.json", "art/pets/cat/skeleton.json", "art/pets/unicorn/skeleton.json"};
-    const char* names[] = {"Sloth", "Cat", "Unicorn"};
-    for (int i = 0; i < 3; ++i) {
-        auto* go = Node(names[i], r, {-3.6f, -3.2f, 0});
-        auto* f = go->AddComponent<widgets::RigFigure>();
-        f->scale = 0.9f;
-        f->sortingLayer = kLayer;
-        f->sortingOrder = 40;
-        if (f->Load(pets[i])) f->SetAnimation(0, "happy", true);
-        fs->moonpuff.push_back(go);
+    // One pet per game id, cheering beside the last panel on a win; a photographed pet shows its
+    // picture instead of the rig.
+    struct Pet {
+        const char* name;
+        const char* rig;
+        const char* picture;
+        Vec2 size;
+    };
+    const Pet pets[] = {{"Sloth", "art/pets/sloth/skeleton.json", "Sloth.png", {420, 520}},
+                        {"Cat", "art/pets/cat/skeleton.json", "Cat.png", {400, 540}},
+                        {"Unicorn", "art/pets/unicorn/skeleton.json", "Unicorn.png", {420, 560}}};
+    for (const Pet& pet : pets) {
+        // Feet 55 above the bottom edge, 360 left of the middle, at nine tenths of the rig's size.
+        auto* rt = ui::CreateRect(pet.name, c, pet.size * 0.9f, {-360, 55}, {0.5f, 0.f});
+        auto* g = rt->gameObject().AddComponent<engine::SkeletonGraphic>(pet.rig, "happy");
+        g->raycastTarget = false;
+        g->overrideTexture = MenuControler::GetMoonpuffTex(pet.picture);
+        fs->moonpuff.push_back(&rt->gameObject());
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
-#include "shell/widgets/ScreenArt.h"
+#include "engine/ui/Image.h"
 
 using engine::Vec2;
 using engine::Vec3;

@@ -8,8 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/object/Behaviour.h"
 
-namespace widgets {
-class SpriteView;
+namespace engine {
+class Image;
 }
 
 class Hand : public engine::Behaviour {
@@ -25,7 +25,7 @@ public:
     /// Shapes every travel: progress in [0, 1] to blend factor. Flat 1 until a scene sets one.
     std::function<float(float)> moveCurve = [](float) { return 1.f; };
     /// The picture (also the hand's own button area). Optional.
-    widgets::SpriteView* image = nullptr;
+    engine::Image* image = nullptr;
     /// Raised with "Click", "Hold" or "Release" as the hand's animator would play them.
     std::function<void(const std::string&)> onAnimatorState;
 

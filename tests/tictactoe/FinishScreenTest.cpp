@@ -2,8 +2,12 @@
 // one screen at a time, and pets by game id.
 #include "GameFixture.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -42,8 +46,8 @@ TEST_F(FinishScreenTest, TheLastCardIsRevealedAndSavedThenTheEggHasNothingLeft) 
 
     fs->CoinPhase();
     ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 60));
-    EXPECT_EQ(fs->reward->text(), "50");
-    EXPECT_EQ(fs->adreward->text(), "50");
+    EXPECT_EQ(fs->reward->text, "50");
+    EXPECT_EQ(fs->adreward->text, "50");
     EXPECT_TRUE(engine::Log::Contains("Base reward is = 50"));
     EXPECT_TRUE(engine::Log::Contains("Bonus reward is = 50"));
     EXPECT_FALSE(fs->coins->transform().GetChild(1)->gameObject().activeSelf()) << "no advert offer";
@@ -109,6 +113,43 @@ TEST_F(FinishScreenTest, ThePetShownFollowsTheGameIdAndOutOfRangeShowsNone) {
         fs->RestartCallback();
         ASSERT_TRUE(game->StepUntil([&] { return !old && cc() && cc()->runningRoutines() > 0; }, 60));
     }
+}
+
+TEST_F(FinishScreenTest, TheEggCracksOnItsOwnEventBeforeTheCardShows) {
+    FinishScreen* fs = Finish(true);
+    ASSERT_TRUE(fs && fs->egg && fs->crack);
+    game->StepSeconds(0.3f);
+    ASSERT_TRUE(game->TapObject("EggCard"));
+    EXPECT_EQ(fs->egg->animationName(), "open");
+    game->StepSeconds(0.5f);  // the shell still shakes
+    EXPECT_EQ(services::CountRecorded("PlayEffect", fs->crack.get()), 0);
+    EXPECT_FALSE(fs->rewardCard->activeSelf());
+    game->StepSeconds(0.4f);  // past the rig's "crack"
+    EXPECT_EQ(services::CountRecorded("PlayEffect", fs->crack.get()), 1);
+    ASSERT_TRUE(game->StepUntil([&] { return fs->revealDone(); }, 400));
+    EXPECT_TRUE(fs->rewardCard->activeSelf());
+    EXPECT_EQ(services::CountRecorded("PlayEffect", fs->crack.get()), 1) << "cracks once";
+}
+
+TEST_F(FinishScreenTest, APhotographedPetShowsItsPictureAndTheOthersTheirRigs) {
+    auto png = engine::Texture::Create(40, 30, engine::Color32(200, 100, 50, 255))->EncodeToPNG();
+    const std::string cat = engine::files::Join(engine::paths::PersistentDataPath(), "Cat.png");
+    ASSERT_TRUE(engine::files::WriteAtomic(cat, png));
+    // A file that is not a picture leaves the unicorn drawn as its rig.
+    ASSERT_TRUE(engine::files::WriteAtomic(engine::files::Join(engine::paths::PersistentDataPath(), "Unicorn.png"),
+                                           std::vector<uint8_t>{1, 2, 3}));
+    FinishScreen* fs = Finish(true);
+    ASSERT_TRUE(fs);
+    ASSERT_EQ(fs->moonpuff.size(), 3u);
+    auto* sloth = fs->moonpuff[0]->GetComponent<engine::SkeletonGraphic>();
+    auto* catPet = fs->moonpuff[1]->GetComponent<engine::SkeletonGraphic>();
+    auto* unicorn = fs->moonpuff[2]->GetComponent<engine::SkeletonGraphic>();
+    ASSERT_TRUE(sloth && catPet && unicorn);
+    ASSERT_TRUE(catPet->overrideTexture);
+    EXPECT_EQ(catPet->overrideTexture->width(), 40);
+    EXPECT_FALSE(sloth->overrideTexture);
+    EXPECT_FALSE(unicorn->overrideTexture);
+    EXPECT_TRUE(sloth->valid() && unicorn->valid()) << "the rigs play instead";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 #include "minigames/tictactoe/Controller.h"
 #include "shell/finish/FinishScreen.h"
 #include "shell/hand/Hand.h"
-#include "shell/widgets/ScreenArt.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class TicTacToeGame : public ::testing::Test {
 protected:

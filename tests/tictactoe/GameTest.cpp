@@ -39,18 +39,18 @@ TEST_F(TicTacToeGame, AWonGamePaysTheJackpotThenTheRewardAndRevealsTheFirstCard)
     ASSERT_TRUE(game->TapObject("EggCard"));
     ASSERT_TRUE(game->StepUntil([&] { return fs->revealDone(); }, 400));
     EXPECT_EQ(ManagerUser::UserInfo.cardsUnlocked, 1);
-    auto* picture = fs->rewardCard->GetComponentInChildren<widgets::SpriteView>();
+    auto* picture = fs->rewardCard->GetComponentInChildren<engine::Image>();
     ASSERT_TRUE(picture && picture->sprite);
     EXPECT_FALSE(picture->sprite->placeholder);
     EXPECT_EQ(fs->cards[0], "art/cards/card_00.svg");
 
     ASSERT_TRUE(game->TapObject("RewardCard"));
     ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 120));
-    EXPECT_EQ(fs->reward->text(), std::to_string(c->winReward));
+    EXPECT_EQ(fs->reward->text, std::to_string(c->winReward));
     ASSERT_TRUE(game->TapObject("Collect"));
     EXPECT_TRUE(game->StepUntil([&] { return ManagerUser::UserInfo.starsAmount == before + 100 + c->winReward; }, 200));
     ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 200));
-    EXPECT_EQ(fs->lastPhase->text(), "PLAY AGAIN");
+    EXPECT_EQ(fs->lastPhase->text, "PLAY AGAIN");
 
     // What lasts is on disk.
     ManagerUser::Reset();
@@ -93,7 +93,7 @@ TEST_F(TicTacToeGame, ALostGameShowsTryAgainAndSavesNothing) {
     game->StepSeconds(0.95f);
     EXPECT_FALSE(fs->playAgain->activeSelf());
     ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 20));
-    EXPECT_EQ(fs->lastPhase->text(), "TRY AGAIN");
+    EXPECT_EQ(fs->lastPhase->text, "TRY AGAIN");
     EXPECT_FALSE(fs->eggCard->activeSelf());
     EXPECT_EQ(ManagerUser::UserInfo.starsAmount, before);
     EXPECT_EQ(ManagerUser::UserInfo.cardsUnlocked, 0);
