@@ -22,12 +22,23 @@ std::suspend_always P::await_transform(WaitRealtime w) {
     wait = {detail::Wait::Real, Time::frameCount(), Time::realtimeSinceStartup() + w.seconds};
     return {};
 }
+namespace {
+// Takes over a condition handed on the heap (see WaitUntil).
+std::function<bool()> TakeCondition(std::function<bool()>*& c) {
+    std::function<bool()> out;
+    if (c) out = std::move(*c);
+    delete c;
+    c = nullptr;
+    return out;
+}
+}  // namespace
+
 std::suspend_always P::await_transform(WaitUntil w) {
-    wait = {detail::Wait::Until, Time::frameCount(), 0, std::move(w.condition)};
+    wait = {detail::Wait::Until, Time::frameCount(), 0, TakeCondition(w.condition)};
     return {};
 }
 std::suspend_always P::await_transform(WaitWhile w) {
-    wait = {detail::Wait::While, Time::frameCount(), 0, std::move(w.condition)};
+    wait = {detail::Wait::While, Time::frameCount(), 0, TakeCondition(w.condition)};
     return {};
 }
 std::suspend_always P::await_transform(Routine&& sub) {

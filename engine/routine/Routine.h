@@ -23,8 +23,20 @@ namespace engine {
 struct NextFrame {};
 struct WaitSeconds { float seconds; };
 struct WaitRealtime { float seconds; };
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+// GCC 12 may destroy a temporary of a co_await expression twice. These two keep their condition on the
+// heap behind a plain pointer, so the temporary itself has nothing to destroy; the awaiting routine takes
+// the condition over. For the same reason, name a lambda that captures values with destructors before
+// awaiting something built from it.
+struct WaitUntil {
+    template <class F>
+    WaitUntil(F&& f) : condition(new std::function<bool()>(std::forward<F>(f))) {}
+    std::function<bool()>* condition;
+};
+struct WaitWhile {
+    template <class F>
+    WaitWhile(F&& f) : condition(new std::function<bool()>(std::forward<F>(f))) {}
+    std::function<bool()>* condition;
+};
 
 class Routine;
 class Behaviour;

@@ -127,9 +127,11 @@ engine::Routine Controller::Lose(float time) {
 engine::Routine Controller::ReColor(engine::Image* cell) {
     // Held weakly: a square freed meanwhile ends the blend quietly.
     engine::Ref<engine::Image> keep(cell);
-    co_await engine::tween::Colour(cell->color, winner, 1.f, [keep](engine::Color c) {
+    // Named first: GCC 12 destroys a capturing lambda written inside a co_await expression twice.
+    auto apply = [keep](engine::Color c) {
         if (auto* k = keep.get()) k->color = c;
-    });
+    };
+    co_await engine::tween::Colour(cell->color, winner, 1.f, apply);
 }
 
 void Controller::Next2() { StartRoutine(CleanBoard()); }

@@ -1,4 +1,6 @@
 // Routines: what the game's timed code relies on.
+#include <array>
+
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "test_support.h"
@@ -41,6 +43,13 @@ public:
         trace.push_back("after-stop");  // the current step still finishes
         co_await NextFrame{};
         trace.push_back("never");
+    }
+    bool open = false;
+    Routine Gate() {
+        // A condition too big for std::function's inline buffer, written inside the co_await: the
+        // awaitable must survive the compiler destroying its temporary twice.
+        co_await WaitUntil{[this, pad = std::array<int, 16>{}] { return open && pad[0] == 0; }};
+        trace.push_back("gate");
     }
     Routine WaitFor(RoutineHandle other) {
         co_await other;
@@ -109,6 +118,15 @@ TEST_F(Routines, StoppingAllFromInsideFinishesTheCurrentStep) {
     h->Step(3);
     EXPECT_EQ(r->trace, (std::vector<std::string>{"begin", "before-stop", "after-stop"}));
     EXPECT_EQ(r->steps, 0);
+}
+
+TEST_F(Routines, WaitUntilChecksOncePerFrame) {
+    r->StartRoutine(r->Gate());
+    h->Step(3);
+    EXPECT_TRUE(r->trace.empty());
+    r->open = true;
+    h->Step();
+    EXPECT_EQ(r->trace, std::vector<std::string>{"gate"});
 }
 
 TEST_F(Routines, WaitingForAnotherRoutineAndStoppingOne) {
