@@ -120,3 +120,14 @@ TEST_F(HubTest, EveryCaptionFitsItsPlateInEveryLanguageWithoutBreakingAWord) {
         }
     }
 }
+
+TEST_F(HubTest, TheSplashShowsNeitherOptionsNorStarsEvenWhenTheDropDownArrivesAfterIt) {
+    Boot("Splash");
+    // The drop-down loads alongside the first scene and may start a few frames later.
+    ASSERT_TRUE(game->StepUntil([] { return engine::GameObject::Find("Desplegable") != nullptr; }, 30));
+    game->Step(10);
+    for (const char* name : {"BackButton", "OptionsButton", "StarsCloud"}) {
+        auto* go = engine::GameObject::Find(name);
+        EXPECT_TRUE(!go || !go->activeInHierarchy()) << name << " shows over the logos";
+    }
+}
