@@ -18,7 +18,7 @@ namespace {
 constexpr int kSortingOrder = 150;
 // The button art keeps its proportions (600 x 420), so the buttons do too.
 constexpr engine::Vec2 kButtonSize{210, 147};
-constexpr float kColumnStep = 250, kRowStep = 160;
+constexpr float kColumnStep = 250, kRowStep = 158;
 const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 }  // namespace
 
@@ -56,7 +56,7 @@ void BuildLenguageScene(engine::Scene) {
     for (size_t i = 0; i < codes.size(); ++i) {
         const std::string& code = codes[i];
         const float x = (float(i % 3) - 1.f) * kColumnStep;
-        const float y = 120.f - float(i / 3) * kRowStep;
+        const float y = 110.f - float(i / 3) * kRowStep;
         auto* button = ui::CreateButton("Language_" + code, panelT, kButtonSize, {x, y}, "art/ui/panel_blue.svg");
         auto* name = ui::CreateText("Name", &button->transform(), {kButtonSize.x - 24, kButtonSize.y - 16}, {},
                                     Quobble::Dict::FromCode(code), 30);
@@ -68,8 +68,9 @@ void BuildLenguageScene(engine::Scene) {
         name->raycastTarget = false;
         if (code == current) {
             // The language in use: a gold star on the button's corner.
-            auto* star = ui::CreateImage("Chosen", &button->transform(), {72, 72},
-                                         {kButtonSize.x / 2 - 14, kButtonSize.y / 2 - 14}, "art/ui/star.svg");
+            // Tucked onto the corner far enough to stay off the line of text above the grid.
+            auto* star = ui::CreateImage("Chosen", &button->transform(), {64, 64},
+                                         {kButtonSize.x / 2 - 16, kButtonSize.y / 2 - 20}, "art/ui/star.svg");
             star->raycastTarget = false;
         }
         auto* lb = button->gameObject().AddComponent<LenguageButton>();

@@ -21,9 +21,12 @@ using engine::Vec2;
 namespace ui = engine::ui;
 
 constexpr float kPage = 1334.f;          // one page of the strip, in canvas units
-constexpr float kButton = 132.f;         // a game button
-constexpr float kColumnX = 400.f;        // the button columns either side of the pet
-const float kRowsY[] = {175.f, -10.f, -195.f};
+constexpr float kButton = 120.f;         // a game button
+constexpr float kColumnX = 385.f;        // the button columns either side of the pet
+// The top row stays clear of the star counter and of the opened drop-down; the bottom captions of
+// the screen's lower edge.
+const float kRowsY[] = {145.f, -40.f, -225.f};
+constexpr Vec2 kCaption{210, 52};        // a game's name under its button: two short lines fit
 
 /// Taps on a pet: a pop and a little jump.
 class PetTap : public engine::Behaviour {
@@ -41,16 +44,19 @@ public:
 };
 
 engine::Text* Caption(const std::string& name, engine::Transform* parent, Vec2 size, Vec2 pos, const std::string& key,
-                      int fontSize) {
-    // A pale plate under the words keeps them readable on every world's colours.
-    auto* plate = ui::CreateImage(name + "Plate", parent, size, pos, "", engine::Color(1, 1, 1, 0.82f));
+                      int fontSize, const char* art = "art/ui/plate.svg") {
+    // A rounded plate under the words keeps them readable on every world's colours.
+    auto* plate = ui::CreateImage(name + "Plate", parent, size, pos, art);
     plate->raycastTarget = false;
-    auto* text = ui::CreateText(name, &plate->transform(), size, {}, "", fontSize);
+    // The words keep off the plate's outline and its shadowed lower edge; long names wrap to two
+    // lines before they shrink.
+    auto* text = ui::CreateText(name, &plate->transform(), {size.x - 22, size.y - 10}, {0, 2}, "", fontSize);
     text->color = engine::Color::Hex(0x3b2a4a);
+    text->alignment = engine::TextAnchor::MiddleCenter;
     text->bold = true;
     text->bestFit = true;
     text->maxSize = fontSize;
-    text->minSize = 14;
+    text->minSize = 16;
     text->raycastTarget = false;
     Translate(text, key);
     return text;
@@ -59,7 +65,8 @@ engine::Text* Caption(const std::string& name, engine::Transform* parent, Vec2 s
 void GameButton(const HubGame& game, engine::Transform* page, Vec2 pos, MenuControler* controler) {
     const bool open = MenuControler::IsAvailable(game.scene);
     auto* button = ui::CreateButton("Game_" + game.scene, page, {kButton, kButton}, pos, game.icon);
-    Caption("Label_" + game.scene, &button->transform(), {170, 34}, {0, -kButton / 2 - 14}, game.label, 24);
+    Caption("Label_" + game.scene, &button->transform(), kCaption, {0, -kButton / 2 - kCaption.y / 2 + 2}, game.label,
+            24);
     if (open) {
         engine::Ref<MenuControler> c(controler);
         const std::string scene = game.scene;
@@ -71,7 +78,7 @@ void GameButton(const HubGame& game, engine::Transform* page, Vec2 pos, MenuCont
     // Not in the build yet: greyed with a padlock, and a tap does nothing.
     button->interactable = false;
     button->disabledColor = engine::Color(0.62f, 0.62f, 0.66f, 1.f);
-    auto* lock = ui::CreateImage("Padlock", &button->transform(), {58, 58}, {kButton / 2 - 18, kButton / 2 - 18},
+    auto* lock = ui::CreateImage("Padlock", &button->transform(), {54, 54}, {kButton / 2 - 16, kButton / 2 - 16},
                                  "art/ui/padlock.svg");
     lock->raycastTarget = false;
 }
@@ -86,7 +93,7 @@ engine::GameObject* Pet(const std::string& name, const std::string& rig, engine:
     auto* tap = view->gameObject().AddComponent<PetTap>();
     tap->controler = engine::Ref<MenuControler>(controler);
     tap->graphic = engine::Ref<engine::SkeletonGraphic>(graphic);
-    Caption(name + "Name", &group->transform(), {200, 40}, {0, -222}, label, 30);
+    Caption(name + "Name", &group->transform(), {220, 56}, {0, -222}, label, 30);
     return &group->gameObject();
 }
 
@@ -132,7 +139,9 @@ void Build(engine::Scene) {
         const float x = -controler->PageX(def.world);
         auto* page = ui::CreateImage(def.name, strip, {kPage, 750}, {x, 0}, def.art);
         auto* controls = ui::CreateRect(std::string(def.name) + "Controls", &page->transform(), {kPage, 750});
-        Caption(std::string(def.name) + "Title", &controls->transform(), {420, 56}, {0, 318}, def.title, 40);
+        // Between the opened drop-down on the left and the star counter on the right.
+        Caption(std::string(def.name) + "Title", &controls->transform(), {420, 68}, {0, 312}, def.title, 36,
+                "art/ui/plate_title.svg");
         int slot = 0;
         for (const HubGame& game : HubGames()) {
             if (game.world != def.world) continue;
@@ -154,16 +163,17 @@ void Build(engine::Scene) {
     controler->leftArrow = engine::Ref<engine::GameObject>(&left->gameObject());
     controler->rightArrow = engine::Ref<engine::GameObject>(&right->gameObject());
 
-    auto* album = ui::CreateButton("Album", root, {110, 144}, {kPage / 2 - 80, -375 + 100}, "art/ui/card_back.svg");
-    Caption("AlbumLabel", &album->transform(), {150, 32}, {0, -88}, "menu.collection", 22);
-    controler->colSprites = {engine::Sprites::Load("art/ui/card_back.svg", 110, 144)};
+    // Clear of the screen's edges, with its caption on screen and beside the last game's.
+    auto* album = ui::CreateButton("Album", root, {100, 131}, {kPage / 2 - 92, -375 + 125}, "art/ui/card_back.svg");
+    Caption("AlbumLabel", &album->transform(), {160, 52}, {0, -84}, "menu.collection", 22);
+    controler->colSprites = {engine::Sprites::Load("art/ui/card_back.svg", 100, 131)};
     controler->collectibleICO = engine::Ref<engine::Image>(album->gameObject().GetComponent<engine::Image>());
     if (MenuControler::IsAvailable("EggCollection")) {
         album->onClick.Add([c] { if (auto* m = c.get()) m->LoadCollectionables(); });
     } else {
         album->interactable = false;
         album->disabledColor = engine::Color(0.62f, 0.62f, 0.66f, 1.f);
-        auto* lock = ui::CreateImage("Padlock", &album->transform(), {52, 52}, {34, 50}, "art/ui/padlock.svg");
+        auto* lock = ui::CreateImage("Padlock", &album->transform(), {50, 50}, {30, 46}, "art/ui/padlock.svg");
         lock->raycastTarget = false;
     }
 }

@@ -28,11 +28,14 @@ void Build(engine::Scene) {
     lobby->LocutionClip = services::LoadClip("Narrations/en/lobby_welcome");
     engine::Ref<Lobby> l(lobby);
 
-    auto* play = ui::CreateButton("PlayButton", root, {190, 190}, {0, -195}, "art/ui/btn_play.svg");
+    // A little lower than the middle of the lower half, so that the title's tails stay clear of it.
+    auto* play = ui::CreateButton("PlayButton", root, {190, 190}, {0, -200}, "art/ui/btn_play.svg");
     play->onClick.Add([l] { if (auto* p = l.get()) p->PlayCallback(); });
-    auto* plate = ui::CreateImage("PlayPlate", &play->transform(), {220, 50}, {0, -122}, "", engine::Color(1, 1, 1, 0.85f));
+    auto* plate = ui::CreateImage("PlayPlate", &play->transform(), {236, 62}, {0, -120}, "art/ui/plate.svg");
     plate->raycastTarget = false;
-    auto* label = ui::CreateText("PlayText", &plate->transform(), {220, 50}, {}, "", 38);
+    // Inside the plate's outline; the longest word (German) takes the best fit.
+    auto* label = ui::CreateText("PlayText", &plate->transform(), {206, 48}, {0, 2}, "", 38);
+    label->alignment = engine::TextAnchor::MiddleCenter;
     label->bold = true;
     label->bestFit = true;
     label->maxSize = 38;

@@ -1,5 +1,6 @@
 #include "shell/splash/Splash.h"
 
+#include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "engine/object/GameObject.h"
 #include "shell/dropdown/Desplegable.h"
@@ -7,9 +8,25 @@
 #include "engine/ui/Image.h"
 
 void Splash::Start() {
-    // The logos fill the screen; the options wait for the lobby and the hub.
-    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::INVISIBLE);
+    // The logos fill the screen: no star counter, and the options wait for the lobby and the hub.
+    if (Main* m = Main::Instance()) {
+        m->StarsCoud(false);
+        m->GetStars(false);
+    }
+    StartRoutine(HideOptions());
     StartRoutine(Run());
+}
+
+engine::Routine Splash::HideOptions() {
+    // The root loads the drop-down alongside this scene, so it may arrive a few frames after the
+    // splash has started; hide it as soon as it is there.
+    for (int frame = 0; frame < 60; ++frame) {
+        if (auto* d = Desplegable::Instance()) {
+            d->SetMode(DesplegableMode::INVISIBLE);
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 engine::Routine Splash::FadeForeground(float fromAlpha, float toAlpha) {

@@ -22,5 +22,6 @@ public:
 
 private:
     engine::Routine Run();
+    engine::Routine HideOptions();
     engine::Routine FadeForeground(float fromAlpha, float toAlpha);
 };

@@ -1,0 +1,133 @@
+// What a child sees on the hub: every control of a page on screen and clear of the star counter, of
+// the opened drop-down and of each other; every caption's words fit their plate in all nine languages.
+#include "HubFixture.h"
+
+#include <sstream>
+#include <vector>
+
+#include "core/localisation/AutotranslatedText.h"
+#include "core/main/BuildSwitches.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "shell/hub/HubGames.h"
+
+namespace {
+
+engine::Rect Bounds(const std::string& name) {
+    auto* go = engine::GameObject::Find(name);
+    auto* rect = go ? engine::RectTransform::Of(*go) : nullptr;
+    return rect ? rect->ReferenceBounds() : engine::Rect{};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+std::string Str(const engine::Rect& r) {
+    std::ostringstream s;
+    s << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
+    return s.str();
+}
+
+struct Page {
+    MoonpuffWorld world;
+    const char* title;
+    const char* pet;
+};
+const Page kPages[] = {{MoonpuffWorld::Wild, "PageWildTitlePlate", "SlothNamePlate"},
+                       {MoonpuffWorld::Hair, "PageHairTitlePlate", "CatNamePlate"},
+                       {MoonpuffWorld::Sweet, "PageSweetTitlePlate", "UnicornNamePlate"}};
+
+}  // namespace
+
+TEST_F(HubTest, EveryPageKeepsItsControlsOnScreenAndClearOfTheCounterTheOptionsAndEachOther) {
+    for (const Page& page : kPages) {
+        SCOPED_TRACE(page.title);
+        BootHub(page.world);
+        ASSERT_TRUE(game->TapObject("OptionsButton"));
+        game->Step(40);  // the panel has slid open
+        const std::vector<std::pair<std::string, engine::Rect>> fixed = {
+            {"StarsCloud", Bounds("StarsCloud")},
+            {"PanelBackground", Bounds("PanelBackground")},
+            {"LanguageText", Bounds("LanguageText")},
+        };
+        for (const auto& [name, r] : fixed) ASSERT_GT(r.w, 0) << name;
+
+        // The page's controls; a game's caption hangs under its own button, so pairs are per group.
+        std::vector<std::vector<std::pair<std::string, engine::Rect>>> groups = {
+            {{page.title, Bounds(page.title)}},
+            {{page.pet, Bounds(page.pet)}},
+            {{"Album", Bounds("Album")}, {"AlbumLabelPlate", Bounds("AlbumLabelPlate")}},
+        };
+        for (const hub::HubGame& g : hub::HubGames()) {
+            if (g.world != page.world) continue;
+            groups.push_back({{"Game_" + g.scene, Bounds("Game_" + g.scene)},
+                              {"Label_" + g.scene + "Plate", Bounds("Label_" + g.scene + "Plate")}});
+        }
+        for (size_t i = 0; i < groups.size(); ++i) {
+            for (const auto& [name, r] : groups[i]) {
+                ASSERT_GT(r.w, 0) << name;
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 1334 && r.y + r.h <= 750) << name << " " << Str(r);
+                for (const auto& [other, o] : fixed)
+                    EXPECT_FALSE(Overlap(r, o)) << name << " " << Str(r) << " under " << other << " " << Str(o);
+                for (size_t j = i + 1; j < groups.size(); ++j)
+                    for (const auto& [name2, r2] : groups[j])
+                        EXPECT_FALSE(Overlap(r, r2)) << name << " " << Str(r) << " on " << name2 << " " << Str(r2);
+            }
+        }
+        game.reset();
+        ResetStatics();
+    }
+}
+
+TEST_F(HubTest, EveryCaptionFitsItsPlateInEveryLanguageWithoutBreakingAWord) {
+    BootHub();
+    std::vector<std::string> names = {"PageWildTitle", "PageHairTitle", "PageSweetTitle", "SlothName",
+                                      "CatName",       "UnicornName",   "AlbumLabel"};
+    for (const hub::HubGame& g : hub::HubGames()) names.push_back("Label_" + g.scene);
+    for (const std::string& name : names) {
+        auto* go = engine::GameObject::Find(name);
+        ASSERT_TRUE(go) << name;
+        auto* text = go->GetComponent<engine::Text>();
+        auto* labels = go->GetComponent<AutotranslatedText>();
+        ASSERT_TRUE(text && labels) << name;
+        const engine::Rect box = engine::RectTransform::Of(*go)->rect();
+        for (const std::string& code : BuildSwitches::Languages()) {
+            std::string words;
+            for (const auto& t : labels->translations)
+                if (t.Language == code) words = t.Text;
+            ASSERT_FALSE(words.empty()) << name << " " << code;
+            text->text = words;
+            const int size = text->resolvedFontSize();
+            const engine::Vec2 block = text->preferredSize();
+            EXPECT_GE(size, 16) << name << " " << code << ": \"" << words << "\" too small to read";
+            EXPECT_LE(block.x, box.w + 0.5f) << name << " " << code << ": \"" << words << "\"";
+            EXPECT_LE(block.y, box.h + 0.5f) << name << " " << code << ": \"" << words << "\"";
+            // A wrapped caption breaks between words, never inside one.
+            const bool fit = text->bestFit;
+            const int fontSize = text->fontSize;
+            text->bestFit = false;
+            text->wrap = false;
+            text->fontSize = size;
+            std::istringstream in(words);
+            for (std::string word; in >> word;) {
+                text->text = word;
+                EXPECT_LE(text->preferredSize().x, box.w + 0.5f) << name << " " << code << ": \"" << word << "\" split";
+            }
+            text->bestFit = fit;
+            text->wrap = true;
+            text->fontSize = fontSize;
+        }
+    }
+}
+
+TEST_F(HubTest, TheSplashShowsNeitherOptionsNorStarsEvenWhenTheDropDownArrivesAfterIt) {
+    Boot("Splash");
+    // The drop-down loads alongside the first scene and may start a few frames later.
+    ASSERT_TRUE(game->StepUntil([] { return engine::GameObject::Find("Desplegable") != nullptr; }, 30));
+    game->Step(10);
+    for (const char* name : {"BackButton", "OptionsButton", "StarsCloud"}) {
+        auto* go = engine::GameObject::Find(name);
+        EXPECT_TRUE(!go || !go->activeInHierarchy()) << name << " shows over the logos";
+    }
+}
