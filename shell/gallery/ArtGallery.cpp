@@ -238,8 +238,9 @@ std::vector<KitSprite> KitSprites() {
                 Log::Error("ArtKit: cannot read the size of " + path);
                 size = {64, 64};  // shown as the loader's placeholder
             }
-            std::string label = path.substr(4);  // without "art/"
-            if (label.rfind("ui/", 0) == 0 && label.find('/', 3) == std::string::npos) label = label.substr(3);
+            // The path under art/ without its extension, and without "ui/" (most of the kit lives there).
+            std::string label = path.substr(4);
+            if (label.rfind("ui/", 0) == 0) label = label.substr(3);
             group.push_back({path, label.substr(0, label.size() - 4), size});
         }
         // Tallest first packs the rows tighter, but full-screen art (a page each) comes after the rest of

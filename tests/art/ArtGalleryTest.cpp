@@ -41,7 +41,7 @@ std::string TextOf(const std::string& object) {
 TEST(ArtGallery, EachSceneBuildsAndDrawsWithoutErrors) {
     struct Case { const char* scene; std::vector<const char*> shown; };
     const Case cases[] = {
-        {"ArtKit", {"Kit:star", "KitLabel:star", "Header"}},
+        {"ArtKit", {"Kit:panel", "KitLabel:panel_blue", "Header"}},
         {"ArtPets", {"Figure:Sloth", "Figure:Cat", "Figure:Unicorn", "Figure:Puff", "Figure:Puppy", "Figure:Egg", "Animation:Puppy"}},
         {"ArtWorlds", {"World:jungle", "World:salon", "World:sweets", "World:lobby", "World:splash_studio", "World:splash_emblem"}},
         {"ArtCards", {"Card:card_00", "Card:card_85", "CardLabel:card_85"}},
@@ -95,7 +95,7 @@ TEST(ArtGallery, KitPagesKeepSpritesAndLabelsApartAndOnScreen) {
         labels.insert(s.label);
     }
     EXPECT_EQ(labels.size(), sprites.size()) << "labels name one sprite each";
-    for (const char* label : {"btn_play", "curtain", "hub/icon_bath", "minigames/tictactoe/board", "ui/egg/egg_top",
+    for (const char* label : {"btn_play", "curtain", "hub/icon_bath", "minigames/tictactoe/board", "egg/egg_top",
                               "pets/shared/eyes_open", "pets/cat/hair_5", "characters/puppy/ear"})
         EXPECT_TRUE(labels.count(label)) << label;
 
