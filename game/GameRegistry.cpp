@@ -5,6 +5,7 @@
 #include "minigames/tictactoe/Controller.h"
 #include "shell/finish/FinishScreen.h"
 #include "shell/gallery/AnimGallery.h"
+#include "shell/gallery/ArtGallery.h"
 #include "shell/gallery/Gallery.h"
 #include "shell/gallery/StarsGallery.h"
 #include "shell/gallery/UiGallery.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
     gallery::AddAnimGallerySections();
     gallery::AddStarsSection();
     gallery::RegisterGallery();
+    gallery::RegisterArtGalleries();
     TicTacToe::RegisterTicTacToe();
     RegisterFinishScreen();
 }
