@@ -68,7 +68,8 @@ std::vector<FontFace> Fonts::DefaultChain() {
     return {
         {"Quicksand", root + "quicksand/Quicksand-Medium.ttf", root + "quicksand/Quicksand-Bold.ttf"},
         {"DejaVu Sans", root + "dejavu/DejaVuSans.ttf", root + "dejavu/DejaVuSans-Bold.ttf"},
-        {"NanumSquareRound", root + "nanum/NanumSquareRoundR.ttf", root + "nanum/NanumSquareRoundB.ttf"},
+        // The bold cut of the round face: the regular one reads thin beside the Latin face.
+        {"NanumSquareRound", root + "nanum/NanumSquareRoundB.ttf", root + "nanum/NanumSquareRoundB.ttf"},
         {"NanumGothic", root + "nanum/NanumGothic.ttf", root + "nanum/NanumGothicBold.ttf"},
     };
 }
