@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenParticleSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "rewards/jackpot/CollectJackpot.h"
@@ -108,9 +109,10 @@ AnimationClipPtr Pulse(const std::string& name, float peak, float at, float leng
 Prefab BurstTemplate(const std::string& name, float sizeMin, float sizeMax, float speedMax, float life) {
     return Prefab{[=](Transform* parent) {
         GameObject* g = GameObject::Create(name, parent);
-        auto* ps = g->AddComponent<ParticleSystem>();
+        // Drawn among the canvases, so that a burst is not hidden behind the screen it rewards.
+        auto* ps = g->AddComponent<ScreenParticleSystem>();
         ps->sprite = Sprites::Load("art/ui/particles.svg", 256, 128);
-        ps->sortingOrder = 900;
+        ps->sortingOrder = Wallet::kBurstSortingOrder;
         ParticleSettings& s = ps->settings();
         s.playOnAwake = false;
         s.looping = false;

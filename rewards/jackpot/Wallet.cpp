@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "rewards/jackpot/CoinAnimation.h"
 
@@ -29,6 +30,7 @@ void Wallet::Start() {
     if (particlesTemplateBig) starsPSBig_ = Instantiate<ParticleSystem>(particlesTemplateBig, &transform());
     if (!starsPS_) {
         Log::Info("Was null!");
+        RefreshCamera();
         return;
     }
     // The normal bursts move with the camera, so a burst stays where it was shown while the view pans.
@@ -53,6 +55,12 @@ void Wallet::OnSceneLoaded(Scene, LoadSceneMode) { RefreshCamera(); }
 void Wallet::RefreshCamera() {
     cam_ = Camera::main();
     if (auto* ps = starsPS_.get()) ps->customSimulationSpace = cam_ ? &cam_->transform() : nullptr;
+    // Bursts drawn over the UI still stand where the camera shows their world point.
+    for (ParticleSystem* ps : {starsPS_.get(), starsPSBig_.get()})
+        if (auto* screen = dynamic_cast<ScreenParticleSystem*>(ps)) {
+            screen->viewCamera = cam_;
+            screen->throughMainCamera = true;
+        }
 }
 
 Camera* Wallet::CameraNow() const {

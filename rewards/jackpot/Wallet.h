@@ -31,6 +31,11 @@ public:
     engine::Ref<engine::RectTransform> midPoint;  ///< middle point of the coin flight
     engine::AudioClipPtr soundStars;
 
+    /// Where the bursts draw among the canvases: over every screen and the star counter (80), the
+    /// drop-down and the red flash (200), under the transition curtain (300), so that a reward is
+    /// seen and a scene change still hides everything.
+    static constexpr int kBurstSortingOrder = 250;
+
     /// The single wallet, or nothing.
     static inline engine::Ref<Wallet> instance;
 

@@ -15,7 +15,6 @@
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/RenderContext.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -43,15 +42,6 @@ void ShowLabel(engine::Text* label, const std::string& key) {
     if (label->text.empty()) label->text = Labels::Text(key, "en");
 }
 }  // namespace
-
-void ScreenParticles::Draw(engine::RenderContext& ctx) {
-    // World units to reference pixels: 100 per unit, origin at the middle, y up.
-    engine::Affine saved = ctx.worldToPixels;
-    ctx.worldToPixels = {100.f, 0, 0, -100.f, engine::RenderContext::kReferenceWidth / 2.f,
-                         engine::RenderContext::kReferenceHeight / 2.f};
-    engine::ParticleSystem::Draw(ctx);
-    ctx.worldToPixels = saved;
-}
 
 void FinishScreen::Awake() {
     // A second End while a screen is up must not open another one that pays again.

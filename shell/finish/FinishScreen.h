@@ -25,15 +25,6 @@ class SkeletonGraphic;
 class TrackEntry;
 }  // namespace engine
 
-/// Particles drawn over the screens rather than under them: a particle system in world units (100
-/// reference pixels each, origin at the screen's middle) sorted with the canvases, so that the confetti
-/// falls in front of the finish screen's panels.
-class ScreenParticles : public engine::ParticleSystem {
-public:
-    engine::DrawSpace space() const override { return engine::DrawSpace::Screen; }
-    void Draw(engine::RenderContext& ctx) override;
-};
-
 /// A UI area that takes taps and draws nothing (the revealed card's button covers the whole panel).
 class TapArea : public engine::Graphic {
 public:

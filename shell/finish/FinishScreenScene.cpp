@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/render/ScreenParticleSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "shell/finish/FinishScreen.h"
@@ -80,7 +81,7 @@ void Build(engine::Scene) {
     auto* confetti = GameObject::Create("Confetti", r);
     confetti->transform().SetPosition({0, 4.1f, 0});
     confetti->transform().SetLocalRotation(180);  // falls downwards
-    auto* ps = confetti->AddComponent<ScreenParticles>();
+    auto* ps = confetti->AddComponent<engine::ScreenParticleSystem>();
     ps->sortingOrder = kConfettiOrder;
     ps->sprite = engine::Sprites::Load("art/ui/particles.svg", 256, 128);
     auto& s = ps->settings();

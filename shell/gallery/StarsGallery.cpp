@@ -49,7 +49,8 @@ Button* LabelButton(const std::string& name, Transform* parent, Vec2 at, const s
 
 void Build(const GalleryCell& c) {
     if (!Main::Instance()) MainSetup::Create();
-    Canvas* canvas = ui::CreateCanvas("StarsSection", 40, c.root);
+    // Not under the cell root: its scale would shrink the screen-pixel layout towards the middle.
+    Canvas* canvas = ui::CreateCanvas("StarsSection", 40);
     Transform* ct = &canvas->transform();
     // The cell in canvas units (y up from the bottom left).
     Rect r = c.screenRect;
