@@ -4,11 +4,14 @@
 // it measures.
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Masking.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 
@@ -47,6 +50,28 @@ inline engine::Camera* AddMainCamera() {
     camObj->tag = "MainCamera";
     camObj->transform().SetPosition({0, 0, -10});
     return camObj->AddComponent<engine::Camera>();
+}
+
+/// Two emitters at x = -3 and 3 running a sheet of tilesX x tilesY frames that fade out.
+inline std::vector<engine::ParticleSystem*> AddTwoEmitters(engine::SpritePtr sheet, int tilesX, int tilesY) {
+    using namespace engine;
+    std::vector<ParticleSystem*> systems;
+    for (float x : {-3.f, 3.f}) {
+        GameObject* g = GameObject::Create("Particles");
+        g->transform().SetPosition({x, 0, 0});
+        auto* ps = g->AddComponent<ParticleSystem>();
+        systems.push_back(ps);
+        ps->sprite = sheet;
+        ParticleSettings& s = ps->settings();
+        s.rateOverTime = 60;
+        s.startLifetime = 2;
+        s.textureSheetEnabled = true;
+        s.tilesX = tilesX;
+        s.tilesY = tilesY;
+        s.colorOverLifetimeEnabled = true;
+        s.colorOverLifetime = Gradient::TwoColors(Color::White(), Color(1, 1, 1, 0));
+    }
+    return systems;
 }
 
 }  // namespace bench_support

@@ -48,21 +48,7 @@ static void BM_FrameSpritesAndParticles(benchmark::State& state) {
             r->sprite = star;
             r->sortingOrder = i % 7;
         }
-        std::vector<ParticleSystem*> systems;
-        for (float x : {-3.f, 3.f}) {
-            GameObject* g = GameObject::Create("Particles");
-            g->transform().SetPosition({x, 0, 0});
-            auto* ps = g->AddComponent<ParticleSystem>();
-            systems.push_back(ps);
-            ps->sprite = sheet;
-            ParticleSettings& s = ps->settings();
-            s.rateOverTime = 60;
-            s.startLifetime = 2;
-            s.textureSheetEnabled = true;
-            s.tilesX = 5;
-            s.colorOverLifetimeEnabled = true;
-            s.colorOverLifetime = Gradient::TwoColors(Color::White(), Color(1, 1, 1, 0));
-        }
+        std::vector<ParticleSystem*> systems = bench_support::AddTwoEmitters(sheet, 5, 1);
         for (int i = 0; i < 120; ++i) world.Step(1 / 60.f, &ctx);  // particles at their steady count
         for (auto _ : state) world.Step(1 / 60.f, &ctx);
         state.counters["particles"] = systems[0]->particleCount() + systems[1]->particleCount();

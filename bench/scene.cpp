@@ -29,22 +29,7 @@ void Sprites200(int count) {
 }
 
 void Particles(std::vector<ParticleSystem*>& systems) {
-    auto sheet = Sprites::Load("art/ui/particles.svg", 256, 128);
-    for (float x : {-3.f, 3.f}) {
-        GameObject* g = GameObject::Create("Particles");
-        g->transform().SetPosition({x, 0, 0});
-        auto* ps = g->AddComponent<ParticleSystem>();
-        systems.push_back(ps);
-        ps->sprite = sheet;
-        ParticleSettings& s = ps->settings();
-        s.rateOverTime = 60;
-        s.startLifetime = 2;
-        s.textureSheetEnabled = true;
-        s.tilesX = 4;
-        s.tilesY = 2;
-        s.colorOverLifetimeEnabled = true;
-        s.colorOverLifetime = Gradient::TwoColors(Color::White(), Color(1, 1, 1, 0));
-    }
+    systems = bench_support::AddTwoEmitters(Sprites::Load("art/ui/particles.svg", 256, 128), 4, 2);
 }
 
 void Ui() {
