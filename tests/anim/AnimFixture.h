@@ -18,12 +18,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        engine::SceneManager::ClearRegistry();
-        engine::SceneManager::Register("Boot", [](engine::Scene) {});
-        testing_support::HarnessOptions o;
-        o.registerGame = false;
-        h = std::make_unique<testing_support::GameHarness>(o);
-        h->Step();
+        h = testing_support::BootEmptyScene();
         engine::Log::ClearCaptured();
     }
     std::unique_ptr<testing_support::GameHarness> h;

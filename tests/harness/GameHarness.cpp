@@ -101,4 +101,14 @@ std::string GameHarness::ActiveSceneName() const { return engine::SceneManager::
 
 bool GameHarness::Screenshot(const std::string& path) { return app_->SaveScreenshot(path); }
 
+std::unique_ptr<GameHarness> BootEmptyScene() {
+    engine::SceneManager::ClearRegistry();
+    engine::SceneManager::Register("Empty", [](engine::Scene) {});
+    HarnessOptions o;
+    o.registerGame = false;
+    auto h = std::make_unique<GameHarness>(o);
+    h->Step();
+    return h;
+}
+
 }  // namespace testing_support

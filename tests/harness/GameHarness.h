@@ -55,4 +55,8 @@ private:
     std::unique_ptr<engine::App> app_;
 };
 
+/// A bare engine for tests of engine parts: the game's scenes forgotten, one empty scene open, its first
+/// frame run. The test builds its own objects afterwards.
+std::unique_ptr<GameHarness> BootEmptyScene();
+
 }  // namespace testing_support

@@ -18,12 +18,7 @@ namespace physicstest {
 class PhysicsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::SceneManager::ClearRegistry();
-        engine::SceneManager::Register("Boot", [](engine::Scene) {});
-        testing_support::HarnessOptions o;
-        o.registerGame = false;
-        h = std::make_unique<testing_support::GameHarness>(o);
-        h->Step();
+        h = testing_support::BootEmptyScene();
     }
     std::unique_ptr<testing_support::GameHarness> h;
 };

@@ -32,12 +32,7 @@ const Color32 kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255), kGreen(0, 255, 0, 255
 class RenderScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::ClearRegistry();
-        SceneManager::Register("Test", [](Scene) {});
-        testing_support::HarnessOptions o;
-        o.registerGame = false;
-        h = std::make_unique<testing_support::GameHarness>(o);
-        h->Step();
+        h = testing_support::BootEmptyScene();
         GameObject* c = GameObject::Create("Main Camera");
         c->tag = "MainCamera";
         c->transform().SetPosition({0, 0, -10});

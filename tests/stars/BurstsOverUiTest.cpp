@@ -29,12 +29,7 @@ class BurstsOverUi : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        SceneManager::ClearRegistry();
-        SceneManager::Register("Test", [](Scene) {});
-        testing_support::HarnessOptions o;
-        o.registerGame = false;
-        h = std::make_unique<testing_support::GameHarness>(o);
-        h->Step();
+        h = testing_support::BootEmptyScene();
         GameObject* c = GameObject::Create("Main Camera");
         c->tag = "MainCamera";
         c->transform().SetPosition({0, 0, -10});
