@@ -1,8 +1,11 @@
 #include "game/GameRegistry.h"
 
+#include "core/activity/Activity.h"
+#include "engine/object/SceneManager.h"
 #include "core/localisation/LenguageScene.h"
 #include "core/scenes/OverlayScenes.h"
-#include "minigames/tictactoe/Controller.h"
+#include "game/GameServices.h"
+#include "shell/dropdown/DesplegableScene.h"
 #include "shell/finish/FinishScreen.h"
 #include "shell/gallery/AnimGallery.h"
 #include "shell/gallery/ArtGallery.h"
@@ -11,10 +14,29 @@
 #include "shell/gallery/UiGallery.h"
 #include "shell/hub/HubScenes.h"
 
+namespace scenes {
+void RegisterOverlayScenes() {
+    engine::SceneManager::Register("Transition", [](engine::Scene) { BuildTransition(); });
+    engine::SceneManager::Register("Desplegable", [](engine::Scene) {
+        dropdown::BuildDesplegable();
+        // The flash rides with the drop-down: the root loads it at start-up on every run.
+        BuildFade();
+    });
+}
+}  // namespace scenes
+
 namespace game {
 
+void RegisterActivityFolders();  // generated from the activity folders
+
+void RegisterActivities() {
+    if (activity::All().empty()) RegisterActivityFolders();
+}
+
 void RegisterScenes() {
-    // Each area adds its scenes here, in build order; the first is the one the engine opens at launch.
+    if (!services::Installed()) services::Install(&RealServices());
+    RegisterActivities();
+    // The way in first: the first scene is the one the engine opens at launch.
     splash::RegisterSplash();
     lobby::RegisterLobby();
     hub::RegisterMenu();
@@ -25,7 +47,9 @@ void RegisterScenes() {
     gallery::AddStarsSection();
     gallery::RegisterGallery();
     gallery::RegisterArtGalleries();
-    TicTacToe::RegisterTicTacToe();
+    // Then every activity that is built, in hub order.
+    for (const auto& game : activity::All())
+        if (game.build) engine::SceneManager::Register(game.scene, game.build);
     RegisterFinishScreen();
 }
 

@@ -28,6 +28,12 @@ const Table& Get() {
         } else {
             engine::Log::Error(std::string("File <") + kResource + "> not found.");
         }
+        // Activities keep their own labels beside the shared file: i18n/<activity>.json.
+        for (const std::string& stem : engine::resources::ListText("i18n")) {
+            const std::string name = "i18n/" + stem;
+            if (name == kResource) continue;
+            if (auto text = engine::resources::LoadText(name)) Labels::LoadFrom(*text, name, true);
+        }
         // A missing or broken file still leaves a table, so the error is written once, not per label.
         if (!table) table = Table{};
     }
@@ -46,13 +52,14 @@ const std::map<std::string, std::string>* Find(const std::string& key) {
 
 }  // namespace
 
-bool Labels::LoadFrom(std::string_view jsonText, const std::string& source) {
+bool Labels::LoadFrom(std::string_view jsonText, const std::string& source, bool merge) {
     nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::Error("File <" + source + "> is not a JSON object.");
         return false;
     }
     Table table;
+    if (merge && Loaded()) table = std::move(*Loaded());
     for (auto& [key, entry] : doc.items()) {
         if (!key.empty() && key[0] == '_') continue;  // notes for translators
         bool ok = entry.is_object();
@@ -65,6 +72,10 @@ bool Labels::LoadFrom(std::string_view jsonText, const std::string& source) {
         }
         if (!ok) {
             engine::Log::Error("File <" + source + "> has a malformed \"" + key + "\" label.");
+            continue;
+        }
+        if (merge && table.count(key)) {
+            engine::Log::Error("File <" + source + "> defines the label \"" + key + "\" again.");
             continue;
         }
         table[key] = std::move(texts);

@@ -23,10 +23,11 @@ public:
     /// Every key of the table, sorted.
     static std::vector<std::string> Keys();
 
-    /// Replaces the table with one parsed from text (the shipped file is read on first use).
+    /// Replaces the table with one parsed from text (the shipped files are read on first use), or with
+    /// `merge` adds its labels to the table (a key already there is logged and kept as it was).
     /// False, with an error line naming the source, when the text is not a table of labels; entries
     /// that are not code -> text are logged and left out.
-    static bool LoadFrom(std::string_view jsonText, const std::string& source);
+    static bool LoadFrom(std::string_view jsonText, const std::string& source, bool merge = false);
     /// Forgets the table, so that the next use reads the shipped file again.
     static void Reset();
 };

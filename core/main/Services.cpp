@@ -1,223 +1,99 @@
 #include "core/main/Services.h"
 
-#include <algorithm>
-
-#include "core/main/Main.h"
-#include "core/profile/ManagerUser.h"
-#include "core/stars/ManagerMoney.h"
-#include "core/stars/StarCounting.h"
-#include "engine/anim/Animator.h"
-#include "engine/input/Input.h"
-#include "engine/object/GameObject.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "core/scenes/Fade.h"
-#include "rewards/jackpot/CollectJackpot.h"
-#include "rewards/jackpot/Wallet.h"
-#include "core/scenes/ManagerScenes.h"
-#include "core/scenes/Transition.h"
-#include "core/sound/ManagerSound.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Prefab.h"
-#include "shell/dropdown/Desplegable.h"
-#include "shell/finish/FinishScreen.h"
 
 namespace services {
 namespace {
-std::vector<Call> gCalls;
-
-void Record(std::string name, const void* object = nullptr, std::string text = {}) {
-    // A long run only needs the recent past.
-    if (gCalls.size() >= 4096) gCalls.erase(gCalls.begin(), gCalls.begin() + 2048);
-    gCalls.push_back({std::move(name), object, std::move(text)});
-}
-
-const char* TypeName(SoundType t) {
-    switch (t) {
-        case SoundType::Background: return "Background";
-        case SoundType::Effect: return "Effect";
-        case SoundType::Narration: return "Narration";
-    }
-    return "";
-}
+Backend* gBackend = nullptr;
 }  // namespace
 
-const std::vector<Call>& Recorded() { return gCalls; }
-void ClearRecorded() { gCalls.clear(); }
-int CountRecorded(const std::string& name, const void* object) {
-    return int(std::count_if(gCalls.begin(), gCalls.end(), [&](const Call& c) {
-        return c.name == name && (!object || c.object == object);
-    }));
-}
+void Install(Backend* backend) { gBackend = backend; }
+Backend* Installed() { return gBackend; }
 
-// The bodies below are the wiring points; each service fills its own as it lands.
-
-User* DataLoad() {
-    Record("DataLoad");
-    return &ManagerUser::DataLoad();
+void EnsureRoot() {
+    if (gBackend) gBackend->EnsureRoot();
 }
+User* DataLoad() { return gBackend ? gBackend->DataLoad() : nullptr; }
 void DataSave() {
-    Record("DataSave");
-    ManagerUser::DataSave();
+    if (gBackend) gBackend->DataSave();
 }
 void ClearAdvertisment(User* user) {
-    Record("ClearAdvertisment", user);
-    if (user) user->Advertisment = false;
+    if (gBackend) gBackend->ClearAdvertisment(user);
 }
-bool IsMuted(const User* user) {
-    Record("IsMuted", user);
-    return user && user->Muted;
-}
-int StarsAmount(const User* user) {
-    Record("StarsAmount", user);
-    return user ? user->starsAmount : 0;
-}
-
+bool IsMuted(const User* user) { return gBackend ? gBackend->IsMuted(user) : bool{}; }
+int StarsAmount(const User* user) { return gBackend ? gBackend->StarsAmount(user) : int{}; }
 void SeedMoney(const User* user, int maximumMoney) {
-    Record("SeedMoney", user, std::to_string(maximumMoney));
-    ManagerMoney::Money = user ? user->Money : 0;
-    ManagerMoney::MaximumMoney = maximumMoney;
+    if (gBackend) gBackend->SeedMoney(user, maximumMoney);
 }
-namespace {
-// Flying stars on the root, or, without a root or its jackpot, the stars credited at once and saved:
-// earned stars are never lost for want of a picture.
-void FlyCollect(int amount, bool fast) {
-    Main* main = Main::Instance();
-    if (main && main->jackpot) {
-        main->StartRoutine(main->jackpot->Collect(amount, fast));
-    } else if (main) {
-        if (amount != 0) main->AddAmount(amount, 0.1f);
-    } else if (amount > 0) {
-        ManagerUser::UserInfo.starsAmount = stars::ClampBalance(int64_t(ManagerUser::UserInfo.starsAmount) + amount);
-        ManagerUser::DataSave();
-    }
-}
-}  // namespace
 void Collect(int amount) {
-    Record("Collect", nullptr, std::to_string(amount));
-    FlyCollect(amount, false);
-}
-void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) {
-    Record("JackpotCollect", owner, std::to_string(amount) + (fast ? " fast" : ""));
-    FlyCollect(amount, fast);
+    if (gBackend) gBackend->Collect(amount);
 }
 void PayStars(int amount) {
-    Record("PayStars", nullptr, std::to_string(amount));
-    Main* main = Main::Instance();
-    if (!main) return;
-    if (auto* jackpot = main->jackpot.get()) main->StartRoutine(jackpot->ShowPayment(amount));
-    else main->ShowStarsLeaving(amount, 0.1f);
+    if (gBackend) gBackend->PayStars(amount);
 }
-
-engine::AudioClipPtr LoadClip(const std::string& resourceName) {
-    Record("LoadClip", nullptr, resourceName);
-    return engine::AudioClip::Load(resourceName);
+void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) {
+    if (gBackend) gBackend->JackpotCollect(owner, amount, fast);
 }
+engine::AudioClipPtr LoadClip(const std::string& resourceName) { return gBackend ? gBackend->LoadClip(resourceName) : engine::AudioClipPtr{}; }
 void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) {
-    Record("SoundInit", soundSource);
-    ManagerSound::Init(soundSource ? *soundSource : engine::Prefab{}, background, effect, narration, global);
+    if (gBackend) gBackend->SoundInit(soundSource, background, effect, narration, global);
 }
-bool SoundMute() {
-    Record("SoundMute");
-    return ManagerSound::Mute();
-}
+bool SoundMute() { return gBackend ? gBackend->SoundMute() : bool{}; }
 void PlayEffect(const engine::AudioClipPtr& clip) {
-    Record("PlayEffect", clip.get());
-    ManagerSound::PlayEffect(clip);
+    if (gBackend) gBackend->PlayEffect(clip);
 }
 void PlayNarration(const engine::AudioClipPtr& clip) {
-    Record("PlayNarration", clip.get());
-    ManagerSound::PlayNarration(clip);
+    if (gBackend) gBackend->PlayNarration(clip);
 }
 void PlayBackground(const engine::AudioClipPtr& clip, bool looped) {
-    Record("PlayBackground", clip.get(), looped ? "looped" : "once");
-    if (looped) ManagerSound::PlayBackground(clip);
-    else ManagerSound::PlaySound(clip, false, ManagerSound::CH_BACKGROUND, ManagerSound::FLAG_CLEAR_CHANNEL,
-                                 ManagerSound::TYPE_BACKGROUND);
+    if (gBackend) gBackend->PlayBackground(clip, looped);
 }
 void StopType(SoundType type) {
-    Record("StopType", nullptr, TypeName(type));
-    ManagerSound::StopType(int(type));
+    if (gBackend) gBackend->StopType(type);
 }
-
 void ScenesInitialize() {
-    Record("ScenesInitialize");
-    ManagerScenes::Initialize();
+    if (gBackend) gBackend->ScenesInitialize();
 }
 void LoadAdditiveMerge(const std::string& scene) {
-    Record("LoadAdditiveMerge", nullptr, scene);
-    ManagerScenes::LoadSceneAdditiveMerge(scene);
+    if (gBackend) gBackend->LoadAdditiveMerge(scene);
 }
 void TransitionLoad(const std::string& scene, float seconds) {
-    Record("TransitionLoad", nullptr, scene);
-    Transition::Load(scene, seconds);
+    if (gBackend) gBackend->TransitionLoad(scene, seconds);
 }
-
 void DropDownSetModeBack() {
-    Record("DropDownSetModeBack");
-    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::BACK);
+    if (gBackend) gBackend->DropDownSetModeBack();
 }
 void DropDownOnStartLevel(Level* level) {
-    Record("DropDownOnStartLevel", level);
-    if (auto* d = Desplegable::Instance()) d->OnStartLevel(level);
+    if (gBackend) gBackend->DropDownOnStartLevel(level);
 }
 void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) {
-    Record("SubscribeDropDown");
-    // One root answers the drop-down; a later subscription replaces the earlier one.
-    static engine::Event<Desplegable*>::Token language = 0, back = 0;
-    Desplegable::ClickLanguage.Remove(language);
-    Desplegable::ClickBack.Remove(back);
-    language = Desplegable::ClickLanguage.Add([f = std::move(onLanguage)](Desplegable*) { if (f) f(); });
-    back = Desplegable::ClickBack.Add([f = std::move(onBack)](Desplegable*) { if (f) f(); });
+    if (gBackend) gBackend->SubscribeDropDown(std::move(onLanguage), std::move(onBack));
 }
-
 void SetFinishScreenLevel(Level* level) {
-    Record("SetFinishScreenLevel", level);
-    FinishScreen::level = level;
+    if (gBackend) gBackend->SetFinishScreenLevel(level);
 }
-
 void FadeTo(engine::Color from, engine::Color to, float raise, float hold) {
-    Record("FadeTo");
-    if (auto* f = Fade::Instance()) f->FadeTo(from, to, Fade::Option::Standard, raise, hold);
+    if (gBackend) gBackend->FadeTo(from, to, raise, hold);
 }
-
 void StarsExplosion(int n, engine::Vec3 position, bool sound) {
-    Record("StarsExplosion", nullptr, std::to_string(n));
-    if (auto* wallet = Wallet::instance.get()) wallet->StarsExplosion(n, position, sound);
+    if (gBackend) gBackend->StarsExplosion(n, position, sound);
 }
 void StarsExplosionMiddle(int n) {
-    Record("StarsExplosionMiddle", nullptr, std::to_string(n));
-    if (auto* wallet = Wallet::instance.get()) wallet->StarsExplosion(n);
+    if (gBackend) gBackend->StarsExplosionMiddle(n);
 }
 void StarsExplosionBig(int n) {
-    Record("StarsExplosionBig", nullptr, std::to_string(n));
-    if (auto* wallet = Wallet::instance.get()) wallet->StarsExplosionBig(n);
+    if (gBackend) gBackend->StarsExplosionBig(n);
 }
 void StarsExplosionUI(int n, engine::Vec2 screen) {
-    Record("StarsExplosionUI", nullptr, std::to_string(n));
-    // Reference pixels (top-left origin) to the screen pixels the wallet converts.
-    engine::Vec2 p = engine::ReferenceToScreen(screen);
-    if (auto* wallet = Wallet::instance.get()) wallet->StarsExplosionUI(n, engine::Vec3{p.x, p.y, 0});
+    if (gBackend) gBackend->StarsExplosionUI(n, screen);
 }
-engine::Vec3 PointerWorldPosition() {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return engine::Physics2D::PointerWorldPosition();
-    engine::Vec3 p = cam->ScreenToWorldPoint(engine::Input::mousePosition());
-    return {p.x, p.y, 0};
-}
-
+engine::Vec3 PointerWorldPosition() { return gBackend ? gBackend->PointerWorldPosition() : engine::Vec3{}; }
 void SetLabelText(engine::GameObject* label, const std::string& text) {
-    Record("SetLabelText", label, text);
-    if (!label) return;
-    if (auto* t = label->GetComponent<engine::Text>()) t->text = text;
+    if (gBackend) gBackend->SetLabelText(label, text);
 }
 void PlayAnimation(engine::GameObject* target, const std::string& state) {
-    Record("PlayAnimation", target, state);
-    if (target)
-        if (auto* a = target->GetComponent<engine::Animator>())
-            if (a->HasState(state)) a->Play(state);
+    if (gBackend) gBackend->PlayAnimation(target, state);
 }
 
 }  // namespace services

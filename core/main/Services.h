@@ -1,8 +1,8 @@
 #pragma once
-// Every call that Main and Level make into another service of the game (profile, stars, sound,
-// scenes, drop-down, finish screen, screen flash, star bursts) goes through this one file, so that
-// each is wired in one place as its service lands. Each call is also recorded, so that tests can see
-// what the root asked for without the service itself.
+// Every call that the game's code makes into a service of a higher layer or of the engine's devices
+// (profile, stars, sound, scenes, drop-down, finish screen, screen flash, star bursts) goes through
+// this one file. core/ declares them; the game layer installs the implementation (a Backend), so
+// that core never includes shell/ or rewards/, and tests can put a recorder in front of it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +24,9 @@ namespace services {
 
 /// The sound manager's clip types.
 enum class SoundType { Background = 1, Effect = 2, Narration = 4 };
+
+/// Makes the application root when there is none (a scene opened straight from the command line).
+void EnsureRoot();
 
 // Profile (ManagerUser).
 /// Loads or creates the profile; nothing until the profile service is wired.
@@ -93,16 +96,46 @@ void SetLabelText(engine::GameObject* label, const std::string& text);
 /// Plays a state of the animator on this object, when it has that state.
 void PlayAnimation(engine::GameObject* target, const std::string& state);
 
-// --- Test hook -------------------------------------------------------------------------------------
-struct Call {
-    std::string name;               ///< the function, e.g. "PlayEffect"
-    const void* object = nullptr;   ///< the clip, level or user it was given, if any
-    std::string text;               ///< a scene name, a number or a type
+/// The services behind the calls above. The game layer installs the real ones at start-up; tests
+/// wrap them to see what was asked. With none installed every call does nothing and returns empty.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void EnsureRoot() = 0;
+    virtual User* DataLoad() = 0;
+    virtual void DataSave() = 0;
+    virtual void ClearAdvertisment(User* user) = 0;
+    virtual bool IsMuted(const User* user) = 0;
+    virtual int StarsAmount(const User* user) = 0;
+    virtual void SeedMoney(const User* user, int maximumMoney) = 0;
+    virtual void Collect(int amount) = 0;
+    virtual void PayStars(int amount) = 0;
+    virtual void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) = 0;
+    virtual engine::AudioClipPtr LoadClip(const std::string& resourceName) = 0;
+    virtual void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) = 0;
+    virtual bool SoundMute() = 0;
+    virtual void PlayEffect(const engine::AudioClipPtr& clip) = 0;
+    virtual void PlayNarration(const engine::AudioClipPtr& clip) = 0;
+    virtual void PlayBackground(const engine::AudioClipPtr& clip, bool looped) = 0;
+    virtual void StopType(SoundType type) = 0;
+    virtual void ScenesInitialize() = 0;
+    virtual void LoadAdditiveMerge(const std::string& scene) = 0;
+    virtual void TransitionLoad(const std::string& scene, float seconds) = 0;
+    virtual void DropDownSetModeBack() = 0;
+    virtual void DropDownOnStartLevel(Level* level) = 0;
+    virtual void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) = 0;
+    virtual void SetFinishScreenLevel(Level* level) = 0;
+    virtual void FadeTo(engine::Color from, engine::Color to, float raise, float hold) = 0;
+    virtual void StarsExplosion(int n, engine::Vec3 position, bool sound) = 0;
+    virtual void StarsExplosionMiddle(int n) = 0;
+    virtual void StarsExplosionBig(int n) = 0;
+    virtual void StarsExplosionUI(int n, engine::Vec2 screen) = 0;
+    virtual engine::Vec3 PointerWorldPosition() = 0;
+    virtual void SetLabelText(engine::GameObject* label, const std::string& text) = 0;
+    virtual void PlayAnimation(engine::GameObject* target, const std::string& state) = 0;
 };
-/// Calls made since the last ClearRecorded, oldest first (bounded).
-const std::vector<Call>& Recorded();
-void ClearRecorded();
-/// Number of recorded calls of this name (and, when given, with this object).
-int CountRecorded(const std::string& name, const void* object = nullptr);
+
+void Install(Backend* backend);
+Backend* Installed();
 
 }  // namespace services

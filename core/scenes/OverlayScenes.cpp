@@ -31,15 +31,6 @@ engine::Image* FullScreen(const char* name, engine::GameObject* parent, const ch
 }
 }  // namespace
 
-void RegisterOverlayScenes() {
-    engine::SceneManager::Register("Transition", [](engine::Scene) { BuildTransition(); });
-    engine::SceneManager::Register("Desplegable", [](engine::Scene) {
-        dropdown::BuildDesplegable();
-        // The flash rides with the drop-down: the root loads it at start-up on every run.
-        BuildFade();
-    });
-}
-
 engine::GameObject* BuildTransition() {
     auto* root = Canvas("Transition", 300);
     // The curtain also catches taps, so nothing underneath is pressed while the scene changes.

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -154,7 +155,8 @@ engine::Routine Controller::CleanBoard() {
     enemyTurn = false;
 }
 
-void Controller::Restart2() { ManagerScenes::LoadScene("Tic-Tac-Toe"); }
+// The scene that is playing, whatever the table calls it.
+void Controller::Restart2() { ManagerScenes::LoadScene(engine::SceneManager::GetActiveScene().name()); }
 
 // --- Cell ----------------------------------------------------------------------------------------------
 

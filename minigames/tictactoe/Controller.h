@@ -9,6 +9,7 @@
 #include "core/level/Level.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
+#include "engine/object/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "minigames/tictactoe/Board.h"
@@ -89,7 +90,7 @@ public:
     engine::Routine FallAnim();
 };
 
-/// Registers the scene "Tic-Tac-Toe".
-void RegisterTicTacToe();
+/// Builds the game's scene (the activity table registers it).
+void BuildScene(engine::Scene scene);
 
 }  // namespace TicTacToe

@@ -1,7 +1,7 @@
 // The scene "Tic-Tac-Toe": a jungle backdrop, the board with its nine squares on the right, the
 // host on the left, the tutorial hand on the centre square.
 #include "core/main/Main.h"
-#include "core/main/MainSetup.h"
+#include "core/activity/Activity.h"
 #include "core/main/Services.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/object/GameObject.h"
@@ -24,9 +24,11 @@ namespace ui = engine::ui;
 constexpr float kSquarePx = 188.f;       // from one square's middle to the next on the board art
 constexpr float kMarkPx = 172.f;
 
-void Build(engine::Scene) {
+}  // namespace
+
+void BuildScene(engine::Scene) {
     // Played straight from the command line, the game still needs its root.
-    if (!Main::Instance()) MainSetup::Create();
+    services::EnsureRoot();
 
     // The backdrop and the host stand in the world, under the board's canvas, so that the star
     // bursts of a win fly over the jungle.
@@ -36,13 +38,10 @@ void Build(engine::Scene) {
 
     auto* root = GameObject::Create("TicTacToe");
     auto* controller = root->AddComponent<Controller>();
-    controller->gameName = "TicTacToe";
-    controller->gameID = 0;
+    activity::Apply("Tic-Tac-Toe", *controller);
     controller->iterations = 5;
     controller->winReward = 50;
     controller->probability = 50;
-    controller->backgroundSound = services::LoadClip("Sounds/music_games");
-    controller->instructionSound = services::LoadClip("Narrations/en/tictactoe_instruction");
     controller->drawFX = services::LoadClip("Sounds/jingle_draw");
     controller->enemyClick = services::LoadClip("Sounds/enemy_click");
     controller->player = engine::Sprites::Load("art/minigames/tictactoe/mark_x.svg", int(kMarkPx), int(kMarkPx));
@@ -89,9 +88,5 @@ void Build(engine::Scene) {
     hand->moveCurve = [](float p) { p = std::clamp(p, 0.f, 1.f); return p * p * (3 - 2 * p); };
     controller->hand = hand;
 }
-
-}  // namespace
-
-void RegisterTicTacToe() { engine::SceneManager::Register("Tic-Tac-Toe", Build); }
 
 }  // namespace TicTacToe

@@ -3,6 +3,8 @@
 // music buttons on it.
 #include <functional>
 
+#include "shell/dropdown/DesplegableScene.h"
+
 #include "core/scenes/OverlayScenes.h"
 #include "core/scenes/OverlayUi.h"
 #include "engine/object/GameObject.h"

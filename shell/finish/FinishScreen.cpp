@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/activity/Activity.h"
 #include "core/art/AnimationNames.h"
 #include "core/level/Level.h"
 #include "core/localisation/AutotranslatedText.h"
@@ -104,7 +105,8 @@ void FinishScreen::Popup() {
         confetis->Play();
     }
     if (m) m->WellDone(0);
-    if (l->gameName == "Puzzle") Show(puzzleConfetis, true);
+    const activity::Definition* game = activity::FindByGameName(l->gameName);
+    if (game && game->finishConfetti) Show(puzzleConfetis, true);
     Show(eggCard, true);
     Show(winDecoration, true);
 }

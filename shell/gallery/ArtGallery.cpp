@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/activity/Activity.h"
 #include "core/art/AnimationNames.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -227,10 +228,15 @@ void BuildArtCards(Scene) {
 std::vector<KitSprite> KitSprites() {
     std::vector<KitSprite> out;
     // The UI first, then the parts the rigs are made of (at their natural size, as the rigs draw them).
-    const char* folders[] = {"art/ui",          "art/ui/hub",          "art/minigames/tictactoe", "art/ui/egg",
-                             "art/pets/shared", "art/pets/sloth",      "art/pets/cat",            "art/pets/unicorn",
-                             "art/characters/puff", "art/characters/puppy"};
-    for (const char* folder : folders) {
+    std::vector<std::string> folders{"art/ui", "art/ui/hub"};
+    // Each activity's own art, as its folder declares it.
+    for (const auto& game : activity::All())
+        for (const auto& f : game.artFolders)
+            if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
+    for (const char* f : {"art/ui/egg", "art/pets/shared", "art/pets/sloth", "art/pets/cat", "art/pets/unicorn",
+                          "art/characters/puff", "art/characters/puppy"})
+        folders.push_back(f);
+    for (const std::string& folder : folders) {
         std::vector<KitSprite> group;
         for (const std::string& path : SvgsIn(folder)) {
             Vec2 size = svg::IntrinsicSize(*resources::Find(path));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/main/Main.h"
-#include "core/main/MainSetup.h"
+#include "core/main/Services.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/UI.h"
@@ -48,7 +48,7 @@ Button* LabelButton(const std::string& name, Transform* parent, Vec2 at, const s
 }
 
 void Build(const GalleryCell& c) {
-    if (!Main::Instance()) MainSetup::Create();
+    services::EnsureRoot();
     // Not under the cell root: its scale would shrink the screen-pixel layout towards the middle.
     Canvas* canvas = ui::CreateCanvas("StarsSection", 40);
     Transform* ct = &canvas->transform();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "core/main/MoonpuffWorld.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/Sprite.h"
 
@@ -21,7 +22,6 @@ class Texture;
 class Image;
 }  // namespace engine
 
-enum class MoonpuffWorld { None = -1, Wild = 0, Hair = 1, Sweet = 2 };
 
 class MenuControler : public engine::Behaviour {
 public:

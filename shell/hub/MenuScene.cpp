@@ -3,14 +3,13 @@
 // album stay fixed over the strip.
 #include "core/localisation/Translate.h"
 #include "core/main/Main.h"
-#include "core/main/MainSetup.h"
 #include "core/main/Services.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
-#include "shell/hub/HubGames.h"
+#include "core/activity/Activity.h"
 #include "shell/hub/HubScenes.h"
 #include "shell/hub/MenuControler.h"
 
@@ -62,8 +61,8 @@ engine::Text* Caption(const std::string& name, engine::Transform* parent, Vec2 s
     return text;
 }
 
-void GameButton(const HubGame& game, engine::Transform* page, Vec2 pos, MenuControler* controler) {
-    const bool open = MenuControler::IsAvailable(game.scene);
+void GameButton(const activity::Definition& game, engine::Transform* page, Vec2 pos, MenuControler* controler) {
+    const bool open = bool(game.build) && MenuControler::IsAvailable(game.scene);
     auto* button = ui::CreateButton("Game_" + game.scene, page, {kButton, kButton}, pos, game.icon);
     Caption("Label_" + game.scene, &button->transform(), kCaption, {0, -kButton / 2 - kCaption.y / 2 + 2}, game.label,
             24);
@@ -99,7 +98,7 @@ engine::GameObject* Pet(const std::string& name, const std::string& rig, engine:
 
 void Build(engine::Scene) {
     // Opened straight from the command line, the hub still needs its root.
-    if (!Main::Instance()) MainSetup::Create();
+    services::EnsureRoot();
 
     auto* canvas = ui::CreateCanvas("HubCanvas", 0);
     // Under the drop-down and the curtain, which draw as screen overlays.
@@ -143,7 +142,7 @@ void Build(engine::Scene) {
         Caption(std::string(def.name) + "Title", &controls->transform(), {420, 68}, {0, 312}, def.title, 36,
                 "art/ui/plate_title.svg");
         int slot = 0;
-        for (const HubGame& game : HubGames()) {
+        for (const activity::Definition& game : activity::All()) {
             if (game.world != def.world) continue;
             const float gx = slot < 3 ? -kColumnX : kColumnX;
             GameButton(game, &controls->transform(), {gx, kRowsY[slot % 3]}, controler);

@@ -2,7 +2,6 @@
 // language button in the top-right corner.
 #include "core/localisation/Translate.h"
 #include "core/main/Main.h"
-#include "core/main/MainSetup.h"
 #include "core/main/Services.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -16,7 +15,7 @@ namespace {
 namespace ui = engine::ui;
 
 void Build(engine::Scene) {
-    if (!Main::Instance()) MainSetup::Create();
+    services::EnsureRoot();
 
     auto* canvas = ui::CreateCanvas("LobbyCanvas", 0);
     canvas->sortingLayer = 0;

@@ -1,7 +1,6 @@
 // The scene "Splash", the first of the build: it holds the application root, then shows the studio
 // panel and the game's emblem before the lobby.
 #include "core/main/Main.h"
-#include "core/main/MainSetup.h"
 #include "core/main/Services.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -15,7 +14,7 @@ namespace {
 namespace ui = engine::ui;
 
 void Build(engine::Scene) {
-    if (!Main::Instance()) MainSetup::Create();
+    services::EnsureRoot();
 
     auto* canvas = ui::CreateCanvas("SplashCanvas", 0);
     canvas->sortingLayer = 0;

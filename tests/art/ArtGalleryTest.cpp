@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "game/GameRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/RenderSystem.h"
@@ -87,6 +88,8 @@ TEST(ArtGallery, KitShowsEverySpriteOnSomePageAndWrapsRound) {
 }
 
 TEST(ArtGallery, KitPagesKeepSpritesAndLabelsApartAndOnScreen) {
+    // The activities' own art folders come from the activity table.
+    game::RegisterActivities();
     const auto sprites = gallery::KitSprites();
     // Every folder of the kit contributes, each sprite at the size its file asks for.
     std::set<std::string> labels;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/RecordingServices.h"
 #include "core/level/Level.h"
 #include "core/main/Main.h"
 #include "core/main/Services.h"
@@ -36,9 +37,10 @@ inline engine::AudioClipPtr TestClip(const std::string&) {
 class CoreWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::InstallRecorder();
         engine::Log::SetEcho(false);
         engine::Log::ClearCaptured();
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         SingletonState::ResetForTests();
         for (auto* e : {&Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart, &Level::OnScore,
                         &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
@@ -88,9 +90,9 @@ protected:
     /// The names of the recorded calls, each with its text when it has one.
     static std::vector<std::string> CallNames(size_t from = 0) {
         std::vector<std::string> out;
-        const auto& calls = services::Recorded();
+        const auto& calls = testing_support::Calls();
         for (size_t i = from; i < calls.size(); ++i)
-            out.push_back(calls[i].text.empty() ? calls[i].name : calls[i].name + " " + calls[i].text);
+            out.push_back(std::string(testing_support::FnName(calls[i].fn)) + (calls[i].text.empty() ? "" : " " + calls[i].text));
         return out;
     }
 

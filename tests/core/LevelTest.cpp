@@ -89,7 +89,7 @@ TEST_F(LevelTest, StartFinishAndRestart) {
     EXPECT_EQ(l->score + l->currentLevel + l->currentGap, 0);
     EXPECT_EQ(l->start2, 1);
     EXPECT_EQ(count(start), 1);
-    EXPECT_EQ(services::CountRecorded("DropDownSetModeBack"), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::DropDownSetModeBack), 1);
     const int updates = l->update2;
     Step(2);
     EXPECT_EQ(l->update2, updates + 2);
@@ -124,7 +124,7 @@ TEST_F(LevelTest, TestKeysEndTheGameAndTheBackKeyStopsEverySound) {
     Press(engine::Key::W);
     EXPECT_TRUE(l->victory);
 
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     Press(engine::Key::Escape);
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"StopType Narration", "StopType Effect", "StopType Background"}));
 }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
-#include "core/main/MainSetup.h"
+#include "game/MainSetup.h"
 #include "core/sound/ManagerSound.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/device/Device.h"
@@ -53,14 +53,14 @@ TEST_F(MainTest, ASecondMainDestroysItselfWithoutLoadingTheProfileAgain) {
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(Main::Instance(), first);
-    EXPECT_EQ(services::CountRecorded("DataLoad"), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::DataLoad), 1);
     EXPECT_EQ(engine::Log::Count("####### MAIN AWAKE #######"), 1);
     EXPECT_EQ(Level::OnEnd.Count(), 1u);  // only the first subscribed
 }
 
 TEST_F(MainTest, InstanceGivesNothingOnceQuittingAndNeverCreatesOne) {
     EXPECT_EQ(Main::Instance(), nullptr);
-    EXPECT_EQ(services::CountRecorded("DataLoad"), 0);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::DataLoad), 0);
     MakeMain();
     ASSERT_NE(Main::Instance(), nullptr);
     engine::Application::Quit();
@@ -69,35 +69,35 @@ TEST_F(MainTest, InstanceGivesNothingOnceQuittingAndNeverCreatesOne) {
     world->BeginConstruction();
     engine::GameObject::Create("Main")->AddComponent<Main>();
     world->EndConstruction();
-    EXPECT_EQ(services::CountRecorded("DataLoad"), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::DataLoad), 1);
 }
 
 TEST_F(MainTest, StartAndRestartPlayTheLevelsSounds) {
     MakeMain();
     auto* l = MakeLevel();
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     Step();  // the level starts
     const void* music = l->backgroundSound.get();
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"DropDownSetModeBack", "StopType Narration", "StopType Background",
                                                      "PlayBackground looped", "PlayNarration", "DropDownOnStartLevel"}));
-    EXPECT_EQ(services::CountRecorded("PlayBackground", music), 1);
-    EXPECT_EQ(services::CountRecorded("PlayNarration", l->instructionSound.get()), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayBackground, music), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayNarration, l->instructionSound.get()), 1);
 
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     l->Restart();
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"StopType Narration", "StopType Background", "PlayBackground looped",
                                                      "DropDownOnStartLevel"}));
 
     // Without music or instruction the start stops only the narrations.
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     l->backgroundSound = nullptr;
     l->playInstructionOnEnter = false;
     Main::Instance()->OnStartLevel(l);
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"StopType Narration", "DropDownOnStartLevel"}));
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     Main::Instance()->OnStartLevel(nullptr);
     Main::Instance()->OnRestartLevel(nullptr);
-    EXPECT_TRUE(services::Recorded().empty());
+    EXPECT_TRUE(testing_support::Calls().empty());
 }
 
 TEST_F(MainTest, EndSavesOnVictoryOnlyAndOpensTheFinishScreenEitherWay) {
@@ -105,21 +105,21 @@ TEST_F(MainTest, EndSavesOnVictoryOnlyAndOpensTheFinishScreenEitherWay) {
     auto* l = MakeLevel();
     Step();
     for (bool won : {true, false}) {
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         engine::Log::ClearCaptured();
         l->End(won);
         std::vector<std::string> expected{"StopType Narration", "StopType Effect", "StopType Background",
                                           "SetFinishScreenLevel", "LoadAdditiveMerge FinishScreen"};
         if (won) expected.insert(expected.begin(), "DataSave");
         EXPECT_EQ(CallNames(), expected) << "victory " << won;
-        EXPECT_EQ(services::CountRecorded("SetFinishScreenLevel", l), 1);
+        EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::SetFinishScreenLevel, l), 1);
         EXPECT_TRUE(engine::Log::Contains("OnEndLevel"));
         EXPECT_TRUE(engine::Log::Contains("OnEndLevel 2"));
     }
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     engine::Log::ClearCaptured();
     Main::Instance()->OnEndLevel(nullptr);
-    EXPECT_TRUE(services::Recorded().empty());
+    EXPECT_TRUE(testing_support::Calls().empty());
     EXPECT_TRUE(engine::Log::Contains("OnEndLevel"));
     EXPECT_FALSE(engine::Log::Contains("OnEndLevel 2"));
 }
@@ -128,38 +128,38 @@ TEST_F(MainTest, AnswersScoreAndVoices) {
     Main* m = MakeMain();
     auto* l = MakeLevel();
     Step();
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     l->Answer(true);
-    EXPECT_EQ(services::CountRecorded("PlayEffect", m->goodAnswer.get()), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, m->goodAnswer.get()), 1);
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "StarsExplosion 90"}));
 
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     l->Answer(false);
     ASSERT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "FadeTo"}));
-    const void* played = services::Recorded()[0].object;
+    const void* played = testing_support::Calls()[0].object;
     EXPECT_TRUE(played == m->wrongAnswer[0].get() || played == m->wrongAnswer[1].get());
 
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     l->AddScore(10);
-    EXPECT_EQ(services::CountRecorded("PlayEffect", m->scorePointsSound.get()), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, m->scorePointsSound.get()), 1);
 
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     m->OnAnswerGoodLevel(l, 3);
     // Without flying stars on this bare root the stars are credited (and saved) at once.
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"PlayEffect", "StarsExplosion 90", "Collect 3", "DataSave",
                                                      "PlayAnimation StarsTextGet"}));
 
     // Empty pools play nothing; a collect of 0 pays nothing.
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     m->Greetings();
     m->OnAnswerWrongLevelVoice(l);
     m->WellDone(0);
-    EXPECT_TRUE(services::Recorded().empty());
+    EXPECT_TRUE(testing_support::Calls().empty());
     m->Laugh(5);
     EXPECT_EQ(CallNames(),
               (std::vector<std::string>{"PlayEffect", "Collect 5", "DataSave", "PlayAnimation StarsTextGet"}));
 
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     m->OnClickBack();
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"StopType Narration", "StopType Effect", "PlayEffect",
                                                      "TransitionLoad Menu"}));
@@ -173,14 +173,14 @@ TEST_F(MainTest, SetupLoadsEveryClipAndHandsTheSoundPlayerTemplateToTheSoundMana
     EXPECT_EQ(m->gameObject().name, "Main");
     size_t asked = 0;
     for (const auto& entry : MainSetup::Clips()) asked += entry.resources.size();
-    EXPECT_EQ(size_t(services::CountRecorded("LoadClip")), asked);
+    EXPECT_EQ(size_t(testing_support::CountCalls(testing_support::Fn::LoadClip)), asked);
     EXPECT_EQ(MainSetup::Clips().size(), 18u);  // every clip field and pool of the root
     // The build renders every sound the root names, so every pool is full.
     EXPECT_EQ(m->laughs.size(), 2u);
     EXPECT_TRUE(m->clickButtonMenu);
     EXPECT_FALSE(engine::Log::ContainsFragment("AudioClip not found"));
     ASSERT_TRUE(m->SoundSource);
-    EXPECT_EQ(services::CountRecorded("SoundInit", &m->SoundSource), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::SoundInit, &m->SoundSource), 1);
 
     // A voice now really plays: one player on the effect channel, built from the root's template.
     m->Laugh(0);

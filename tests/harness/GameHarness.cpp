@@ -10,6 +10,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "game/GameRegistry.h"
+#include "harness/RecordingServices.h"
 
 namespace testing_support {
 
@@ -28,6 +29,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     } else {
         dataDir_ = options_.dataDir;
     }
+    InstallRecorder();
     if (options_.registerGame) game::RegisterScenes();
     engine::AppOptions o;
     o.headless = true;

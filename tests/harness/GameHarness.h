@@ -8,6 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
+#include "harness/RecordingServices.h"
 
 namespace testing_support {
 

@@ -29,7 +29,7 @@ protected:
         Transition::Reset();
         ManagerScenes::Reset();
         ManagerUser::Reset();
-        services::ClearRecorded();
+        testing_support::ClearCalls();
     }
 
     void Boot(const std::string& scene, const std::string& lang = "en", const std::string& dataDir = {}) {

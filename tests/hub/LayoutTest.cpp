@@ -9,7 +9,7 @@
 #include "core/main/BuildSwitches.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/hub/HubGames.h"
+#include "core/activity/Activity.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(HubTest, EveryPageKeepsItsControlsOnScreenAndClearOfTheCounterTheOptionsA
             {{page.pet, Bounds(page.pet)}},
             {{"Album", Bounds("Album")}, {"AlbumLabelPlate", Bounds("AlbumLabelPlate")}},
         };
-        for (const hub::HubGame& g : hub::HubGames()) {
+        for (const activity::Definition& g : activity::All()) {
             if (g.world != page.world) continue;
             groups.push_back({{"Game_" + g.scene, Bounds("Game_" + g.scene)},
                               {"Label_" + g.scene + "Plate", Bounds("Label_" + g.scene + "Plate")}});
@@ -84,7 +84,7 @@ TEST_F(HubTest, EveryCaptionFitsItsPlateInEveryLanguageWithoutBreakingAWord) {
     BootHub();
     std::vector<std::string> names = {"PageWildTitle", "PageHairTitle", "PageSweetTitle", "SlothName",
                                       "CatName",       "UnicornName",   "AlbumLabel"};
-    for (const hub::HubGame& g : hub::HubGames()) names.push_back("Label_" + g.scene);
+    for (const activity::Definition& g : activity::All()) names.push_back("Label_" + g.scene);
     for (const std::string& name : names) {
         auto* go = engine::GameObject::Find(name);
         ASSERT_TRUE(go) << name;

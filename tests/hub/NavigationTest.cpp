@@ -5,7 +5,7 @@
 #include "core/main/Services.h"
 #include "engine/object/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "shell/hub/HubGames.h"
+#include "core/activity/Activity.h"
 #include "shell/hub/LoadingGif.h"
 #include "engine/time/Time.h"
 #include <algorithm>
@@ -29,14 +29,14 @@ TEST_F(HubTest, SplashPassesToTheLobbyAndPlayToTheHub) {
     ASSERT_TRUE(game->TapObject("PlayButton"));
     ASSERT_TRUE(game->TapObject("PlayButton"));  // a second tap while the curtain runs
     ASSERT_TRUE(game->StepUntil([&] { return game->ActiveSceneName() == "Menu"; }, 60 * 3));
-    EXPECT_EQ(services::CountRecorded("TransitionLoad"), 2);  // Splash -> Lobby, Lobby -> Menu
-    EXPECT_EQ(services::CountRecorded("StarsExplosion"), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::TransitionLoad), 2);  // Splash -> Lobby, Lobby -> Menu
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::StarsExplosion), 1);
 }
 
 TEST_F(HubTest, EveryGameHasAButtonAndOnlyBuiltScenesOpen) {
     auto* hub = BootHub();
     ASSERT_NE(hub, nullptr);
-    for (const auto& g : hub::HubGames()) {
+    for (const auto& g : activity::All()) {
         SCOPED_TRACE(g.scene);
         auto* go = engine::GameObject::Find("Game_" + g.scene);
         ASSERT_NE(go, nullptr);

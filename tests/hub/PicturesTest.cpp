@@ -32,9 +32,9 @@ TEST_F(HubTest, ATapOnAPetPopsAndJumpsOnceThenItIdlesAgain) {
     auto* sloth = engine::GameObject::Find("SlothGraphic")->GetComponent<engine::SkeletonGraphic>();
     ASSERT_TRUE(sloth->valid());
     EXPECT_EQ(sloth->animationName(), "idle");
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     ASSERT_TRUE(game->TapObject("SlothGraphic"));
-    EXPECT_EQ(services::CountRecorded("PlayEffect", hub->popMoonpuffs.get()), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, hub->popMoonpuffs.get()), 1);
     EXPECT_EQ(sloth->animationName(), "happy");
     game->StepSeconds(1.5f);  // the jump lasts 1.2 s
     EXPECT_EQ(sloth->animationName(), "idle");

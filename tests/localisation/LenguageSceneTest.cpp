@@ -26,7 +26,7 @@ protected:
         h = std::make_unique<testing_support::GameHarness>(o);
         ManagerUser::Reset();
         ManagerUser::DataLoad();
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         h->Step(3);
     }
     void TearDown() override {
@@ -61,7 +61,7 @@ TEST_F(LenguageScene, TappingKoreanChoosesIt) {
     EXPECT_EQ(engine::GameObject::Find("Choose")->GetComponent<engine::Text>()->text, "Choose your language");
     ASSERT_TRUE(h->TapObject("Language_ko"));
     EXPECT_EQ(ManagerUser::UserInfo.Language, "ko");
-    EXPECT_EQ(services::CountRecorded("TransitionLoad"), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::TransitionLoad), 1);
     EXPECT_TRUE(engine::Log::Contains("Language changed to: ko"));
 }
 

@@ -30,14 +30,14 @@ protected:
         screen->subsceneParent = root;
         world->EndConstruction();
         Step();
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         engine::Log::ClearCaptured();
         return screen;
     }
     static std::vector<std::string> Transitions() {
         std::vector<std::string> out;
-        for (const auto& c : services::Recorded())
-            if (c.name == "TransitionLoad") out.push_back(c.text);
+        for (const auto& c : testing_support::Calls())
+            if (c.fn == testing_support::Fn::TransitionLoad) out.push_back(c.text);
         return out;
     }
     int narrationReloads = 0;

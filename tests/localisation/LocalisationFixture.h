@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "harness/RecordingServices.h"
 #include "core/localisation/Targets.h"
 #include "core/profile/ManagerUser.h"
 #include "core/main/Services.h"
@@ -27,9 +28,10 @@ struct FakeImage : engine::Component, localisation::SpriteTarget {
 class LocalisationWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::InstallRecorder();
         engine::Log::SetEcho(false);
         engine::Log::ClearCaptured();
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         // A language change saves the profile: keep it in a folder of the test's own.
         std::string tmpl = (std::filesystem::temp_directory_path() / "moonpuffs-i18n-XXXXXX").string();
         dataDir = mkdtemp(tmpl.data());

@@ -21,7 +21,7 @@ protected:
         Step();  // Start empties it
         return bar;
     }
-    static int Bursts() { return services::CountRecorded("StarsExplosionUI"); }
+    static int Bursts() { return testing_support::CountCalls(testing_support::Fn::StarsExplosionUI); }
 };
 
 TEST_F(ProgressBarTest, FillsToTheClampedTargetAndBurstsOnce) {
@@ -35,7 +35,7 @@ TEST_F(ProgressBarTest, FillsToTheClampedTargetAndBurstsOnce) {
     StepSeconds(0.5f);
     EXPECT_EQ(bar->amount(), 1.f);
     EXPECT_EQ(Bursts(), 1);
-    EXPECT_EQ(services::Recorded().back().text, "50");
+    EXPECT_EQ(testing_support::Calls().back().text, "50");
 }
 
 TEST_F(ProgressBarTest, ANewTargetReplacesTheRunningFillFromWhereItStands) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "harness/RecordingServices.h"
 #include "core/main/Services.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
@@ -13,9 +14,10 @@
 class ShellWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::InstallRecorder();
         engine::Log::SetEcho(false);
         engine::Log::ClearCaptured();
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         engine::Time::Reset();
         world = std::make_unique<engine::World>();
     }

@@ -3,7 +3,7 @@
 
 #include "core/level/Level.h"
 #include "core/main/Main.h"
-#include "core/main/MainSetup.h"
+#include "game/MainSetup.h"
 #include "core/main/Services.h"
 #include "core/main/Singleton.h"
 #include "engine/io/Files.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/RecordingServices.h"
 #include "core/profile/ManagerUser.h"
 #include "core/sound/ManagerSound.h"
 #include "core/sound/ManagerSoundSource.h"
@@ -25,6 +26,7 @@
 class SoundWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::InstallRecorder();
         engine::Log::SetEcho(false);
         engine::Log::ClearCaptured();
         std::string tmpl = (std::filesystem::temp_directory_path() / "moonpuffs-sound-XXXXXX").string();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/main/Main.h"
-#include "core/main/MainSetup.h"
+#include "game/MainSetup.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"

@@ -28,7 +28,7 @@ TEST_F(StarBalance, AddAmountIsSavedAtOnceThenCountedUpInAboutATenthOfASecond) {
     EXPECT_LT(shown.front(), 530);
     for (size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i], shown[i - 1]);
     EXPECT_EQ(shown[6], 530);  // 0.1 s at 60 frames a second, one frame of slack for rounding
-    EXPECT_LE(services::CountRecorded("SetLabelText"), 7);
+    EXPECT_LE(testing_support::CountCalls(testing_support::Fn::SetLabelText), 7);
     EXPECT_EQ(Saves(), 1);
 }
 
@@ -39,16 +39,16 @@ TEST_F(StarBalance, SpendingMoreThanTheBalanceIsRefusedAndChangesNothing) {
     EXPECT_EQ(m->UserInfo->starsAmount, 20);
     EXPECT_EQ(Refusals(), 1);
     EXPECT_EQ(Saves(), 0);
-    EXPECT_EQ(services::CountRecorded("SetLabelText"), 0);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::SetLabelText), 0);
 
     EXPECT_TRUE(m->SubstractAmount(20, 0.1f));
     EXPECT_EQ(m->UserInfo->starsAmount, 0);
     EXPECT_EQ(SavedStars(), 0);
-    EXPECT_EQ(services::CountRecorded("PlayEffect", m->starsUse.get()), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, m->starsUse.get()), 1);
     Step(10);
     EXPECT_EQ(CounterText(m), "0");
 
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     EXPECT_FALSE(m->SubstractAmount(1, 0.1f));
     EXPECT_EQ(m->UserInfo->starsAmount, 0);
     EXPECT_EQ(Refusals(), 1);
@@ -77,12 +77,12 @@ TEST_F(StarBalance, ChangesKeepTheBalanceWithinItsRangeAndAZeroDurationOnlySaves
         m->UserInfo->starsAmount = c.start;
         services::SetLabelText(m->starsText.get(), std::to_string(c.start));
         Step(12);
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         c.change(m);
         EXPECT_EQ(m->UserInfo->starsAmount, c.expected);
         EXPECT_EQ(SavedStars(), c.expected);
         Step(12);
-        EXPECT_EQ(services::CountRecorded("SetLabelText") > 0, c.redrawn);
+        EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::SetLabelText) > 0, c.redrawn);
         EXPECT_EQ(CounterText(m), std::to_string(c.redrawn ? c.expected : c.start));
     }
 }
@@ -102,8 +102,8 @@ TEST_F(StarBalance, OverlappingCountsEndOnTheLatestBalance) {
 TEST_F(StarBalance, SetAmountClicksAndCountsToTheNewValue) {
     Main* m = MakeRoot(500);
     m->SetAmount(120);
-    EXPECT_EQ(services::CountRecorded("PlayEffect", m->clickButtonMenu.get()), 1);
-    EXPECT_EQ(services::CountRecorded("PlayAnimation"), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, m->clickButtonMenu.get()), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayAnimation), 1);
     Step(8);
     EXPECT_EQ(CounterText(m), "120");
 }
@@ -120,12 +120,12 @@ TEST_F(StarBalance, TheStarRowShowsBetweenOneStarAndAllOfItsStarsAndGoesIdleAgai
     struct { int amount, shown; } cases[] = {{0, 1}, {-4, 1}, {5, 5}, {50, MainSetup::kRowStars}};
     for (auto c : cases) {
         SCOPED_TRACE(c.amount);
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         m->StarAmountAnimation(c.amount, {300, 200, 0});
         EXPECT_EQ(active(), c.shown);
         EXPECT_EQ(row->position().x, 300);
         EXPECT_EQ(row->position().y, 200);
-        EXPECT_EQ(services::CountRecorded("PlayEffect", m->starsGrowing.get()), 1);
+        EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, m->starsGrowing.get()), 1);
         StepSeconds(2.f);
         EXPECT_EQ(active(), 0);
     }

@@ -8,10 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "harness/RecordingServices.h"
 #include "core/CoreFixture.h"
 #include "core/level/Level.h"
 #include "core/main/Main.h"
-#include "core/main/MainSetup.h"
+#include "game/MainSetup.h"
 #include "core/main/Services.h"
 #include "core/profile/ManagerUser.h"
 #include "core/profile/NrbfReader.h"
@@ -36,7 +37,7 @@ protected:
         m->UserInfo->starsAmount = stars;
         ManagerUser::DataSave();
         services::SetLabelText(m->starsText.get(), std::to_string(stars));
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         return m;
     }
 
@@ -50,7 +51,7 @@ protected:
         return user ? user->starsAmount : -1;
     }
     static std::string CounterText(Main* m) { return m->starsText->GetComponent<engine::Text>()->text; }
-    static int Saves() { return services::CountRecorded("DataSave"); }
+    static int Saves() { return testing_support::CountCalls(testing_support::Fn::DataSave); }
     /// Wrong-answer reactions (each flashes the screen once).
-    static int Refusals() { return services::CountRecorded("FadeTo"); }
+    static int Refusals() { return testing_support::CountCalls(testing_support::Fn::FadeTo); }
 };

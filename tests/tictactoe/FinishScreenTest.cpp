@@ -42,7 +42,7 @@ TEST_F(FinishScreenTest, TheLastCardIsRevealedAndSavedThenTheEggHasNothingLeft) 
     ASSERT_TRUE(game->StepUntil([&] { return fs->revealDone(); }, 400));
     EXPECT_EQ(ManagerUser::UserInfo.cardsUnlocked, 86);
     EXPECT_EQ(SavedCards(), 86) << "saved when the card shows, before any payment";
-    EXPECT_EQ(services::CountRecorded("Collect"), 0);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::Collect), 0);
 
     fs->CoinPhase();
     ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 60));
@@ -55,10 +55,10 @@ TEST_F(FinishScreenTest, TheLastCardIsRevealedAndSavedThenTheEggHasNothingLeft) 
     const int stars = ManagerUser::UserInfo.starsAmount;
     fs->GetReward(false);
     fs->GetReward(false);
-    EXPECT_EQ(services::CountRecorded("Collect"), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::Collect), 1);
     ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 200));
     fs->GetReward(false);  // the last phase arms the panel again; it still pays once
-    EXPECT_EQ(services::CountRecorded("Collect"), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::Collect), 1);
     // Credited as the flying stars land.
     EXPECT_TRUE(game->StepUntil([&] { return ManagerUser::UserInfo.starsAmount == stars + 50; }, 200));
     game->StepSeconds(0.5f);
@@ -68,7 +68,7 @@ TEST_F(FinishScreenTest, TheLastCardIsRevealedAndSavedThenTheEggHasNothingLeft) 
     engine::Ref<TicTacToe::Controller> old(cc());
     fs->RestartCallback();
     ASSERT_TRUE(game->StepUntil([&] { return !old && cc() && cc()->runningRoutines() > 0; }, 60));
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     fs = Finish(true);
     ASSERT_TRUE(fs);
     fs->RewardPhase();  // the tap in the moment the egg is still shown
@@ -77,7 +77,7 @@ TEST_F(FinishScreenTest, TheLastCardIsRevealedAndSavedThenTheEggHasNothingLeft) 
     EXPECT_FALSE(fs->eggCard->activeSelf());
     EXPECT_FALSE(fs->rewardCard->activeSelf());
     EXPECT_EQ(ManagerUser::UserInfo.cardsUnlocked, 86);
-    EXPECT_EQ(services::CountRecorded("DataSave"), 1) << "only the victory's own save";
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::DataSave), 1) << "only the victory's own save";
 }
 
 TEST_F(FinishScreenTest, ASecondEndOpensNoSecondScreenAndPaysOnce) {
@@ -93,7 +93,7 @@ TEST_F(FinishScreenTest, ASecondEndOpensNoSecondScreenAndPaysOnce) {
     ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 60));
     ASSERT_TRUE(game->TapObject("Collect"));
     ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 200));
-    EXPECT_EQ(services::CountRecorded("Collect"), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::Collect), 1);
 }
 
 TEST_F(FinishScreenTest, ThePetShownFollowsTheGameIdAndOutOfRangeShowsNone) {
@@ -122,13 +122,13 @@ TEST_F(FinishScreenTest, TheEggCracksOnItsOwnEventBeforeTheCardShows) {
     ASSERT_TRUE(game->TapObject("EggCard"));
     EXPECT_EQ(fs->egg->animationName(), "open");
     game->StepSeconds(0.5f);  // the shell still shakes
-    EXPECT_EQ(services::CountRecorded("PlayEffect", fs->crack.get()), 0);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, fs->crack.get()), 0);
     EXPECT_FALSE(fs->rewardCard->activeSelf());
     game->StepSeconds(0.4f);  // past the rig's "crack"
-    EXPECT_EQ(services::CountRecorded("PlayEffect", fs->crack.get()), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, fs->crack.get()), 1);
     ASSERT_TRUE(game->StepUntil([&] { return fs->revealDone(); }, 400));
     EXPECT_TRUE(fs->rewardCard->activeSelf());
-    EXPECT_EQ(services::CountRecorded("PlayEffect", fs->crack.get()), 1) << "cracks once";
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, fs->crack.get()), 1) << "cracks once";
 }
 
 TEST_F(FinishScreenTest, APhotographedPetShowsItsPictureAndTheOthersTheirRigs) {

@@ -30,7 +30,7 @@ protected:
         // The launch scene first, then the one asked for on the command line.
         game->Step(4);
         ASSERT_TRUE(game->StepUntil([] { return cc() && cc()->runningRoutines() > 0; }, 30));
-        services::ClearRecorded();
+        testing_support::ClearCalls();
     }
 
     static TicTacToe::Controller* cc() { return TicTacToe::Cell::cc.get(); }

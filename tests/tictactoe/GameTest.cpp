@@ -28,8 +28,8 @@ TEST_F(TicTacToeGame, AWonGamePaysTheJackpotThenTheRewardAndRevealsTheFirstCard)
         game->Step();
     }
     ASSERT_FALSE(c->board.CompletedLines(X).empty()) << "the child won this seeded game";
-    ASSERT_TRUE(game->StepUntil([] { return services::CountRecorded("JackpotCollect") > 0; }, 200));
-    EXPECT_EQ(services::Recorded().back().text, "100");
+    ASSERT_TRUE(game->StepUntil([] { return testing_support::CountCalls(testing_support::Fn::JackpotCollect) > 0; }, 200));
+    EXPECT_EQ(testing_support::Calls().back().text, "100");
     // The stars fly into the counter and are credited as they land.
     EXPECT_TRUE(game->StepUntil([&] { return ManagerUser::UserInfo.starsAmount == before + 100; }, 200));
 
@@ -72,21 +72,21 @@ TEST_F(TicTacToeGame, ALostGameShowsTryAgainAndSavesNothing) {
     c->probability = 100;
     Preset({O, O, _, X, _, _, X, _, _});
     game->Step();
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     const int before = ManagerUser::UserInfo.starsAmount;
     TapSquare(8);  // does not block: the opponent completes its row
     ASSERT_TRUE(game->StepUntil([&] { return c->gameFinished; }, 200));
     EXPECT_FALSE(c->victory);
     EXPECT_FALSE(c->canPlay);
     EXPECT_TRUE(engine::Log::Contains("OnEndLevel 2"));
-    EXPECT_EQ(services::CountRecorded("DataSave"), 0);
-    EXPECT_EQ(services::CountRecorded("JackpotCollect"), 0);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::DataSave), 0);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::JackpotCollect), 0);
 
     // Touches do nothing now, not even the click.
-    int clicks = services::CountRecorded("PlayEffect");
+    int clicks = testing_support::CountCalls(testing_support::Fn::PlayEffect);
     ASSERT_TRUE(game->TapObject("Cell5"));
     EXPECT_EQ(c->board.cells[5], kEmpty);
-    EXPECT_EQ(services::CountRecorded("PlayEffect"), clicks);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect), clicks);
 
     ASSERT_TRUE(game->StepUntil([] { return FinishScreen::Current() != nullptr; }, 30));
     FinishScreen* fs = FinishScreen::Current();
@@ -97,7 +97,7 @@ TEST_F(TicTacToeGame, ALostGameShowsTryAgainAndSavesNothing) {
     EXPECT_FALSE(fs->eggCard->activeSelf());
     EXPECT_EQ(ManagerUser::UserInfo.starsAmount, before);
     EXPECT_EQ(ManagerUser::UserInfo.cardsUnlocked, 0);
-    EXPECT_EQ(services::CountRecorded("Collect"), 0);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::Collect), 0);
 }
 
 TEST_F(TicTacToeGame, DrawsDealFreshBoardsAndTheLastOneWinsWithoutTheJackpot) {
@@ -131,7 +131,7 @@ TEST_F(TicTacToeGame, DrawsDealFreshBoardsAndTheLastOneWinsWithoutTheJackpot) {
     }
     EXPECT_TRUE(c->gameFinished);
     EXPECT_TRUE(c->victory);
-    EXPECT_EQ(services::CountRecorded("JackpotCollect"), 0);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::JackpotCollect), 0);
     ASSERT_TRUE(game->StepUntil([] { return FinishScreen::Current() != nullptr; }, 30));
 }
 
@@ -142,7 +142,7 @@ TEST_F(TicTacToeGame, OneMoveCompletingTwoLinesRecoloursBothAndCheersOnce) {
     Preset({_, X, X, X, O, O, X, O, _});
     TapSquare(0);
     EXPECT_FALSE(c->canPlay);
-    EXPECT_EQ(services::CountRecorded("PlayEffect", yeah.get()), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, yeah.get()), 1);
     game->StepSeconds(1.6f);
     for (int sq : {0, 1, 2, 3, 6}) EXPECT_EQ(c->spriteCells[size_t(sq)]->color, c->winner) << sq;
     for (int sq : {4, 5, 7}) EXPECT_EQ(c->spriteCells[size_t(sq)]->color, c->pieces) << sq;
@@ -158,7 +158,7 @@ TEST_F(TicTacToeGame, TheOpponentAnswersHalfASecondLaterAndTouchesMeanwhilePlace
     EXPECT_FALSE(hand->gameObject().activeSelf()) << "the first touch hides it";
     EXPECT_TRUE(c->enemyTurn);
     ASSERT_TRUE(game->TapObject("Cell0"));  // during the opponent's pause
-    EXPECT_EQ(services::CountRecorded("PlayEffect", click.get()), 2);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, click.get()), 2);
     int marks = 0;
     for (int cell : c->board.cells) marks += cell != kEmpty;
     EXPECT_EQ(marks, 1);

@@ -57,7 +57,7 @@ TEST_F(OverlayGame, SecondTapDuringASlideIsRejected) {
     EXPECT_TRUE(D().isOpened());
     EXPECT_EQ(PanelX(D()), OpenX(D()));
     EXPECT_EQ(ButtonsAlpha(D()), 1.f);
-    EXPECT_EQ(services::CountRecorded("PlayEffect", Main::Instance()->clickButtonMenu.get()), 1);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, Main::Instance()->clickButtonMenu.get()), 1);
 }
 
 TEST_F(OverlayGame, ClosingHidesTheButtonsByHalfTheSlide) {
@@ -103,13 +103,13 @@ TEST_F(OverlayGame, PanelKeepsItsStateWhileHidden) {
 
 TEST_F(OverlayGame, MusicButtonTogglesTheSpriteAndLeavesTheProfile) {
     const bool mutedBefore = ManagerUser::UserInfo.Muted;
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     D().CallbackSound();
     EXPECT_EQ(overlayui::GetSprite(D().soundButtonimage.get()), D().musicOffSprite);
     D().CallbackSound();
     EXPECT_EQ(overlayui::GetSprite(D().soundButtonimage.get()), D().musicOnSprite);
-    EXPECT_EQ(services::CountRecorded("SoundMute"), 2);
-    EXPECT_EQ(services::CountRecorded("DataSave"), 0);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::SoundMute), 2);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::DataSave), 0);
     EXPECT_EQ(ManagerUser::UserInfo.Muted, mutedBefore);
 }
 
@@ -117,20 +117,20 @@ TEST_F(OverlayGame, LanguageAndBackClicksReachTheRoot) {
     std::vector<Desplegable*> language, back;
     Desplegable::ClickLanguage.Add([&](Desplegable* d) { language.push_back(d); });
     Desplegable::ClickBack.Add([&](Desplegable* d) { back.push_back(d); });
-    services::ClearRecorded();
+    testing_support::ClearCalls();
     D().CallbackLanguage();
     EXPECT_EQ(language, std::vector<Desplegable*>{&D()});
-    EXPECT_EQ(services::CountRecorded("LoadAdditiveMerge"), 1) << "the root opens the language screen";
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::LoadAdditiveMerge), 1) << "the root opens the language screen";
     D().CallbackBack();
     EXPECT_EQ(back, std::vector<Desplegable*>{&D()});
-    EXPECT_EQ(services::CountRecorded("TransitionLoad"), 1) << "the root goes back to the hub";
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::TransitionLoad), 1) << "the root goes back to the hub";
     // With nobody listening, a click only clicks.
     Desplegable::ClickLanguage.Clear();
     Desplegable::ClickBack.Clear();
     D().CallbackLanguage();
     D().CallbackBack();
     // Four clicks of the drop-down and the root's own on its way back.
-    EXPECT_EQ(services::CountRecorded("PlayEffect", Main::Instance()->clickButtonMenu.get()), 5);
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::PlayEffect, Main::Instance()->clickButtonMenu.get()), 5);
 }
 
 TEST_F(OverlayGame, LanguageChangeWritesTheCodeOnTheButton) {

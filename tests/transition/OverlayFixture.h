@@ -7,12 +7,13 @@
 #include <string>
 
 #include "core/main/Main.h"
-#include "core/main/MainSetup.h"
+#include "game/MainSetup.h"
 #include "core/main/Services.h"
 #include "core/profile/ManagerUser.h"
 #include "core/scenes/Fade.h"
 #include "core/scenes/ManagerScenes.h"
 #include "core/scenes/OverlayScenes.h"
+#include "game/GameRegistry.h"
 #include "core/scenes/OverlayUi.h"
 #include "core/scenes/Transition.h"
 #include "engine/io/Log.h"
@@ -27,7 +28,7 @@ protected:
 
     void SetUp() override {
         engine::Log::SetEcho(false);
-        services::ClearRecorded();
+        testing_support::ClearCalls();
         SingletonState::ResetForTests();
         ManagerScenes::Reset();
         Transition::Reset();

@@ -128,7 +128,7 @@ TEST_F(OverlayGame, DoubleBackTapMakesOneTransition) {
     ASSERT_TRUE(h->StepUntil([] { return !Transition::IsRunning(); }, 300));
     h->Step();
 
-    EXPECT_EQ(services::CountRecorded("TransitionLoad"), 3) << "each tap reaches the root";
+    EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::TransitionLoad), 3) << "each tap reaches the root";
     EXPECT_EQ(Log::Count("Transition: Start"), 1);
     EXPECT_EQ(loads.single["Menu"], 1);
     EXPECT_EQ(ManagerScenes::activeScene, "Menu");

@@ -326,13 +326,36 @@ int main(int argc, char** argv) {
         if (a == "--only" && i + 1 < argc) only = argv[++i];
         else if (a == "--stats") stats = true;
     }
+    // One recipe file, or a folder of them (every .json in it, by name) whose sounds are merged.
+    std::vector<fs::path> files;
+    if (fs::is_directory(argv[1])) {
+        for (auto& e : fs::directory_iterator(argv[1]))
+            if (e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+    } else {
+        files.push_back(argv[1]);
+    }
     json doc;
-    try {
-        std::ifstream f(argv[1]);
-        doc = json::parse(f);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], e.what());
-        return 1;
+    for (const fs::path& path : files) {
+        json part;
+        try {
+            std::ifstream f(path);
+            part = json::parse(f);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", path.string().c_str(), e.what());
+            return 1;
+        }
+        if (doc.is_null()) {
+            doc = part;
+            continue;
+        }
+        for (auto& [name, recipe] : part.at("sounds").items()) {
+            if (doc["sounds"].contains(name)) {
+                std::fprintf(stderr, "%s: the sound %s is defined twice\n", path.string().c_str(), name.c_str());
+                return 1;
+            }
+            doc["sounds"][name] = recipe;
+        }
     }
     gRate = doc.value("rate", 44100);
     fs::path dir = fs::path(argv[2]) / "Sounds";

@@ -1,4 +1,4 @@
-#include "core/main/MainSetup.h"
+#include "game/MainSetup.h"
 
 #include "core/main/Main.h"
 #include "core/main/Services.h"
