@@ -69,6 +69,8 @@ void Build(engine::Scene) {
 
     engine::Canvas* canvas = ui::CreateCanvas("DailyRewardCanvas", kCanvasOrder, &root->transform());
     Transform* c = &canvas->transform();
+    canvas->gameObject().SetActive(false);
+    dr->screen = engine::Ref<engine::GameObject>(&canvas->gameObject());
     auto* tint = ui::CreateImage("DailyTint", c, {1334, 750}, {}, "", engine::Color::Hex(0x3b2a4a, 0.55f));
     tint->rectTransform()->Stretch();
 

@@ -78,6 +78,7 @@ void DailyRewards::CheckStreak() {
         canClaimReward = true;
         // The profile keeps its streak until the tap: leaving now leaves today's gift waiting.
         currStreak = user.currStreak;
+        if (auto* on = screen.get()) on->SetActive(true);
         PrepareButtons();
         services::PlayEffect(appear);
     } else {

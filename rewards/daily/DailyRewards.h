@@ -50,6 +50,9 @@ public:
     float time = 0;
     engine::Ref<engine::Text> activeCounter;
     float hour = 0, minute = 0, second = 0, totalSeconds = 0;
+    /// Everything on screen; shown only when there is a gift to claim, so a visit that closes at once
+    /// never covers the hub, not even for the frame it takes.
+    engine::Ref<engine::GameObject> screen;
     /// The "open it" caption, hidden once the gift is open.
     engine::Ref<engine::GameObject> hint;
     /// Played when the panel opens with a gift to claim.
