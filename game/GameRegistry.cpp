@@ -16,6 +16,7 @@
 #include "shell/hub/MenuControler.h"
 #include "shell/dropdown/Desplegable.h"
 #include "rewards/HubLink.h"
+#include "rewards/collection/EggCollection.h"
 #include "rewards/daily/DailyRewards.h"
 
 namespace scenes {
@@ -67,6 +68,7 @@ void RegisterScenes() {
     RegisterFinishScreen();
     LinkRewardsToHub();
     RegisterDailyReward();
+    RegisterEggCollection();
 }
 
 }  // namespace game
