@@ -16,6 +16,7 @@
 #include "shell/hub/MenuControler.h"
 #include "shell/dropdown/Desplegable.h"
 #include "rewards/HubLink.h"
+#include "rewards/collection/Collection.h"
 #include "rewards/collection/EggCollection.h"
 #include "rewards/daily/DailyRewards.h"
 
@@ -69,6 +70,7 @@ void RegisterScenes() {
     LinkRewardsToHub();
     RegisterDailyReward();
     RegisterEggCollection();
+    RegisterCards();
 }
 
 }  // namespace game

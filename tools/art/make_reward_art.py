@@ -248,8 +248,17 @@ def main():
     write("album_spot.svg", 200, 260,
           '<rect x="6" y="6" width="188" height="248" rx="22" fill="#f6e3c4" stroke="#d8b27a" stroke-width="6" stroke-dasharray="16 10"/>'
           '<path d="M100 92 l12 26 28 3 -21 19 6 28 -25 -14 -25 14 6 -28 -21 -19 28 -3 Z" fill="#ead0a4"/>')
-    write("collection_frame.svg", 170, 170,
-          f'<rect x="5" y="5" width="160" height="160" rx="28" fill="#ffffff" fill-opacity="0.85" stroke="{PLUM}" stroke-width="5"/>')
+    # The hub's button to a world's collection: a round teal button with a treasure chest.
+    write("btn_collection.svg", 128, 128,
+          '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7fe3d2"/>'
+          '<stop offset="1" stop-color="#00b3a3"/></linearGradient></defs>'
+          f'<circle cx="80" cy="86" r="70" fill="#00897d" stroke="{PLUM}" stroke-width="6"/>'
+          f'<circle cx="80" cy="78" r="70" fill="url(#g)" stroke="{PLUM}" stroke-width="6"/>'
+          '<ellipse cx="80" cy="38" rx="44" ry="16" fill="#fff" opacity="0.35"/>'
+          f'<rect x="40" y="74" width="80" height="44" rx="8" fill="#ed8b00" stroke="{PLUM}" stroke-width="5"/>'
+          f'<path d="M40 78 Q40 50 80 50 Q120 50 120 78 Z" fill="#f4da40" stroke="{PLUM}" stroke-width="5" stroke-linejoin="round"/>'
+          f'<rect x="72" y="70" width="16" height="20" rx="4" fill="#fff3a8" stroke="{PLUM}" stroke-width="4"/>',
+          "0 0 160 160")
 
 
 if __name__ == "__main__":
