@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
+#include "game/Drivers.h"
 #include "game/GameRegistry.h"
 
 int main(int argc, char** argv) {
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
         // A bad script is a usage error like a bad option.
         return error.rfind("script line", 0) == 0 ? 2 : 1;
     }
+    game::InstallDrivers(app);
     return app.Run();
 }

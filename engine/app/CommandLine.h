@@ -19,6 +19,10 @@ struct AppOptions {
     std::string screenshot;
     std::optional<uint64_t> seed;
     bool dumpProfile = false;
+    /// The game on screen plays itself (the game layer installs the player).
+    bool autoplay = false;
+    /// Seed of the random child (soak runs), when set.
+    std::optional<uint64_t> monkey;
     bool help = false;
 };
 
