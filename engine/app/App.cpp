@@ -294,7 +294,7 @@ void App::Frame(bool render) {
     float dt = kHeadlessStep;
     if (window_) {
         uint64_t now = SDL_GetTicks64();
-        dt = std::clamp((now - lastTicks_) / 1000.f, 0.001f, 0.1f);
+        dt = std::clamp(float(now - lastTicks_) / 1000.f, 0.001f, 0.1f);
         lastTicks_ = now;
     }
     world_->Step(dt, render || window_ ? context_.get() : nullptr);

@@ -20,7 +20,8 @@ const char* UsageText() {
            "  --seed N                  seed of the random source\n"
            "  --autoplay                the game on screen plays itself to a win, then ends\n"
            "  --monkey SEED             seeded random taps, drags and keys at a child's pace\n"
-           "  --dump-profile            print the profile as JSON and exit\n";
+           "  --dump-profile            print the profile as JSON and exit\n"
+           "  --list-scenes             print the registered scenes, one a line, and exit\n";
 }
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
@@ -39,6 +40,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         else if (a == "--dump-profile") o.dumpProfile = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--list-scenes") o.listScenes = true;
         else if (a == "--monkey") {
             if (const char* v = need(i, a)) {
                 uint64_t n = 0;
