@@ -223,7 +223,7 @@ void Sweet(Controller& c, engine::Transform* root) {
     s.bursts = {{0.f, 26}};
     s.startLifetime = {0.6f, 1.1f};
     s.startSpeed = {1.2f, 2.6f};
-    s.startSize = {0.3f, 0.55f};
+    s.startSize = {0.45f, 0.8f};
     s.startRotation = {0.f, 360.f};
     s.gravityModifier = 0.15f;
     s.shape = engine::ParticleShape::Circle;
