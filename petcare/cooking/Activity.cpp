@@ -4,7 +4,6 @@
 
 #include "core/activity/Activity.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/SceneManager.h"
 #include "petcare/cooking/Controller.h"
 
 namespace Cook {
@@ -15,10 +14,8 @@ activity::StrategyFactory Autoplay() {
         // The plan, one entry a step: what to tap next once the kitchen is ready for it.
         return [step = 0, drops = 0](activity::Player& p) mutable {
             Controller* c = ToppingCreation::cc.get();
-            if (step == 10) {
-                if (engine::SceneManager::GetActiveScene().name() == "Menu") return p.Finish();
-                return p.Wait(10);
-            }
+            // Home is tapped: the round is over; the driver sees the room close.
+            if (step == 10) return p.Finish();
             // The kitchen opens on the chooser; a decoration still fading holds the tabs.
             if (!c || c->inAnimation || (step == 0 && c->currState != States::Type)) return p.Wait(10);
             bool tapped = false;
