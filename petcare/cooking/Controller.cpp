@@ -86,6 +86,9 @@ void Controller::Start2() {
             if (auto* b = dynamicParent->transform().GetChild(i)->gameObject().GetComponent<SelectableItems>())
                 selectablesBut_.push_back(b);
     if (auto* m = Main::Instance()) m->StarsCoud(true);
+    // A plain donut waits on the plate, so that a step tab pressed before any choice has a sweet to
+    // work on.
+    if (!donutsSprites.empty()) SetBase(donutsSprites[0], 0);
     StartRoutine(FirstState());
     spriteOrder = 5;
 }

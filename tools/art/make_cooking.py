@@ -374,6 +374,14 @@ def sparkle_sheet():
     write("sparkles", svg(448, 192, body))
 
 
+def home_button():
+    body = ('<circle cx="64" cy="64" r="56" fill="url(#g)" %s/>'
+            '<path d="M30 36 Q46 20 68 18" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="0.55"/>'
+            '<path d="M64 30 L100 60 L90 60 L90 94 L38 94 L38 60 L28 60 Z" fill="#ffffff" %s/>'
+            '<rect x="56" y="70" width="16" height="24" rx="4" fill="#ff7fb6" %s/>' % (S(6), S(5), S(4)))
+    write("btn_home", svg(128, 128, body, radial("g", "#b8f07f", "#009639")))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i in range(5):
@@ -388,6 +396,7 @@ def main():
     panels()
     tabs()
     sparkle_sheet()
+    home_button()
 
 
 if __name__ == "__main__":
