@@ -118,6 +118,19 @@ TEST_F(Kitchen, ACoatingIsPaidOnceAtItsPriceAndOneStarShortBuysNothing) {
     }
 }
 
+TEST_F(Kitchen, AnAdvertCoatingShowsNoBadgeAndStaysHeldBack) {
+    Tap("KindDonut");
+    Tap("TabCandy");
+    SelectableItems* advert = cc()->buttons()[7];  // -1 in the shipped list
+    EXPECT_FALSE(advert->adBadge()->activeSelf());
+    EXPECT_FALSE(advert->priceTag()->activeSelf());
+    Tap("Item7");
+    EXPECT_TRUE(engine::Log::Contains("Rewarded not loaded"));
+    EXPECT_GE(ts::CountCalls(ts::Fn::FadeTo), 1);
+    EXPECT_EQ(cc()->currCandy(), -1);
+    EXPECT_EQ(OnDisk("CandyFood")->Price(1, 7), -1);
+}
+
 TEST_F(Kitchen, TheSweetTakesToppingsOnlyInTheToppingStep) {
     Tap("KindMacaron");
     for (const char* tab : {"TabCandy", "TabDecoration"}) {
