@@ -134,11 +134,15 @@ void Controller::ShowPictures(const Sprites& sprites, int tab) {
                 if (auto* image = child.GetComponent<engine::Image>()) image->sprite = sprites[size_t(i)];
         }
     }
-    if (connector && staticPanel)
-        if (auto* mark = staticPanel->transform().GetChild(tab)) {
-            engine::Vec3 p = connector->transform().localPosition();
-            connector->transform().SetLocalPosition({p.x, mark->localPosition().y, 0});
-        }
+    MoveConnector(tab);
+}
+
+void Controller::MoveConnector(int tab) {
+    if (!connector || !staticPanel) return;
+    if (auto* mark = staticPanel->transform().GetChild(tab)) {
+        engine::Vec3 p = connector->transform().localPosition();
+        connector->transform().SetLocalPosition({p.x, mark->localPosition().y, 0});
+    }
 }
 
 void Controller::ShowPrices(int tab, const JsonItems& list) {
@@ -186,11 +190,7 @@ void Controller::ChangeState(int state) {
             break;
         case States::Type:
             ShowPanel(false);
-            if (connector && staticPanel)
-                if (auto* mark = staticPanel->transform().GetChild(0)) {
-                    engine::Vec3 p = connector->transform().localPosition();
-                    connector->transform().SetLocalPosition({p.x, mark->localPosition().y, 0});
-                }
+            MoveConnector(0);
             break;
         case States::Food:
             break;
@@ -367,9 +367,8 @@ void DecorationCook::Start() {
 
 void DecorationCook::OnDisable() {
     // Hidden mid-fade (a new base): the fade ends with it, and the steps must not stay locked.
-    if (routine_.IsRunning() || (cc && cc->inAnimation)) {
+    if (routine_.IsRunning())
         if (auto* c = cc.get()) c->inAnimation = false;
-    }
     routine_ = {};
 }
 

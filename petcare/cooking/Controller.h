@@ -100,6 +100,7 @@ protected:
 private:
     engine::Routine FirstState();
     void ShowPictures(const Sprites& sprites, int tab);
+    void MoveConnector(int tab);
     void ShowPrices(int tab, const JsonItems& list);
     void ShowPanel(bool items);
     void SetCell(engine::Vec2 cell);
