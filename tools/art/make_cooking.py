@@ -154,9 +154,9 @@ def icing_ring(c):
 
 def glaze_cap(c):
     # A dome of glaze with three drips, centred in its own box (shared by macarons and ice creams).
-    return ('<path d="M70 190 Q70 88 180 84 Q290 88 290 190 Q288 214 272 206 Q262 240 246 206 Q230 218 214 208 '
+    return ('<path d="M70 190 Q72 102 180 98 Q288 102 290 190 Q288 214 272 206 Q262 240 246 206 Q230 218 214 208 '
             'Q200 250 180 210 Q160 222 144 208 Q128 236 112 206 Q96 214 88 204 Q72 214 70 190 Z" fill="url(#g)" %s/>'
-            '<path d="M108 130 Q130 104 168 100" fill="none" stroke="#fff" stroke-width="8" stroke-linecap="round" opacity="0.6"/>'
+            '<path d="M108 138 Q130 116 168 112" fill="none" stroke="#fff" stroke-width="8" stroke-linecap="round" opacity="0.6"/>'
             % S(5))
 
 
