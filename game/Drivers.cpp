@@ -85,8 +85,8 @@ public:
         if (done_) return;
         if (app_.InputPending()) return;
         if (FinishScreen* fs = FinishScreen::Current()) return FinishStep(*fs);
-        // A room that has said it is done is watched until it has been left, before the scene change
-        // would start a new strategy.
+        // A care room that said it is done ends the run once it has been left, before the scene it
+        // went to could start a strategy of its own.
         if (strategy_ && player_->finished) return CareDone();
         const std::string active = engine::SceneManager::GetActiveScene().name();
         if (active != scene_) Enter(active);
