@@ -93,6 +93,12 @@ void Controller::NewConnections() {
         rightButtons[b]->index = int(b);
     }
     SetRightCircles();
+    // Which plate holds each left picture's partner: enough to replay a board from a script.
+    std::string deal = "Bonding deal:";
+    for (size_t i = 0; i < LeftButtons.size(); ++i)
+        for (auto* r : rightButtons)
+            if (r->index == int(i)) deal += " " + r->gameObject().name;
+    engine::Log::Info(deal);
 }
 
 void Controller::SetRightCircles() {
