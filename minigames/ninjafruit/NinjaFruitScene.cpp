@@ -269,8 +269,12 @@ void BuildScene(engine::Scene) {
     for (int i = 0; i < kFruits; ++i) {
         const engine::Vec2 pos{-480.f + 160.f * float(i), 0};
         auto* button = ui::CreateButton("Fruit" + std::to_string(i), &row->transform(), {150, 190}, pos, Art("slot"));
-        auto* price = ui::CreateText("Price", &button->transform(), {110, 40}, {0, -65}, std::to_string(kPrices[i]), 32);
+        auto* price = ui::CreateText("Price", &button->transform(), {80, 40}, {14, -65}, std::to_string(kPrices[i]), 32);
         price->color = engine::Color::Hex(0x3b2a4a);
+        price->raycastTarget = false;
+        // The star beside the number says what the price is counted in; it goes with the price.
+        auto* star = ui::CreateImage("Star", &price->transform(), {34, 34}, {-52, 0}, "art/ui/star.svg");
+        star->raycastTarget = false;
         auto* mark = ui::CreateImage("Bought", &button->transform(), {56, 56}, {0, -65}, Art("check"));
         mark->raycastTarget = false;
         mark->gameObject().SetActive(false);
@@ -282,7 +286,10 @@ void BuildScene(engine::Scene) {
         shopping->add = AdEntryOfFruit(i) >= 0;
         shopping->ad = picture;
         shopping->click = button;
-        if (shopping->add) price->text = "";
+        if (shopping->add) {
+            price->text = "";
+            star->gameObject().SetActive(false);
+        }
         engine::Ref<FruitShopping> target(shopping);
         button->onClick.Add([target, i] {
             if (auto* s = target.get()) s->BuyFruid(i);
@@ -315,7 +322,7 @@ void BuildScene(engine::Scene) {
     bar->contentMask = fill;
     c->bar = bar;
     frame->gameObject().SetActive(false);
-    auto* points = ui::CreateText("Points", ct, {200, 80}, {400, 318}, "0", 56);
+    auto* points = ui::CreateText("Points", ct, {160, 80}, {-370, 318}, "0", 56);
     points->color = engine::Color::Hex(0x3b2a4a);
     points->raycastTarget = false;
     c->pointText = points;
