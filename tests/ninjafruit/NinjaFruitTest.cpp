@@ -143,4 +143,33 @@ TEST(NinjaFruitMixer, TheGlassIsHandedOverOnItsFirstEntryOnlyAndItsDragEndsThere
     EXPECT_TRUE(c->fase5->activeSelf());
 }
 
+TEST(NinjaFruitSlices, OneSpecialEffectShowsAtATime) {
+    auto game = Boot();
+    auto* c = cc();
+    engine::Transform& at = *c->point1;
+    auto showing = [] {
+        std::string s;
+        for (const char* name : {"PineappleStain", "Dragon", "CocoTree"})
+            if (engine::GameObject::Find(name)) s += std::string(s.empty() ? "" : " ") + name;
+        return s;
+    };
+    c->CutFruit(6, at, 0);
+    c->CutFruit(5, at, 0);
+    c->CutFruit(3, at, 0);
+    game->Step();
+    EXPECT_EQ(showing(), "PineappleStain");
+    game->StepSeconds(2.2f);
+    EXPECT_EQ(showing(), "");
+    c->CutFruit(5, at, 0);
+    c->CutFruit(6, at, 0);
+    game->Step();
+    EXPECT_EQ(showing(), "Dragon");
+    game->StepSeconds(2.2f);
+    c->CutFruit(3, at, 0);
+    c->CutFruit(6, at, 0);
+    game->Step();
+    EXPECT_EQ(showing(), "CocoTree");
+    EXPECT_EQ(c->fruitCount, 7);
+}
+
 }  // namespace
