@@ -338,7 +338,10 @@ void FruitShopping::Start() {
     if (transform().childCount() > 0)
         if (auto* label = transform().GetChild(0)->gameObject().GetComponent<engine::Text>()) {
             const std::string& s = label->text;
-            if (std::from_chars(s.data(), s.data() + s.size(), money).ec != std::errc{}) money = 0;
+            if (!s.empty() && std::from_chars(s.data(), s.data() + s.size(), money).ec != std::errc{}) {
+                engine::Log::Error("NinjaFruit: the price of fruit " + std::to_string(fruitId) + " is not a number: " + s);
+                money = 0;
+            }
         }
     if (!add) return;
     Controller* c = cc.get();
