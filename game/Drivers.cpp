@@ -85,10 +85,12 @@ public:
         if (done_) return;
         if (app_.InputPending()) return;
         if (FinishScreen* fs = FinishScreen::Current()) return FinishStep(*fs);
+        // A room that has said it is done is watched until it has been left, before the scene change
+        // would start a new strategy.
+        if (strategy_ && player_->finished) return CareDone();
         const std::string active = engine::SceneManager::GetActiveScene().name();
         if (active != scene_) Enter(active);
         if (!strategy_) return;
-        if (player_->finished) return CareDone();
         if (frame_ - start_ > kPatience) {
             app_.Fail("Autoplay: " + scene_ + " did not finish in " + std::to_string(kPatience) + " frames");
             done_ = true;

@@ -90,7 +90,8 @@ activity::StrategyFactory Autoplay() {
                 p.Wait(60);
                 return;
             case Step::Home:
-                p.Wait(60);
+                // A wait queued with the tap would outlast the curtain: rest first, then the tap alone.
+                if (p.Frame() - s->since < 60) return p.Wait(10);
                 if (!p.TapNamed("BackButton")) return p.Wait(10);
                 p.Finish();
                 return next(Step::Done);
