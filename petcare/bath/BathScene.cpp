@@ -148,6 +148,8 @@ void BuildRoom(bool bath) {
     auto* waterObj = Part("Water", &root->transform(), {kPet.x, bath ? -3.55f : -3.6f, 0});
     auto* water = waterObj->AddComponent<engine::SkeletonAnimation>("art/petcare/bath/water/skeleton.json", "idle");
     water->sortingOrder = 8;
+    // At the lake the water is the lake itself; the rising water is a bath's.
+    if (!bath) water->color = {1, 1, 1, 0};
     controller->waterAnim = water;
 
     engine::SpriteRenderer* lakeWater = nullptr;

@@ -275,11 +275,11 @@ engine::Routine Consumable::Use() {
     engine::Log::Info("Remove");
     lifeCount = life;
     const int left = list->UseUnit(usedId);
-    // The shelf refilled this object for another item while the unit ran out: the count is the
-    // profile's now, shown by the items that carry this id.
+    // The shelf may have refilled this object while the unit ran out: the count is the profile's
+    // now, shown by every item that carries this id.
     const bool same = generation_ == gen;
     for (auto& ref : list->consumables)
-        if (Consumable* c = ref.get(); c && c->id == usedId && c != this) {
+        if (Consumable* c = ref.get(); c && c->id == usedId && (c != this || !same)) {
             c->counter = left;
             c->SetAmmountText();
         }
