@@ -51,6 +51,8 @@ void CabinetController::OnDestroy() {
 void CabinetController::Start() {
     hasAD = ManagerAds::IsRewardedVideoReady();
     if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::INVISIBLE);
+    // A shop shows what there is to spend.
+    if (auto* m = Main::Instance()) m->StarsCoud(true);
     pager_.pages = cabinets;
     pager_.spacing = spacing;
 }
