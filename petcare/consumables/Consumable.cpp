@@ -145,6 +145,12 @@ engine::Routine Consumable::Move(float distance, bool isRight, float time, int o
         transform().SetLocalPosition({x1, 0, 0});
         // Only the window's own slots take a press: the object waiting at -1 is hidden.
         canPick = x1 > -distance / 2 && x1 < distance * (float(ConsumablesList::kSlots) - 0.5f);
+        // Whatever stands in the window is shown, even when it slid in past switched-off detectors.
+        if (canPick)
+            if (auto* a = anim(); a && a->IsInState("BathOut")) {
+                a->Play("BathIn");
+                if (auto* label = badge()) label->gameObject().SetActive(true);
+            }
     }
     initialPos = transform().localPosition();
     isMooving_ = false;

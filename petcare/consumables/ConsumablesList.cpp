@@ -166,7 +166,9 @@ void ConsumablesList::SetDetectors(bool on) {
 
 engine::Routine ConsumablesList::DetectorsNextFrame() {
     co_await engine::NextFrame{};
-    SetDetectors(consumables.size() > size_t(kSlots));
+    // On even for a ring that is closing: the objects sliding in must meet them. The arrow routine
+    // switches them off once the ring has gone.
+    SetDetectors(true);
 }
 
 void ConsumablesList::LateralMove(bool isRight) {

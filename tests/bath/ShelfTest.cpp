@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BathFixture.h"
+#include "engine/anim/Animator.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST_P(ShelfLayouts, TheRingHoldsOneObjectPerPlaceAndTheWindowShowsDistinctPicka
         const bool inWindow = place >= 0 && place < Consumable::ConsumablesList::kSlots;
         EXPECT_EQ(r->canPick, inWindow) << c.name << " at " << place;
         if (inWindow) windowIds.insert(r->id);
+        if (inWindow) EXPECT_FALSE(r->anim()->IsInState("BathOut")) << c.name << " at " << place;
     }
     // Every place taken once: -1 .. n-2 for a ring, the slots from 0 otherwise.
     EXPECT_EQ(places.size(), c.objects) << c.name;
@@ -110,6 +112,8 @@ TEST_F(BathRoom, UsingUpAnItemOnAScrolledRingClosesTheGapAndKeepsTheSlots) {
     std::set<long> places;
     for (auto& r : l->consumables) places.insert(std::lround(r->transform().localPosition().x / l->separation));
     EXPECT_EQ(places, (std::set<long>{-1, 0, 1, 2, 3, 4}));
+    for (auto& r : l->consumables)
+        if (r->canPick) EXPECT_FALSE(r->anim()->IsInState("BathOut"));
     for (auto& slot : l->consumablesObj) EXPECT_NE(slot.get(), nullptr);
     // A cabinet's close refills from the slots again.
     l->ClearList();
@@ -117,6 +121,32 @@ TEST_F(BathRoom, UsingUpAnItemOnAScrolledRingClosesTheGapAndKeepsTheSlots) {
     game->Step(40);
     EXPECT_EQ(l->consumables.size(), 6u);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(l->consumables[size_t(k)].get(), l->consumablesObj[size_t(k)].get());
+}
+
+// Five kinds scrolled once: the ball in the first slot dissolves, the ring closes to four and
+// every item in the window shows, the last one sliding in past the window's edge.
+TEST_F(BathRoom, AFiveKindRingClosesToFourVisibleItemsAfterItsBall) {
+    Boot();
+    Stock({{0, 2}, {1, 2}, {7, 2}, {8, 2}, {14, 1}});
+    ASSERT_TRUE(game->TapObject("ShelfRight"));
+    game->Step(45);
+    Consumable::Consumable* ball = Item(14);
+    ASSERT_NE(ball, nullptr);
+    game->app().QueuePath({Ref(ball->transform().position()), Pet()}, 10);
+    game->Step(14);
+    ASSERT_TRUE(game->StepUntil([] { return !list()->usingBall; }, 600));
+    game->Step(60);
+    auto* l = list();
+    ASSERT_EQ(l->consumables.size(), 4u);
+    EXPECT_FALSE(l->hasClone);
+    EXPECT_FALSE(l->rightArrow->activeSelf());
+    std::set<int> ids;
+    for (auto& r : l->consumables) {
+        EXPECT_TRUE(r->canPick);
+        EXPECT_FALSE(r->anim()->IsInState("BathOut")) << r->id;
+        ids.insert(r->id);
+    }
+    EXPECT_EQ(ids, (std::set<int>{0, 1, 7, 8}));
 }
 
 // A bath ball dissolves while the child buys another of its kind: the purchase stays, and the
