@@ -378,6 +378,8 @@ def cupboard(top, deep, trim):
 def cabinets():
     write("cabinet", "cupboard_bath.svg", cupboard("#9bcbeb", "#407ec9", "#ffd1e6"))
     write("cabinet", "cupboard_lake.svg", cupboard("#7fdc5a", "#009639", "#f4da40"))
+    # The feeding room's refrigerator uses the same cabinet.
+    write("cabinet", "cupboard_fridge.svg", cupboard("#ffffff", "#9bcbeb", "#40c1ac"))
     write("cabinet", "dim.svg", svg(1334, 750, '<rect width="1334" height="750" fill="#041e42"/>'))
     write("cabinet", "page_window.svg", svg(880, 540, '<rect width="880" height="540" rx="26" fill="#000000"/>'))
     defs = linear("w", "#f6c27a", "#c9803e")
