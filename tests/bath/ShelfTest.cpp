@@ -42,15 +42,19 @@ TEST_P(ShelfLayouts, TheRingHoldsOneObjectPerPlaceAndTheWindowShowsDistinctPicka
         places.insert(place);
         const bool inWindow = place >= 0 && place < Consumable::ConsumablesList::kSlots;
         EXPECT_EQ(r->canPick, inWindow) << c.name << " at " << place;
-        if (inWindow) windowIds.insert(r->id);
-        if (inWindow) EXPECT_FALSE(r->anim()->IsInState("BathOut")) << c.name << " at " << place;
+        if (inWindow) {
+            windowIds.insert(r->id);
+            EXPECT_FALSE(r->anim()->IsInState("BathOut")) << c.name << " at " << place;
+        }
     }
     // Every place taken once: -1 .. n-2 for a ring, the slots from 0 otherwise.
     EXPECT_EQ(places.size(), c.objects) << c.name;
     EXPECT_EQ(*places.begin(), c.objects > 4 ? -1 : 0) << c.name;
     EXPECT_EQ(windowIds.size(), std::min<size_t>(c.ids.size(), 4)) << c.name;
     // Remaining slots of a short shelf open the cabinet.
-    if (c.ids.size() < 4) EXPECT_EQ(l->consumablesObj[c.ids.size()]->type, BathTypes::None);
+    if (c.ids.size() < 4) {
+        EXPECT_EQ(l->consumablesObj[c.ids.size()]->type, BathTypes::None);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShelfLayouts,
@@ -113,7 +117,9 @@ TEST_F(BathRoom, UsingUpAnItemOnAScrolledRingClosesTheGapAndKeepsTheSlots) {
     for (auto& r : l->consumables) places.insert(std::lround(r->transform().localPosition().x / l->separation));
     EXPECT_EQ(places, (std::set<long>{-1, 0, 1, 2, 3, 4}));
     for (auto& r : l->consumables)
-        if (r->canPick) EXPECT_FALSE(r->anim()->IsInState("BathOut"));
+        if (r->canPick) {
+            EXPECT_FALSE(r->anim()->IsInState("BathOut"));
+        }
     for (auto& slot : l->consumablesObj) EXPECT_NE(slot.get(), nullptr);
     // A cabinet's close refills from the slots again.
     l->ClearList();
