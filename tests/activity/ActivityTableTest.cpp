@@ -25,11 +25,12 @@ TEST(ActivityTable, EveryEntryNamesAScenePictureLabelAndPlaceOnTheHub) {
     for (const auto& d : all) {
         SCOPED_TRACE(d.scene);
         EXPECT_TRUE(scenes.insert(d.scene).second) << "one entry per scene";
+        EXPECT_EQ(engine::SceneManager::HasScene(d.scene), bool(d.build)) << "built scenes, and only those, are registered";
+        // Scenes an activity opens over itself (a cabinet) have no button of their own.
+        if (d.world == MoonpuffWorld::None) continue;
         EXPECT_TRUE(gameNames.insert(d.gameName).second) << "one entry per gameName";
         EXPECT_TRUE(engine::resources::Find(d.icon)) << d.icon;
         for (const auto& t : Labels::Translations(d.label)) EXPECT_FALSE(t.Text.empty()) << d.label << " " << t.Language;
-        EXPECT_EQ(engine::SceneManager::HasScene(d.scene), bool(d.build)) << "built scenes, and only those, are registered";
-        if (d.world == MoonpuffWorld::None) continue;
         // A hub page has two columns of three buttons.
         EXPECT_TRUE(d.order >= 0 && d.order < 6) << d.order;
         EXPECT_TRUE(slots[d.world].insert(d.order).second) << "one button per place";
@@ -40,6 +41,7 @@ TEST(ActivityTable, EveryEntryNamesAScenePictureLabelAndPlaceOnTheHub) {
     // Hub order: by world, then by place.
     for (size_t i = 1; i < all.size(); ++i) {
         const auto &a = all[i - 1], &b = all[i];
+        if (a.world == MoonpuffWorld::None) continue;
         EXPECT_TRUE(int(a.world) < int(b.world) || (a.world == b.world && a.order < b.order)) << a.scene << " " << b.scene;
     }
     EXPECT_TRUE(activity::Find("Tic-Tac-Toe") && activity::Find("Tic-Tac-Toe")->build);
