@@ -1,5 +1,7 @@
-// The activity table's entries of this folder.
+// Hairdressing in the activity table, and how it plays itself: a new style, a colour sprayed over the
+// wig, a decoration, then home.
 #include "core/activity/Activity.h"
+#include "petcare/hairdressing/Controller.h"
 
 MOONPUFFS_ACTIVITIES(hairdressing) {
     activity::Register({
@@ -13,6 +15,7 @@ MOONPUFFS_ACTIVITIES(hairdressing) {
         .gameName = "Hairdressing",
         .music = "Sounds/music_care",
         .instruction = "hair_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = HairDressing::BuildScene,
+        .artFolders = {"art/petcare/hairdressing"},
     });
 }
