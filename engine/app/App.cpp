@@ -156,6 +156,48 @@ void App::PointerMove(Vec2 p) { Input::FeedPointerMove(p); }
 void App::PointerDown(Vec2 p) { Input::FeedPointerMove(p); Input::FeedButton(0, true); }
 void App::PointerUp(Vec2 p) { Input::FeedPointerMove(p); Input::FeedButton(0, false); }
 
+long App::NextFrame() const { return Time::frameCount() + 1; }
+
+void App::QueueTap(Vec2 p) { QueueHold(p, 1); }
+
+void App::QueueHold(Vec2 p, int frames) {
+    long at = NextFrame();
+    frames = std::max(frames, 1);
+    pendingInput_.push_back({at, [this, p] { PointerDown(p); }});
+    pendingInput_.push_back({at + frames, [this, p] { PointerUp(p); }});
+    busyUntil_ = std::max(busyUntil_, at + frames);
+}
+
+void App::QueueDrag(Vec2 from, Vec2 to, int frames) { QueuePath({from, to}, std::max(frames, 1)); }
+
+void App::QueuePath(const std::vector<Vec2>& points, int framesPerPoint) {
+    if (points.empty()) return;
+    long at = NextFrame();
+    framesPerPoint = std::max(framesPerPoint, 1);
+    pendingInput_.push_back({at, [this, p = points.front()] { PointerDown(p); }});
+    long f = at;
+    for (size_t k = 1; k < points.size(); ++k) {
+        for (int i = 1; i <= framesPerPoint; ++i) {
+            Vec2 p = points[k - 1] + (points[k] - points[k - 1]) * (float(i) / float(framesPerPoint));
+            pendingInput_.push_back({f + i, [p] { Input::FeedPointerMove(p); }});
+        }
+        f += framesPerPoint;
+    }
+    pendingInput_.push_back({f + 1, [this, p = points.back()] { PointerUp(p); }});
+    busyUntil_ = std::max(busyUntil_, f + 1);
+}
+
+void App::QueueKey(Key key) {
+    long at = NextFrame();
+    pendingInput_.push_back({at, [key] { Input::FeedKey(key, true); }});
+    pendingInput_.push_back({at + 1, [key] { Input::FeedKey(key, false); }});
+    busyUntil_ = std::max(busyUntil_, at + 1);
+}
+
+void App::QueueWait(int frames) { busyUntil_ = std::max(busyUntil_, NextFrame() + std::max(frames, 0)); }
+
+bool App::InputPending() const { return !pendingInput_.empty() || busyUntil_ >= NextFrame(); }
+
 void App::FeedScript(long frame) {
     for (auto& line : script_) {
         if (line.frame != frame) continue;
@@ -235,8 +277,9 @@ void App::PumpWindowEvents() {
 }
 
 void App::Frame(bool render) {
-    long next = Time::frameCount() + 1;
+    long next = NextFrame();
     if (window_) PumpWindowEvents();
+    if (driver_) driver_(next);
     // Input scheduled for this frame, in the order it was scheduled.
     std::vector<std::function<void()>> due;
     std::erase_if(pendingInput_, [&](Pending& p) {
@@ -251,7 +294,7 @@ void App::Frame(bool render) {
     float dt = kHeadlessStep;
     if (window_) {
         uint64_t now = SDL_GetTicks64();
-        dt = std::clamp((now - lastTicks_) / 1000.f, 0.001f, 0.1f);
+        dt = std::clamp(float(now - lastTicks_) / 1000.f, 0.001f, 0.1f);
         lastTicks_ = now;
     }
     world_->Step(dt, render || window_ ? context_.get() : nullptr);
