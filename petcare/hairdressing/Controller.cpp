@@ -24,9 +24,7 @@
 #include "shell/dropdown/Desplegable.h"
 #include "shell/hub/MoonpuffCapture.h"
 
-#ifdef MOONPUFFS_SALON_ITEMS
 #include "petcare/items/SelectableItems.h"
-#endif
 
 namespace HairDressing {
 namespace {
@@ -52,14 +50,12 @@ void Controller::OnDestroy() {
 void Controller::Start2() {
     rewardTimerCount = wowTimerCount = 0;
     canReward = canWow = false;
-#ifdef MOONPUFFS_SALON_ITEMS
     const std::string scene = ActiveSceneName();
     items = JsonItems::Open(scene, "Items" + scene);
     sprayItems = JsonItems::Open("Sprays", "ItemsSprays");
     selectablesBut.clear();
     if (auto* panel = dynamicParent.get())
         selectablesBut = panel->gameObject().GetComponentsInChildren<SelectableItems>(true);
-#endif
     StartRoutine(FirstTab());
 }
 
@@ -151,13 +147,11 @@ void Controller::ChangeState(int state) {
 }
 
 void Controller::RefreshPrices() {
-#ifdef MOONPUFFS_SALON_ITEMS
     for (SelectableItems* b : selectablesBut) {
         if (!b || !b->gameObject().activeSelf()) continue;
         if (currState == States::Paint) b->SetItems(hairID_, sprayItems);
         else b->SetItems(int(currState), items);
     }
-#endif
 }
 
 void Controller::SetActiveChilds(const std::vector<engine::SpritePtr>& sprites, float posY) {
@@ -185,14 +179,10 @@ void Controller::SetActiveChilds(const std::vector<engine::SpritePtr>& sprites, 
 }
 
 bool Controller::Pick(int index) {
-#ifdef MOONPUFFS_SALON_ITEMS
     if (index < 0 || index >= int(selectablesBut.size()) || !selectablesBut[size_t(index)]) return false;
     SelectableItems* b = selectablesBut[size_t(index)];
     if (currState == States::Paint) return b->PickItems(hairID_, sprayItems, "Sprays");
     return b->PickItems(int(currState), items, ActiveSceneName());
-#else
-    return index >= 0;
-#endif
 }
 
 void Controller::ChangeItem(int index) {

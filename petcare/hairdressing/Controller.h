@@ -14,10 +14,7 @@
 #include "engine/render/Gradient.h"
 #include "engine/render/Sprite.h"
 
-#if __has_include("petcare/items/JsonItems.h")
 #include "petcare/items/JsonItems.h"
-#define MOONPUFFS_SALON_ITEMS 1
-#endif
 
 namespace engine {
 class Camera;
@@ -114,11 +111,9 @@ private:
 
     int hairID_ = 0;
     bool leaving_ = false;
-    std::vector<engine::Ref<engine::GameObject>> buttons_;
-#ifdef MOONPUFFS_SALON_ITEMS
+    /// The scene's list (tabs 0 and 2) and "Sprays" (one tab per style).
     JsonItems items, sprayItems;
     std::vector<SelectableItems*> selectablesBut;
-#endif
 };
 
 /// The spray can: taken by a press outside the panel while the paint tab shows, it follows the

@@ -19,10 +19,8 @@
 #include "engine/ui/UI.h"
 #include "petcare/hairdressing/Controller.h"
 
-#ifdef MOONPUFFS_SALON_ITEMS
 #include "petcare/items/SelectableItems.h"
 #include "petcare/items/SimulationDecorates.h"
-#endif
 
 namespace HairDressing {
 namespace {
@@ -85,9 +83,7 @@ void BuildCat(Controller* c, engine::Transform* root) {
         auto* box = slot->AddComponent<engine::BoxCollider2D>();
         box->SetSize({1.4f, 1.1f});
         box->SetEnabled(false);
-#ifdef MOONPUFFS_SALON_ITEMS
         slot->AddComponent<SimulationDecorates>();
-#endif
         Follow(slot, figure, "head", slotAt[i]);
     }
 
@@ -234,12 +230,8 @@ void BuildPanel(Controller* c, engine::Transform* ct) {
     c->dynamicParent = content;
     for (int i = 0; i < kButtons; ++i) {
         const std::string name = "Item" + N(i);
-#ifdef MOONPUFFS_SALON_ITEMS
         SelectableItems* item = CreateItemButton(name, &content->transform(), c->hairCellSize, {}, i);
         engine::Button* button = item->click ? item->click : item->gameObject().GetComponent<engine::Button>();
-#else
-        engine::Button* button = ui::CreateButton(name, &content->transform(), c->hairCellSize, {});
-#endif
         if (auto* img = button->gameObject().GetComponent<engine::Image>()) img->preserveAspect = true;
         button->onClick.Add([cc, i] {
             if (auto* k = cc.get()) k->ChangeItem(i);
