@@ -1,5 +1,6 @@
-// The activity table's entries of this folder.
+// The manicure in the activity table: the sloth's on the salon page, the unicorn's on its own.
 #include "core/activity/Activity.h"
+#include "petcare/manicure/Controller.h"
 
 MOONPUFFS_ACTIVITIES(manicure) {
     activity::Register({
@@ -13,7 +14,8 @@ MOONPUFFS_ACTIVITIES(manicure) {
         .gameName = "ManicureSloth",
         .music = "Sounds/music_care",
         .instruction = "manicure_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = Manicure::BuildSloth,
+        .artFolders = {"art/petcare/manicure"},
     });
     activity::Register({
         .scene = "Manicure",
@@ -26,6 +28,7 @@ MOONPUFFS_ACTIVITIES(manicure) {
         .gameName = "Manicure",
         .music = "Sounds/music_care",
         .instruction = "manicure_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = Manicure::BuildUnicorn,
+        .artFolders = {"art/petcare/manicure"},
     });
 }
