@@ -30,6 +30,8 @@ public:
     void Frame(bool render = true);
     /// Runs until --frames, a quit, or the window closes; returns the process exit code.
     int Run();
+    /// --bench: times the frames of the scene and prints one line; returns the exit code.
+    int RunBench();
 
     World& world() { return *world_; }
     SDL_Renderer* renderer() const { return renderer_; }

@@ -33,7 +33,9 @@ TEST(ActivityTable, EveryEntryNamesAScenePictureLabelAndPlaceOnTheHub) {
         // A hub page has two columns of three buttons.
         EXPECT_TRUE(d.order >= 0 && d.order < 6) << d.order;
         EXPECT_TRUE(slots[d.world].insert(d.order).second) << "one button per place";
-        if (d.kind == activity::Kind::Game && d.build) EXPECT_TRUE(d.autoplay) << "a built game plays itself";
+        if (d.kind == activity::Kind::Game && d.build) {
+            EXPECT_TRUE(d.autoplay) << "a built game plays itself";
+        }
     }
     // Hub order: by world, then by place.
     for (size_t i = 1; i < all.size(); ++i) {
