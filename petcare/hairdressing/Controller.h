@@ -60,6 +60,8 @@ public:
     std::vector<engine::SpritePtr> tailSprites;
     engine::AudioClipPtr hairSwap, canSwap, decorationSwap, sprayFX;
     int colorID = 0;
+    /// The scene's list (tabs 0 and 2) and "Sprays" (one tab per style).
+    JsonItems items, sprayItems;
     /// The spray can (carries Spray).
     engine::Ref<engine::GameObject> draggingSpray;
     engine::Ref<engine::ParticleSystem> sprayParticles;
@@ -111,8 +113,6 @@ private:
 
     int hairID_ = 0;
     bool leaving_ = false;
-    /// The scene's list (tabs 0 and 2) and "Sprays" (one tab per style).
-    JsonItems items, sprayItems;
     std::vector<SelectableItems*> selectablesBut;
 };
 

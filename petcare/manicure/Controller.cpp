@@ -559,7 +559,7 @@ engine::GameObject* SelectableRight::Tag() const {
     return t ? &t->gameObject() : nullptr;
 }
 
-void SelectableRight::Awake() {
+void SelectableRight::Prepare() {
     const User& user = ManagerUser::UserInfo;
     if (!user.Advertisment) {
         if (ad) ad->gameObject().SetActive(false);

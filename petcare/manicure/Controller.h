@@ -176,7 +176,9 @@ public:
     engine::Image* ad = nullptr;
     engine::Button* click = nullptr;
 
-    void Awake() override;
+    /// The advert flag's part of the button's start. The builder calls it before the controller's
+    /// start sets the prices, so that clearing a price here never makes a priced bracelet free.
+    void Prepare();
     void SetItems(int index);
     bool PickItem();
 

@@ -94,12 +94,12 @@ void BuildTable(Controller* c, const Pet& pet, engine::Transform* root) {
     c->leftHand = BuildHand(c, pet, "LeftHand", &tableObject->transform(), {-0.2f, -0.7f, 0}, false);
     c->rightHand = BuildHand(c, pet, "RightHand", &tableObject->transform(), {3.9f, -0.7f, 0}, true);
 
-    auto* jar = Sprite("NailJar", root, c->colorsJar[0], kFront, {5.95f, -2.55f, 0}, 1, 0);
+    auto* jar = Sprite("NailJar", root, c->colorsJar[0], kFront, {5.95f, -1.5f, 0}, 1, 0);
     c->nailJar = &jar->gameObject();
 
     // The tool: the object is its working tip, the picture hangs to the lower right of it.
     auto* tool = GameObject::Create("Tool", root);
-    tool->transform().SetPosition({5.7f, 0.2f, 0});
+    tool->transform().SetPosition({5.3f, 0.9f, 0});
     tool->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* tip = tool->AddComponent<engine::CircleCollider2D>();
     tip->SetTrigger(true);
@@ -222,15 +222,15 @@ void BuildPanel(Controller* c, engine::Transform* ct) {
 }
 
 void BuildRightPanel(Controller* c, engine::Transform* ct) {
-    auto* right = ui::CreateImage("LuxuryRight", ct, {180, 560}, {667 - 100, -70}, kArt + "panel_right.svg");
+    auto* right = ui::CreateImage("LuxuryRight", ct, {180, 470}, {667 - 100, 8}, kArt + "panel_right.svg");
     c->luxuryRight = &right->gameObject();
     engine::Ref<Controller> cc(c);
     for (int i = 0; i < kRightBracelets; ++i) {
-        auto* b = ui::CreateButton("RightItem" + N(i), &right->transform(), {150, 82}, {0, 225.f - 90.f * float(i)},
+        auto* b = ui::CreateButton("RightItem" + N(i), &right->transform(), {150, 70}, {0, 192.f - 77.f * float(i)},
                                    kArt + "bracelet_" + N(i) + ".svg");
         b->GetComponent<engine::Image>()->preserveAspect = true;
         // Child 0 the price tag (its child 1 the number), child 1 the advert badge.
-        auto* tag = ui::CreateImage("Price", &b->transform(), {110, 40}, {0, -32}, "art/petcare/items/price_tag.svg");
+        auto* tag = ui::CreateImage("Price", &b->transform(), {110, 40}, {0, -24}, "art/petcare/items/price_tag.svg");
         tag->raycastTarget = false;
         ui::CreateImage("Star", &tag->transform(), {30, 30}, {-36, 1}, "art/ui/star.svg")->raycastTarget = false;
         auto* label = ui::CreateText("Amount", &tag->transform(), {70, 36}, {14, 0}, "", 26);
@@ -244,7 +244,7 @@ void BuildRightPanel(Controller* c, engine::Transform* ct) {
         auto* sel = b->gameObject().AddComponent<SelectableRight>();
         sel->ad = ad;
         sel->click = b;
-        sel->Awake();
+        sel->Prepare();
         b->onClick.Add([cc, i] {
             if (auto* k = cc.get()) k->PickRightItem(i);
         });
@@ -293,7 +293,7 @@ void Build(const Pet& pet) {
     BuildPanel(c, &canvas->transform());
     BuildRightPanel(c, &canvas->transform());
     engine::Ref<Controller> cc(c);
-    auto* back = ui::CreateButton("Back", &canvas->transform(), {112, 112}, {667 - 80, 375 - 80}, "art/ui/btn_back.svg");
+    auto* back = ui::CreateButton("Back", &canvas->transform(), {112, 112}, {667 - 80, -375 + 80}, "art/ui/btn_back.svg");
     back->onClick.Add([cc] {
         if (auto* k = cc.get()) k->FakeBack();
     });
