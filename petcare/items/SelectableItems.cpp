@@ -102,6 +102,9 @@ SelectableItems* CreateItemButton(const std::string& name, engine::Transform* pa
     const engine::Vec2 tagSize{std::min(size.x * 0.9f, 120.f), 44.f};
     auto* tag = ui::CreateImage("Price", &g.transform(), tagSize, {0, -size.y * 0.5f + 10.f}, "art/petcare/items/price_tag.svg");
     tag->raycastTarget = false;
+    // Held to the lower edge and the upper corner, whatever size the panel's grid gives the button.
+    tag->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
+    tag->rectTransform()->SetAnchoredPosition({0, 14});
     ui::CreateImage("Star", &tag->transform(), {34, 34}, {-tagSize.x * 0.5f + 22.f, 1}, "art/ui/star.svg")->raycastTarget = false;
     auto* label = ui::CreateText("Amount", &tag->transform(), {tagSize.x - 40.f, 40}, {16, 0}, "", 30);
     label->bold = true;
@@ -112,6 +115,8 @@ SelectableItems* CreateItemButton(const std::string& name, engine::Transform* pa
     items->ad = ui::CreateImage("Ad", &g.transform(), {52, 52}, {size.x * 0.5f - 22.f, size.y * 0.5f - 22.f},
                                 "art/petcare/items/ad_badge.svg");
     items->ad->raycastTarget = false;
+    items->ad->rectTransform()->SetAnchors({1, 1}, {1, 1});
+    items->ad->rectTransform()->SetAnchoredPosition({-20, -20});
     tag->gameObject().SetActive(false);
     items->ad->gameObject().SetActive(false);
     return items;
