@@ -226,7 +226,7 @@ void BuildRightPanel(Controller* c, engine::Transform* ct) {
     c->luxuryRight = &right->gameObject();
     engine::Ref<Controller> cc(c);
     for (int i = 0; i < kRightBracelets; ++i) {
-        auto* b = ui::CreateButton("RightItem" + N(i), &right->transform(), {150, 70}, {0, 192.f - 77.f * float(i)},
+        auto* b = ui::CreateButton("RightItem" + N(i), &right->transform(), {150, 66}, {0, 188.f - 74.f * float(i)},
                                    kArt + "bracelet_" + N(i) + ".svg");
         b->GetComponent<engine::Image>()->preserveAspect = true;
         // Child 0 the price tag (its child 1 the number), child 1 the advert badge.
