@@ -552,6 +552,15 @@ void Nail::OnMouseUp() {
 
 void Nail::OnDestroy() { StopLoop(); }
 
+void BraceletTap::OnMouseDown() {
+    Controller* c = Nail::controller.get();
+    if (!c || c->leaving() || c->currState != States::Bracelet) return;
+    auto* r = GetComponent<engine::SpriteRenderer>();
+    if (!r || !r->sprite) return;
+    c->RemoveBracelet(isRight);
+    if (auto* m = Main::Instance()) m->OnClickSound();
+}
+
 // --- SelectableRight -----------------------------------------------------------------------------------
 
 engine::GameObject* SelectableRight::Tag() const {

@@ -186,6 +186,13 @@ private:
     engine::GameObject* Tag() const;
 };
 
+/// A bracelet in the setting: a tap takes it off again.
+class BraceletTap : public engine::Behaviour {
+public:
+    bool isRight = false;
+    void OnMouseDown() override;
+};
+
 /// Builds "Manicure" (the unicorn) or "ManicureSloth" (the sloth).
 void BuildUnicorn(engine::Scene scene);
 void BuildSloth(engine::Scene scene);

@@ -156,6 +156,10 @@ void BuildSetting(Controller* c, const Pet& pet, engine::Transform* root) {
     }
     auto* rb = Sprite("RightBracelet", &setting->transform(), nullptr, kFront, {3.9f, -2.25f, 0}, 0.95f);
     auto* lb = Sprite("LeftBracelet", &setting->transform(), nullptr, kFront, {-0.1f, -2.25f, 0}, 0.95f);
+    for (auto* b : {rb, lb}) {
+        b->gameObject().AddComponent<engine::BoxCollider2D>()->SetSize({1.8f, 1.1f});
+        b->gameObject().AddComponent<BraceletTap>()->isRight = b == rb;
+    }
     c->rightBracelet = rb;
     c->leftBracelet = lb;
     c->wildBG = setting;
