@@ -44,6 +44,8 @@ Key FromSdl(SDL_Keycode k) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_F11: return Key::F11;
+    case SDLK_KP_PLUS: return Key::KeypadPlus;
+    case SDLK_KP_MINUS: return Key::KeypadMinus;
     default: return Key::Unknown;
     }
 }
