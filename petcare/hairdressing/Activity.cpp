@@ -1,5 +1,77 @@
-// The activity table's entries of this folder.
+// Hairdressing in the activity table, and how it plays itself: a new style, two colours sprayed over
+// the wig, a bow and a crown, then home.
+#include <functional>
+#include <vector>
+
 #include "core/activity/Activity.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "petcare/hairdressing/Controller.h"
+
+namespace HairDressing {
+namespace {
+
+// Back and forth over the wig of the style on show, in reference pixels.
+std::vector<engine::Vec2> OverTheWig(activity::Player& p) {
+    std::vector<engine::Vec2> points;
+    Controller* c = Spray::controller.get();
+    engine::Transform* style = c ? c->CurrentStyle() : nullptr;
+    engine::Transform* base = style ? style->GetChild(0) : nullptr;
+    auto* r = base ? base->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!r) return points;
+    engine::Rect b = r->bounds();
+    for (int row = 0; row < 4; ++row) {
+        const float y = b.y + b.h * (0.35f + 0.15f * float(row));
+        for (int i = 0; i <= 8; ++i) {
+            const float t = float(row % 2 ? 8 - i : i) / 8.f;
+            points.push_back(p.WorldToReference({b.x + b.w * (0.1f + 0.8f * t), y, 0}));
+        }
+    }
+    return points;
+}
+
+activity::StrategyFactory Autoplay() {
+    return activity::MakeStrategy([] {
+        using Step = std::function<bool(activity::Player&)>;
+        auto tap = [](const std::string& name, int pause) {
+            return Step([name, pause](activity::Player& p) {
+                if (!p.TapNamed(name)) return false;
+                p.Wait(pause);
+                return true;
+            });
+        };
+        auto spray = Step([](activity::Player& p) {
+            auto points = OverTheWig(p);
+            if (points.empty()) return false;
+            p.Path(points, 3);
+            return true;
+        });
+        std::vector<Step> plan = {
+            tap("Item2", 50),  // a free style; the cloud puff settles
+            tap("Tab1", 30),   tap("Item2", 20), spray,
+            tap("Item4", 20),  spray,
+            tap("Tab2", 30),   tap("Item0", 30), tap("Item3", 40),
+            tap("Back", 10),
+            Step([](activity::Player& p) {
+                p.Finish();
+                return true;
+            }),
+        };
+        return [plan, next = size_t(0)](activity::Player& p) mutable {
+            Controller* c = Spray::controller.get();
+            // The first tab opens a frame after the start.
+            if (!c || next >= plan.size() || c->dynamicParent->transform().childCount() == 0) return p.Wait(10);
+            if (p.Frame() < 30) return p.Wait(30);
+            if (plan[next](p)) ++next;
+            else p.Wait(10);
+        };
+    });
+}
+
+}  // namespace
+}  // namespace HairDressing
 
 MOONPUFFS_ACTIVITIES(hairdressing) {
     activity::Register({
@@ -13,6 +85,8 @@ MOONPUFFS_ACTIVITIES(hairdressing) {
         .gameName = "Hairdressing",
         .music = "Sounds/music_care",
         .instruction = "hair_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = HairDressing::BuildScene,
+        .autoplay = HairDressing::Autoplay(),
+        .artFolders = {"art/petcare/hairdressing"},
     });
 }

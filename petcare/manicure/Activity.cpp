@@ -1,5 +1,88 @@
-// The activity table's entries of this folder.
+// The manicure in the activity table: the sloth's on the salon page, the unicorn's on its own. It
+// plays itself by scrubbing every nail clean, painting them in two colours, putting a bracelet on each
+// paw and going home.
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "core/activity/Activity.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "petcare/manicure/Controller.h"
+#include "petcare/paint/PaintLayer.h"
+
+namespace Manicure {
+namespace {
+
+using Step = std::function<bool(activity::Player&)>;
+
+// The nails of both hands, as their top layers.
+std::vector<engine::Transform*> Nails() {
+    std::vector<engine::Transform*> out;
+    Controller* c = Nail::controller.get();
+    if (!c) return out;
+    for (auto* hand : {c->leftHand.get(), c->rightHand.get()})
+        if (hand)
+            for (engine::Transform* nail : hand->children())
+                if (engine::Transform* top = paint::TopLayer(*nail)) out.push_back(top);
+    return out;
+}
+
+// Little circles over one nail: `turns` times round, a point every few degrees.
+Step Rub(size_t nail, int turns, float radius) {
+    return [nail, turns, radius](activity::Player& p) {
+        auto nails = Nails();
+        if (nail >= nails.size()) return true;
+        auto* r = nails[nail]->gameObject().GetComponent<engine::SpriteRenderer>();
+        if (!r) return true;
+        engine::Rect b = r->bounds();
+        const engine::Vec2 centre{b.x + b.w / 2, b.y + b.h / 2};
+        std::vector<engine::Vec2> points;
+        for (int i = 0; i <= turns * 12; ++i) {
+            const float a = float(i) * 0.5236f;
+            points.push_back(p.WorldToReference({centre.x + radius * std::cos(a), centre.y + radius * 1.3f * std::sin(a), 0}));
+        }
+        p.Path(points, 2);
+        return true;
+    };
+}
+
+activity::StrategyFactory Autoplay() {
+    return activity::MakeStrategy([] {
+        auto tap = [](const std::string& name, int pause) {
+            return Step([name, pause](activity::Player& p) {
+                if (!p.TapNamed(name)) return false;
+                p.Wait(pause);
+                return true;
+            });
+        };
+        std::vector<Step> plan;
+        for (size_t n = 0; n < 6; ++n) plan.push_back(Rub(n, 5, 0.1f));
+        plan.push_back(tap("Tab1", 30));
+        plan.push_back(tap("Item1", 20));
+        for (size_t n = 0; n < 6; ++n) plan.push_back(Rub(n, 2, 0.16f));
+        plan.push_back(tap("Item2", 20));
+        for (size_t n = 0; n < 6; n += 2) plan.push_back(Rub(n, 1, 0.12f));
+        plan.push_back(tap("Tab2", 40));
+        plan.push_back(tap("Item0", 40));
+        plan.push_back(tap("RightItem0", 40));
+        plan.push_back(tap("Back", 10));
+        plan.push_back([](activity::Player& p) {
+            p.Finish();
+            return true;
+        });
+        return [plan, next = size_t(0)](activity::Player& p) mutable {
+            // The first tab opens a frame after the start.
+            if (!Nail::controller.get() || next >= plan.size() || p.Frame() < 30) return p.Wait(10);
+            if (plan[next](p)) ++next;
+            else p.Wait(10);
+        };
+    });
+}
+
+}  // namespace
+}  // namespace Manicure
 
 MOONPUFFS_ACTIVITIES(manicure) {
     activity::Register({
@@ -13,7 +96,9 @@ MOONPUFFS_ACTIVITIES(manicure) {
         .gameName = "ManicureSloth",
         .music = "Sounds/music_care",
         .instruction = "manicure_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = Manicure::BuildSloth,
+        .autoplay = Manicure::Autoplay(),
+        .artFolders = {"art/petcare/manicure"},
     });
     activity::Register({
         .scene = "Manicure",
@@ -26,6 +111,8 @@ MOONPUFFS_ACTIVITIES(manicure) {
         .gameName = "Manicure",
         .music = "Sounds/music_care",
         .instruction = "manicure_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = Manicure::BuildUnicorn,
+        .autoplay = Manicure::Autoplay(),
+        .artFolders = {"art/petcare/manicure"},
     });
 }
