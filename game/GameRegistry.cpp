@@ -13,6 +13,8 @@
 #include "shell/gallery/StarsGallery.h"
 #include "shell/gallery/UiGallery.h"
 #include "shell/hub/HubScenes.h"
+#include "shell/fitting/CameraFixer.h"
+#include "shell/parental/ParentalControl.h"
 
 namespace scenes {
 void RegisterOverlayScenes() {
@@ -36,11 +38,13 @@ void RegisterActivities() {
 void RegisterScenes() {
     if (!services::Installed()) services::Install(&RealServices());
     RegisterActivities();
+    fitting::Install();
     // The way in first: the first scene is the one the engine opens at launch.
     splash::RegisterSplash();
     lobby::RegisterLobby();
     hub::RegisterMenu();
     Menu::RegisterLenguage();
+    parental::RegisterParentalControl();
     scenes::RegisterOverlayScenes();
     gallery::AddUiGallerySection();
     gallery::AddAnimGallerySections();

@@ -18,6 +18,8 @@ struct AppOptions {
     std::string scriptPath;
     std::string screenshot;
     std::optional<uint64_t> seed;
+    /// headless: the screen's size in pixels (0: the 1334 x 750 reference)
+    int width = 0, height = 0;
     bool dumpProfile = false;
     /// The game on screen plays itself (the game layer installs the player).
     bool autoplay = false;
