@@ -1,5 +1,6 @@
 // The "ParentalControl" scene: a dimmed screen that catches every tap, a panel with the question on
 // the left and a keypad of three columns on the right, a close button on the panel's corner.
+#include "core/ads/Links.h"
 #include "core/localisation/Translate.h"
 #include "core/main/Main.h"
 #include "core/main/Services.h"
@@ -100,6 +101,10 @@ void Build(engine::Scene) {
 
 }  // namespace
 
-void RegisterParentalControl() { engine::SceneManager::Register("ParentalControl", Build); }
+void RegisterParentalControl() {
+    engine::SceneManager::Register("ParentalControl", Build);
+    // Every link that leaves the game waits for this gate.
+    links::SetGate(Open);
+}
 
 }  // namespace parental
