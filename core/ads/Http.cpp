@@ -39,6 +39,7 @@ struct HttpRequest::State {
 
 namespace {
 std::once_flag gCurlInit;
+std::atomic<int> gStarted{0};
 
 struct Sink {
     std::string body;
@@ -100,6 +101,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, size_t max
         return std::make_shared<HttpRequest>(state);
     }
     std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    ++gStarted;
     // Detached: a screen that closes mid-download does not wait for it; the state outlives both.
     std::thread([state, url] {
         HttpResult r = Fetch(url, state->maxBytes);
@@ -111,6 +113,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, size_t max
 }
 
 bool HttpRequest::done() const { return state_->done.load(); }
+int HttpRequest::started() { return gStarted.load(); }
 
 HttpResult HttpRequest::result() const {
     if (!done()) return {};

@@ -23,6 +23,8 @@ public:
     /// Starts a GET of `url` in the background. An address that is not http or https fails at once.
     static std::shared_ptr<HttpRequest> Get(const std::string& url, size_t maxBytes = 4u << 20);
     bool done() const;
+    /// How many requests this run has sent out (a headless run of the game sends none).
+    static int started();
     /// The result once done() (a copy; empty before).
     HttpResult result() const;
 
