@@ -8,6 +8,7 @@
 #include "engine/ui/UI.h"
 #include "shell/hub/HubScenes.h"
 #include "shell/lobby/Lobby.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace lobby {
 namespace {
@@ -20,7 +21,8 @@ void Build(engine::Scene) {
     auto* canvas = ui::CreateCanvas("LobbyCanvas", 0);
     canvas->sortingLayer = 0;
     auto* root = &canvas->transform();
-    ui::CreateImage("Background", root, {1334, 750}, {}, "art/worlds/lobby.svg");
+    // Covers the whole screen, whatever its shape.
+    fitting::CoverCanvas(*ui::CreateImage("Background", root, {1334, 750}, {}), "art/worlds/lobby.svg");
 
     auto* lobby = canvas->gameObject().AddComponent<Lobby>();
     lobby->BackgroundClip = services::LoadClip("Sounds/music_lobby");
