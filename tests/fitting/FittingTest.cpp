@@ -1,5 +1,6 @@
 // Screens fitted to their shape: the camera table, backgrounds that cover, the hub at 4:3, 16:9 and
 // 2:1, grids sized from their width, and helpers that wait for what they need.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "harness/GameHarness.h"
+#include "shell/hub/MenuControler.h"
 #include "shell/fitting/Backgrounds.h"
 #include "shell/fitting/CameraFixer.h"
 #include "shell/fitting/GridLayoutResize.h"
@@ -135,6 +137,7 @@ TEST(Backgrounds, CoverTheFittedScreenAndSpanItsWidth) {
 TEST(Backgrounds, TheHubCoversEveryScreenShapeWithItsControlsOnScreen) {
     for (auto [w, hgt] : {std::pair{1000, 750}, {1334, 750}, {1500, 750}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        MenuControler::moonpuffWorld = MoonpuffWorld::Wild;  // the page each case starts on
         testing_support::HarnessOptions o;
         o.scene = "Menu";
         o.width = w;
@@ -156,6 +159,16 @@ TEST(Backgrounds, TheHubCoversEveryScreenShapeWithItsControlsOnScreen) {
             EXPECT_LT(at->y, float(hgt)) << name;
         }
         EXPECT_TRUE(engine::Log::ContainsFragment("ClosestIndex: "));
+        // Taps land where things are drawn: the arrow turns to the next page.
+        ASSERT_TRUE(game.TapObject("ArrowRight"));
+        ASSERT_TRUE(game.StepUntil([] { return MenuControler::moonpuffWorld == MoonpuffWorld::Hair; }, 120));
+        const std::string shot = game.dataDir() + "/hub.png";
+        ASSERT_TRUE(game.Screenshot(shot));
+        SDL_Surface* s = IMG_Load(shot.c_str());
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, w);
+        EXPECT_EQ(s->h, hgt);
+        SDL_FreeSurface(s);
     }
 }
 
