@@ -55,15 +55,36 @@ void Parallax::Init() {
     }
     direction = Normalised(direction);
     auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>();
-    engine::Vec2 size = renderer && renderer->sprite ? renderer->sprite->size() : engine::Vec2{};
+    auto* image = gameObject().GetComponent<engine::Image>();
+    engine::Vec2 size{};
     Vec3 s = transform().localScale();
-    offset_ = {direction.x * (spacing.x + size.x * s.x), direction.y * (spacing.y + size.y * s.y), 0};
+    if (renderer && renderer->sprite) {
+        size = {renderer->sprite->size().x * s.x, renderer->sprite->size().y * s.y};
+    } else if (image) {
+        // On a canvas the world is screen pixels: the picture's drawn size.
+        engine::Rect r = engine::RectTransform::Of(gameObject())->ReferenceBounds();
+        size = {r.w, r.h};
+    }
+    offset_ = {direction.x * (spacing.x + size.x), direction.y * (spacing.y + size.y), 0};
     length_ = Length(offset_);
 
     // The copy carries only the picture: it moves with this piece and never scrolls on its own.
     auto* copy = engine::GameObject::Create(gameObject().name + "Copy", transform().parent());
+    if (image) {
+        auto* from = engine::RectTransform::Of(gameObject());
+        auto* to = engine::RectTransform::Of(*copy);
+        to->SetAnchors(from->anchorMin(), from->anchorMax());
+        to->SetPivot(from->pivot());
+        to->SetSizeDelta(from->sizeDelta());
+        auto* pic = copy->AddComponent<engine::Image>();
+        pic->sprite = image->sprite;
+        pic->color = image->color;
+        pic->raycastTarget = false;
+    }
     copy->transform().SetLocalScale(s);
     copy->transform().SetPosition(transform().position() - offset_);
+    // Drawn with the original, not over what comes after it.
+    copy->transform().SetSiblingIndex(transform().GetSiblingIndex() + 1);
     if (renderer) {
         auto* r = copy->AddComponent<engine::SpriteRenderer>();
         r->sprite = renderer->sprite;
