@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "harness/GameHarness.h"
+#include "shell/parental/MoreApps.h"
 #include "shell/parental/ParentalControl.h"
 
 namespace {
@@ -307,6 +308,50 @@ TEST_F(Feeds, AFeedThatDoesNotParseIsAFailedDownloadAndIsTriedAgain) {
     ASSERT_TRUE(Wait([&] { return server.Hits("/bad.xml") >= 2; }));
     EXPECT_TRUE(Log::Contains("Error downloading panel apps, retrying in 1 second..."));
     EXPECT_TRUE(b->appsPanel.empty());
+}
+
+TEST(MoreAppsScreen, HiddenUntilReadyAndItsBannerLinkGoesThroughTheGate) {
+    auto h = testing_support::BootEmptyScene();
+    std::vector<std::string> gated;
+    links::SetGate([&](std::function<void()>) { gated.push_back("gate"); });
+    auto* canvas = engine::ui::CreateCanvas("Canvas");
+    MoreAppsButton* more = parental::BuildMoreApps(&canvas->transform());
+    auto* ads = GameObject::Create("Ads")->AddComponent<ManagerAds>();
+    ads->moreApps = engine::Ref<MoreAppsButton>(more);
+    h->Step(2);
+    ASSERT_FALSE(more->transform().children().empty());
+    GameObject* button = &more->transform().children()[0]->gameObject();
+    ASSERT_EQ(button->name, "MoreAppsButton");
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(more->moreAppsPanel->activeSelf());
+    EXPECT_FALSE(more->bannerObject->activeSelf());
+    MoreAppsButton::moreApsReady = false;
+    ManagerAds::OpenMenu();
+    EXPECT_FALSE(button->activeSelf());  // nothing to show yet
+    MoreAppsButton::moreApsReady = true;
+    ManagerAds::OpenMenu();
+    EXPECT_TRUE(button->activeSelf());
+    ManagerAds::moreAppsButtonActive(false);
+    EXPECT_FALSE(button->activeSelf());
+
+    // The banner's tap asks the gate; a scheme that is not the web's never gets that far.
+    for (const char* url : {"javascript:alert(1)", "https://play.example.org/star"}) {
+        PanelApp app;
+        app.id = "star";
+        app.googleplayurl = url;
+        app.banner = engine::Sprites::Load("art/ui/star.svg", 64, 64);
+        more->appsPanel = {app};
+        more->bannerActiveIndexes = {0};
+        more->bannerApp = 0;
+        more->ShowBanner();
+        h->Step(2);
+        ASSERT_TRUE(h->TapObject("BannerPicture")) << url;
+        h->Step(2);
+        more->CloseBanner();
+    }
+    EXPECT_EQ(gated, std::vector<std::string>{"gate"});
+    links::SetGate(nullptr);
+    MoreAppsButton::moreApsReady = false;
 }
 
 TEST(NoNetwork, AHeadlessRunOfTheHubAndAGameSendsNoRequest) {
