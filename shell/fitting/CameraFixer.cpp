@@ -64,12 +64,12 @@ CameraFit CameraFixer::Compute(const std::vector<CameraValues>& table, float asp
     return fit;
 }
 
-std::vector<CameraValues> CameraFixer::DefaultTable() {
-    const engine::Vec3 at{0, 0, -10};
+std::vector<CameraValues> CameraFixer::DefaultTable(float size, engine::Vec3 position) {
+    // At 4:3 the height grows until the reference width (16:9 at this size) fits again.
     return {
-        {"4:3", 4.f / 3.f, at, 5.0f},
-        {"16:9", 16.f / 9.f, at, 3.75f},
-        {"19.5:9", 19.5f / 9.f, at, 3.75f},
+        {"4:3", 4.f / 3.f, position, size * (16.f / 9.f) / (4.f / 3.f)},
+        {"16:9", 16.f / 9.f, position, size},
+        {"19.5:9", 19.5f / 9.f, position, size},
     };
 }
 
@@ -100,17 +100,27 @@ std::optional<engine::Event<engine::Scene, engine::LoadSceneMode>::Token> gToken
 void FitScene(engine::Scene, engine::LoadSceneMode mode) {
     // Overlays loaded over a screen keep that screen's camera.
     if (mode != engine::LoadSceneMode::Single) return;
+    // The camera that draws the screen: the main one unless that draws into a texture.
     engine::Camera* cam = engine::Camera::main();
+    if (cam && cam->targetTexture) {
+        cam = nullptr;
+        for (engine::Camera* c : engine::Camera::allCameras())
+            if (c->isActiveAndEnabled() && !c->IsMarkedForDestroy() && !c->targetTexture) {
+                cam = c;
+                break;
+            }
+    }
     if (!cam) {
         auto* g = engine::GameObject::Create("Main Camera");
         g->tag = "MainCamera";
         cam = g->AddComponent<engine::Camera>();
         // Drawn under whatever the screen clears with itself: the look of a screen with no camera.
         cam->clearFlags = engine::CameraClearFlags::Nothing;
+        g->transform().SetLocalPosition({0, 0, -10});
     }
     if (cam->gameObject().GetComponent<CameraFixer>()) return;
     auto* fixer = cam->gameObject().AddComponent<CameraFixer>();
-    fixer->cameraValues = CameraFixer::DefaultTable();
+    fixer->cameraValues = CameraFixer::DefaultTable(cam->orthographicSize, cam->transform().localPosition());
     fixer->Fix();
 }
 }  // namespace

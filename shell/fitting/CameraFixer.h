@@ -35,9 +35,10 @@ public:
     /// The blend of `table` for a screen of `aspect`. A table without two distinct ratios uses its
     /// closest row unchanged; an empty one gives closest -1.
     static CameraFit Compute(const std::vector<CameraValues>& table, float aspect);
-    /// The table every screen gets unless it brings its own: the whole 13.34-unit reference width on
-    /// screen at 4:3, the reference view at 16:9 and wider (backgrounds cover the sides there).
-    static std::vector<CameraValues> DefaultTable();
+    /// The table every screen gets unless it brings its own, for a camera authored at `size` and
+    /// `position` on the reference screen: the whole reference width on screen at 4:3, the authored
+    /// view at 16:9 and wider (backgrounds cover the sides there).
+    static std::vector<CameraValues> DefaultTable(float size = 3.75f, engine::Vec3 position = {0, 0, -10});
 };
 
 namespace fitting {

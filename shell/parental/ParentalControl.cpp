@@ -83,6 +83,8 @@ void ParentalControl::SetOperation(const Quobble::Operation& operation) {
 namespace parental {
 void Open(std::function<void()> onSolved) {
     ParentalControl::solutionCallback = std::move(onSolved);
+    // One gate at a time: the one on screen now answers for the latest link.
+    if (ParentalControl::parentalControlOpened) return;
     ManagerScenes::LoadSceneAdditiveMerge("ParentalControl");
 }
 }  // namespace parental

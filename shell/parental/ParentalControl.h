@@ -50,7 +50,8 @@ private:
 };
 
 namespace parental {
-/// Opens the gate over the current screen with this action for a right answer.
+/// Opens the gate over the current screen with this action for a right answer (a gate already on
+/// screen takes the action instead).
 void Open(std::function<void()> onSolved);
 /// Registers the "ParentalControl" scene.
 void RegisterParentalControl();

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -81,6 +82,38 @@ TEST(CameraFixer, FitsTheCameraForTheScreenAndLogsTheRows) {
     EXPECT_TRUE(engine::Log::ContainsFragment("CameraSize: 3.4"));
     EXPECT_NEAR(cam->orthographicSize, 3.f + 0.4359f, 1e-3f);
     EXPECT_NEAR(g->transform().localPosition().x, 2.f, 1e-3f);
+}
+
+TEST(CameraFixer, EveryScreenGetsATableThatKeepsItsAuthoredCameraAt16By9) {
+    struct Case { int w, h; bool ownCamera; float size; };
+    const Case cases[] = {
+        {1334, 750, true, 5.f}, {1000, 750, true, 5.f * 4.f / 3.f}, {1000, 750, false, 5.f}, {1500, 750, false, 3.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + (c.ownCamera ? " own camera" : " no camera"));
+        auto h = testing_support::BootEmptyScene(c.w, c.h);
+        fitting::Install();
+        engine::SceneManager::Register("Screen", [own = c.ownCamera](engine::Scene) {
+            // A texture camera first: it is never the one fitted.
+            auto* tex = GameObject::Create("TextureCamera")->AddComponent<engine::Camera>();
+            tex->targetTexture = std::make_shared<engine::RenderTexture>(64, 64);
+            tex->orthographicSize = 1;
+            if (!own) return;
+            auto* g = GameObject::Create("Main Camera");
+            g->transform().SetLocalPosition({1, 2, -10});
+            g->AddComponent<engine::Camera>()->orthographicSize = 5;
+        });
+        engine::SceneManager::LoadSceneAsync("Screen");
+        h->Step(2);
+        engine::Camera* screen = nullptr;
+        for (engine::Camera* cam : engine::Camera::allCameras())
+            if (!cam->targetTexture) screen = cam;
+        ASSERT_NE(screen, nullptr);
+        EXPECT_NEAR(screen->orthographicSize, c.size, 1e-3f);
+        ASSERT_NE(screen->gameObject().GetComponent<CameraFixer>(), nullptr);
+        if (c.ownCamera) EXPECT_EQ(screen->transform().localPosition(), (Vec3{1, 2, -10}));
+        EXPECT_FLOAT_EQ(GameObject::Find("TextureCamera")->GetComponent<engine::Camera>()->orthographicSize, 1.f);
+    }
 }
 
 // A screen built by a scene builder: the sprites wake before the camera that is fitted after them.
