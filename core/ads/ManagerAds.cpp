@@ -13,20 +13,20 @@
 using engine::Log;
 
 void ManagerAds::Awake() {
-    Log::Info("ManagerAds: pre awake");
+    Log::Warning("ManagerAds: pre awake");
     if (instance && instance.get() != this) {
         engine::Destroy(&gameObject());
         return;
     }
     instance = engine::Ref<ManagerAds>(this);
-    Log::Info("ManagerAds: post awake");
+    Log::Warning("ManagerAds: post awake");
 }
 
 void ManagerAds::Start() {
     if (instance.get() != this) return;
-    Log::Info("ManagerAds: pre start");
+    Log::Warning("ManagerAds: pre start");
     RestartTimer();
-    Log::Info("ManagerAds: post start");
+    Log::Warning("ManagerAds: post start");
 }
 
 void ManagerAds::OnDestroy() {
@@ -55,7 +55,7 @@ bool ManagerAds::ShowInterstitial(const std::string&) {
 }
 
 void ManagerAds::ShowCrossPromotion() {
-    Log::Info("SHOW CROSS PROMOTION");
+    Log::Warning("SHOW CROSS PROMOTION");
     MoreAppsButton* more = instance ? instance->moreApps.get() : nullptr;
     if (more) more->ShowBanner();
     else RunAdCallback();  // no banner on this screen: nothing must hold the game back
@@ -71,11 +71,11 @@ void ManagerAds::RunAdCallback() {
 
 void ManagerAds::LoadGame(const std::string& sceneName) {
     adCallback = [sceneName] {
-        Log::Info("Loading: " + sceneName);
+        Log::Warning("Loading: " + sceneName);
         services::TransitionLoad(sceneName, 0.33f);
         services::DataSave();
     };
-    Log::Info("LoadGame: " + sceneName);
+    Log::Warning("LoadGame: " + sceneName);
     moreAppsButtonActive(false);
     const User* user = &ManagerUser::UserInfo;
     if (!user->Advertisment || !interstitialTimeOut) {
@@ -115,7 +115,7 @@ void ManagerAds::moreAppsButtonActive(bool b) {
     if (!children.empty()) children.front()->gameObject().SetActive(b && MoreAppsButton::moreApsReady);
 }
 
-void ManagerAds::LoadAds() { Log::Info("LoadAds..."); }
+void ManagerAds::LoadAds() { Log::Warning("LoadAds..."); }
 
 void ManagerAds::RestartTimer() {
     ManagerAds* self = instance.get();
@@ -135,21 +135,21 @@ engine::Routine ManagerAds::InterstitialTimer() {
     Log::Warning("Interstitial READY!");
 }
 
-void ManagerAds::OnInterstitialLoaded() { Log::Info("Interstitial loaded"); }
-void ManagerAds::OnInterstitialFailed() { Log::Info("Interstitial failed"); }
-void ManagerAds::OnInterstitialOpened() { Log::Info("Interstitial opened"); }
-void ManagerAds::OnInterstitialClicked() { Log::Info("Interstitial clicked"); }
-void ManagerAds::OnInterstitialExpired() { Log::Info("Interstitial expired"); }
+void ManagerAds::OnInterstitialLoaded() { Log::Warning("Interstitial loaded"); }
+void ManagerAds::OnInterstitialFailed() { Log::Warning("Interstitial failed"); }
+void ManagerAds::OnInterstitialOpened() { Log::Warning("Interstitial opened"); }
+void ManagerAds::OnInterstitialClicked() { Log::Warning("Interstitial clicked"); }
+void ManagerAds::OnInterstitialExpired() { Log::Warning("Interstitial expired"); }
 void ManagerAds::OnInterstitialShowFailed() { Log::Warning("Interstitial show failed"); }
 void ManagerAds::OnInterstitialClosed() {
-    Log::Info("Interstitial closed");
+    Log::Warning("Interstitial closed");
     RunAdCallback();
 }
-void ManagerAds::OnVideoLoaded() { Log::Info("Video loaded"); }
-void ManagerAds::OnVideoFailed() { Log::Info("Video failed"); }
-void ManagerAds::OnVideoShown() { Log::Info("Video shown"); }
-void ManagerAds::OnVideoClosed(bool finished) { Log::Info(std::string("Video closed, finished: ") + (finished ? "True" : "False")); }
-void ManagerAds::OnRewardedVideoFinished() { Log::Info("Rewarded video finished"); }
-void ManagerAds::OnRewardedVideoExpired() { Log::Info("Rewarded video expired"); }
-void ManagerAds::OnRewardedVideoClicked() { Log::Info("Rewarded video clicked"); }
+void ManagerAds::OnVideoLoaded() { Log::Warning("Video loaded"); }
+void ManagerAds::OnVideoFailed() { Log::Warning("Video failed"); }
+void ManagerAds::OnVideoShown() { Log::Warning("Video shown"); }
+void ManagerAds::OnVideoClosed(bool finished) { Log::Warning(std::string("Video closed, finished: ") + (finished ? "True" : "False")); }
+void ManagerAds::OnRewardedVideoFinished() { Log::Warning("Rewarded video finished"); }
+void ManagerAds::OnRewardedVideoExpired() { Log::Warning("Rewarded video expired"); }
+void ManagerAds::OnRewardedVideoClicked() { Log::Warning("Rewarded video clicked"); }
 void ManagerAds::OnRewardedVideoShowFailed() { Log::Warning("Rewarded video show failed"); }

@@ -108,11 +108,11 @@ void MoreAppsButton::Start() { StartRoutine(Download()); }
 engine::Routine MoreAppsButton::Download() {
     for (;;) {
         folder = moreapps::CacheFolder();
-        Log::Info("Folder path is: " + folder);
+        Log::Warning("Folder path is: " + folder);
         co_await engine::NextFrame{};
         // The addresses are settings: left empty, nothing leaves the machine.
         if (uriButton.empty()) co_return;
-        Log::Info("Downloading more apps...");
+        Log::Warning("Downloading more apps...");
         auto request = ads::HttpRequest::Get(uriButton, kFeedBytes);
         auto finished = [request] { return request->done(); };
         co_await engine::WaitUntil{finished};
@@ -120,12 +120,12 @@ engine::Routine MoreAppsButton::Download() {
         auto apps = r.ok ? moreapps::ParseButtonFeed(r.body) : std::nullopt;
         // A feed that does not parse counts as a failed download.
         if (!apps) {
-            Log::Info("Error downloading more apps, retrying in 4 seconds...");
+            Log::Warning("Error downloading more apps, retrying in 4 seconds...");
             co_await engine::WaitSeconds{4.f};
             continue;
         }
-        Log::Info("Content button: " + r.body);
-        Log::Info("Count button: " + std::to_string(apps->size()));
+        Log::Warning("Content button: " + r.body);
+        Log::Warning("Count button: " + std::to_string(apps->size()));
         for (ButtonApp& a : *apps) {
             if (!ads::IsSafeCacheName(a.id)) {
                 Log::Warning("Refused app id for the cache: " + a.id.substr(0, 64));
@@ -142,7 +142,7 @@ engine::Routine MoreAppsButton::Download() {
 engine::Routine MoreAppsButton::PictureLoader(std::string id, std::string src) {
     const std::string path = folder + id;
     if (engine::files::Exists(path)) {
-        Log::Info("Image <" + id + "> is cached. Loading from file");
+        Log::Warning("Image <" + id + "> is cached. Loading from file");
         auto bytes = ReadCached(path);
         if (engine::SpritePtr s = bytes ? Decode(*bytes) : nullptr) {
             appsButton.push_back({id, src, s});
@@ -152,7 +152,7 @@ engine::Routine MoreAppsButton::PictureLoader(std::string id, std::string src) {
         Log::Warning("Cached image <" + id + "> does not decode");
         engine::files::Remove(path);
     }
-    Log::Info("Image <" + id + "> is NOT cached. Downloading form the Internet");
+    Log::Warning("Image <" + id + "> is NOT cached. Downloading form the Internet");
     for (;;) {
         auto request = ads::HttpRequest::Get(src, kPictureBytes);
         auto finished = [request] { return request->done(); };
@@ -160,7 +160,7 @@ engine::Routine MoreAppsButton::PictureLoader(std::string id, std::string src) {
         ads::HttpResult r = request->result();
         engine::SpritePtr s = r.ok ? Decode(r.body) : nullptr;
         if (!s) {
-            Log::Info("Error downloading image " + id + " , retrying in 5 seconds...");
+            Log::Warning("Error downloading image " + id + " , retrying in 5 seconds...");
             co_await engine::WaitSeconds{5.f};
             continue;
         }
@@ -171,7 +171,7 @@ engine::Routine MoreAppsButton::PictureLoader(std::string id, std::string src) {
 }
 
 engine::Routine MoreAppsButton::ShowImages() {
-    Log::Info("Start corroutine ShowImages");
+    Log::Warning("Start corroutine ShowImages");
     auto any = [this] { return !appsButton.empty(); };
     co_await engine::WaitUntil{any};
     if (auto* g = showObject.get()) g->SetActive(false);
@@ -186,20 +186,20 @@ engine::Routine MoreAppsButton::ShowImages() {
 engine::Routine MoreAppsButton::LoadPanelPicture(std::string name, std::string src, engine::SpritePtr* out) {
     const std::string path = folder + name;
     if (engine::files::Exists(path)) {
-        Log::Info("Image <" + name + "> is cached. Loading from file");
+        Log::Warning("Image <" + name + "> is cached. Loading from file");
         auto bytes = ReadCached(path);
         if ((*out = bytes ? Decode(*bytes) : nullptr)) co_return;
         Log::Warning("Cached image <" + name + "> does not decode");
         engine::files::Remove(path);
     }
-    Log::Info("Image <" + name + "> is NOT cached. Downloading from THE INTERNET");
+    Log::Warning("Image <" + name + "> is NOT cached. Downloading from THE INTERNET");
     auto request = ads::HttpRequest::Get(src, kPictureBytes);
     auto finished = [request] { return request->done(); };
     co_await engine::WaitUntil{finished};
     ads::HttpResult r = request->result();
     *out = r.ok ? Decode(r.body) : nullptr;
     if (*out) SaveToCache(name, r.body);
-    else Log::Info("Error downloading image " + name);
+    else Log::Warning("Error downloading image " + name);
 }
 
 engine::Routine MoreAppsButton::PanelLoader() {
@@ -210,12 +210,12 @@ engine::Routine MoreAppsButton::PanelLoader() {
         ads::HttpResult r = request->result();
         auto apps = r.ok ? moreapps::ParsePanelFeed(r.body) : std::nullopt;
         if (!apps) {
-            Log::Info("Error downloading panel apps, retrying in 1 second...");
+            Log::Warning("Error downloading panel apps, retrying in 1 second...");
             co_await engine::WaitSeconds{1.f};
             continue;
         }
-        Log::Info("Content popup: " + r.body);
-        Log::Info("Count popup: " + std::to_string(apps->size()));
+        Log::Warning("Content popup: " + r.body);
+        Log::Warning("Count popup: " + std::to_string(apps->size()));
         for (PanelApp& app : *apps) {
             if (!bundleIdentifier.empty() && app.appbundleid == bundleIdentifier) continue;
             if (!ads::IsSafeCacheName(app.id)) {
@@ -245,7 +245,7 @@ engine::Routine MoreAppsButton::PanelLoader() {
 
 void MoreAppsButton::PickBanner() {
     bannerApp = bannerActiveIndexes[size_t(engine::Random::Range(0, int(bannerActiveIndexes.size())))];
-    Log::Info("Banner Image: " + appsPanel[*bannerApp].id);
+    Log::Warning("Banner Image: " + appsPanel[*bannerApp].id);
 }
 
 void MoreAppsButton::Inflate(const PanelApp& app) {
@@ -271,7 +271,7 @@ void MoreAppsButton::SaveToCache(const std::string& name, const std::string& byt
     std::string shown = folder;
     std::replace(shown.begin(), shown.end(), '/', '\\');
     if (!engine::files::Exists(folder)) {
-        Log::Info("Creating directory");
+        Log::Warning("Creating directory");
         engine::files::CreateDirectories(folder);
     }
     if (!engine::files::WriteAtomic(folder + name, bytes)) {
@@ -279,7 +279,7 @@ void MoreAppsButton::SaveToCache(const std::string& name, const std::string& byt
         Log::Warning("Error: could not write " + name);
         return;
     }
-    Log::Info("Saved Data to: " + shown);
+    Log::Warning("Saved Data to: " + shown);
 }
 
 void MoreAppsButton::OpenPanel() {

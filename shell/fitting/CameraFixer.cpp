@@ -81,7 +81,7 @@ void CameraFixer::Awake() {
 void CameraFixer::Fix() {
     const int w = engine::Device::ScreenWidth(), h = engine::Device::ScreenHeight();
     const float aspect = h > 0 ? float(w) / float(h) : 1.f;
-    engine::Log::Info("Aspect ratio: " + Text(aspect));
+    engine::Log::Warning("Aspect ratio: " + Text(aspect));
     CameraFit fit = Compute(cameraValues, aspect);
     if (fit.closest < 0) return;  // no table: the camera stays as authored
     engine::Log::Warning("ClosestIndex: " + std::to_string(fit.closest));
