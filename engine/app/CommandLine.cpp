@@ -102,6 +102,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (r.error.empty() && o.frames >= 0 && !o.headless) r.error = "--frames goes with --headless";
     if (r.error.empty() && o.width > 0 && !o.headless) r.error = "--size goes with --headless";
+    // A picture asked of a run that nothing else ends: the screen as it stands two seconds in.
+    if (o.headless && o.frames < 0 && !o.screenshot.empty() && o.scriptPath.empty() && !o.autoplay && !o.monkey)
+        o.frames = kScreenshotFrames;
     if (r.error.empty() && o.autoplay && o.monkey) r.error = "--autoplay and --monkey do not go together";
     return r;
 }

@@ -28,6 +28,9 @@ struct AppOptions {
     bool help = false;
 };
 
+/// Frames a headless run with --screenshot and nothing else to end it runs before the picture.
+inline constexpr long kScreenshotFrames = 120;
+
 struct CommandLineResult {
     AppOptions options;
     std::string error;  ///< non-empty: what is wrong, for a one-line message and exit code 2

@@ -25,6 +25,10 @@ TEST(CommandLine, GoodAndBadOptions) {
     EXPECT_EQ(r.options.width, 1500);
     EXPECT_EQ(r.options.height, 750);
 
+    // A screenshot run with nothing else to end it stops by itself.
+    const char* shot[] = {"moonpuffs", "--headless", "--scene", "Menu", "--size", "1000x750", "--screenshot", "a.png"};
+    EXPECT_EQ(ParseCommandLine(8, shot).options.frames, kScreenshotFrames);
+
     struct Case { std::vector<const char*> args; const char* fragment; };
     std::vector<Case> bad = {
         {{"moonpuffs", "--frames"}, "needs a value"},
