@@ -21,6 +21,10 @@ struct AppOptions {
     /// headless: the screen's size in pixels (0: the 1334 x 750 reference)
     int width = 0, height = 0;
     bool dumpProfile = false;
+    /// Headless: time this many frames of the scene (after it has loaded and settled) and print them.
+    long bench = 0;
+    /// Print the registered scenes, one a line, and exit.
+    bool listScenes = false;
     /// The game on screen plays itself (the game layer installs the player).
     bool autoplay = false;
     /// Seed of the random child (soak runs), when set.

@@ -26,6 +26,8 @@ struct HarnessOptions {
     bool echoLog = false;
     /// The screen's size in pixels (0: the 1334 x 750 reference), as --size gives it.
     int width = 0, height = 0;
+    /// The game plays itself (--autoplay).
+    bool autoplay = false;
 };
 
 class GameHarness {
