@@ -19,6 +19,8 @@
 #include "rewards/collection/Collection.h"
 #include "rewards/collection/EggCollection.h"
 #include "rewards/daily/DailyRewards.h"
+#include "shell/fitting/CameraFixer.h"
+#include "shell/parental/ParentalControl.h"
 
 namespace scenes {
 void RegisterOverlayScenes() {
@@ -52,11 +54,13 @@ void RegisterActivities() {
 void RegisterScenes() {
     if (!services::Installed()) services::Install(&RealServices());
     RegisterActivities();
+    fitting::Install();
     // The way in first: the first scene is the one the engine opens at launch.
     splash::RegisterSplash();
     lobby::RegisterLobby();
     hub::RegisterMenu();
     Menu::RegisterLenguage();
+    parental::RegisterParentalControl();
     scenes::RegisterOverlayScenes();
     gallery::AddUiGallerySection();
     gallery::AddAnimGallerySections();

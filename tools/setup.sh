@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev librsvg2-dev librsvg2-bin libcairo2-dev
   libvorbis-dev
+  libcurl4-openssl-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng
   fonts-quicksand fonts-dejavu-core fonts-nanum

@@ -119,8 +119,9 @@ bool App::Boot(std::string& error) {
         script_ = std::move(parsed.lines);
     }
 
+    int screenW = options_.width > 0 ? options_.width : kW, screenH = options_.height > 0 ? options_.height : kH;
     if (options_.headless) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
             error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
@@ -162,9 +163,9 @@ bool App::Boot(std::string& error) {
             return false;
         }
     }
-    SDL_RenderSetLogicalSize(renderer_, kW, kH);
+    SDL_RenderSetLogicalSize(renderer_, screenW, screenH);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    Device::SetScreenSize(kW, kH);
+    Device::SetScreenSize(screenW, screenH);
     context_ = std::make_unique<RenderContext>(renderer_);
 
     Audio::Init(options_.headless);  // headless: the silent device, no SDL audio call
@@ -302,6 +303,13 @@ void App::PumpWindowEvents() {
         case SDL_WINDOWEVENT:
             // Losing the window mid-press must not leave a button stuck down.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && Input::GetMouseButton(0)) Input::FeedButton(0, false);
+            // The screen takes the window's shape at the reference height, instead of bars at the
+            // sides; canvases follow at once, cameras refit when the next screen opens.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data2 > 0) {
+                int w = std::clamp(int(float(kH) * float(e.window.data1) / float(e.window.data2) + 0.5f), kH / 2, kH * 4);
+                SDL_RenderSetLogicalSize(renderer_, w, kH);
+                Device::SetScreenSize(w, kH);
+            }
             break;
         default: break;
         }

@@ -18,6 +18,7 @@ const char* UsageText() {
            "                            FRAME screenshot PATH | FRAME quit\n"
            "  --screenshot PATH         PNG of the last frame\n"
            "  --seed N                  seed of the random source\n"
+           "  --size WxH                headless screen size (fitting at 4:3, 16:9, 2:1)\n"
            "  --autoplay                the game on screen plays itself to a win, then ends\n"
            "  --monkey SEED             seeded random taps, drags and keys at a child's pace\n"
            "  --dump-profile            print the profile as JSON and exit\n"
@@ -71,6 +72,25 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
                 if (ec != std::errc() || *p) r.error = "--seed needs a whole number, not '" + std::string(v) + "'";
                 else o.seed = n;
             }
+        } else if (a == "--size") {
+            if (const char* v = need(i, a)) {
+                std::string_view s(v);
+                size_t x = s.find('x');
+                int w = 0, h = 0;
+                bool ok = x != std::string_view::npos;
+                if (ok) {
+                    auto [pw, ew] = std::from_chars(s.data(), s.data() + x, w);
+                    auto [ph, eh] = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+                    ok = ew == std::errc() && eh == std::errc() && pw == s.data() + x && ph == s.data() + s.size();
+                }
+                // Big enough to lay out a screen, small enough for one offscreen surface.
+                if (!ok || w < 320 || h < 240 || w > 4096 || h > 4096)
+                    r.error = "--size needs WIDTHxHEIGHT from 320x240 to 4096x4096, not '" + std::string(v) + "'";
+                else {
+                    o.width = w;
+                    o.height = h;
+                }
+            }
         } else if (a == "--now") {
             if (const char* v = need(i, a)) {
                 if (auto t = DateTime::ParseIso8601(v)) o.now = t;
@@ -92,6 +112,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (r.error.empty() && o.frames >= 0 && !o.headless) r.error = "--frames goes with --headless";
     if (r.error.empty() && o.bench > 0 && !o.headless) r.error = "--bench goes with --headless";
+    if (r.error.empty() && o.width > 0 && !o.headless) r.error = "--size goes with --headless";
+    // A picture asked of a run that nothing else ends: the screen as it stands two seconds in.
+    if (o.headless && o.frames < 0 && !o.screenshot.empty() && o.scriptPath.empty() && !o.autoplay && !o.monkey &&
+        o.bench <= 0)
+        o.frames = kScreenshotFrames;
     if (r.error.empty() && o.autoplay && o.monkey) r.error = "--autoplay and --monkey do not go together";
     return r;
 }

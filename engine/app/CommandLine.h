@@ -18,6 +18,8 @@ struct AppOptions {
     std::string scriptPath;
     std::string screenshot;
     std::optional<uint64_t> seed;
+    /// headless: the screen's size in pixels (0: the 1334 x 750 reference)
+    int width = 0, height = 0;
     bool dumpProfile = false;
     /// Headless: time this many frames of the scene (after it has loaded and settled) and print them.
     long bench = 0;
@@ -29,6 +31,9 @@ struct AppOptions {
     std::optional<uint64_t> monkey;
     bool help = false;
 };
+
+/// Frames a headless run with --screenshot and nothing else to end it runs before the picture.
+inline constexpr long kScreenshotFrames = 120;
 
 struct CommandLineResult {
     AppOptions options;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/object/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -71,6 +72,12 @@ void Device::SetClockOverride(std::optional<DateTime> utc) { gClockBase = utc; }
 int Device::ScreenWidth() { return gWidth; }
 int Device::ScreenHeight() { return gHeight; }
 void Device::SetScreenSize(int width, int height) { gWidth = width; gHeight = height; }
+
+bool Device::OpenURL(const std::string& url) {
+    // A run without a window has no browser to hand the address to.
+    if (Application::isHeadless()) return false;
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 void Device::SetKeepAwake(bool on) {
     gKeepAwake = on;
     if (SDL_WasInit(SDL_INIT_VIDEO)) on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

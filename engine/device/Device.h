@@ -27,6 +27,9 @@ public:
     static int ScreenHeight();
     static void SetScreenSize(int width, int height);
 
+    /// Opens a web address in the system browser; false when headless or the system refuses.
+    static bool OpenURL(const std::string& url);
+
     static void SetKeepAwake(bool on);
     static bool KeepAwake();
     /// A short vibration; nothing on devices without a motor. Counted for tests.

@@ -1,7 +1,7 @@
 #pragma once
 // Pointer and keyboard state for the frame. The platform (SDL events in the window, a script or a test
-// when headless) feeds it; touch arrives as the primary pointer button. Positions are in reference
-// pixels of the 1334 x 750 screen, origin top left, y down.
+// when headless) feeds it; touch arrives as the primary pointer button. Positions are in pixels
+// of the screen (the 1334 x 750 reference unless it has another shape), origin top left, y down.
 #include <optional>
 #include <string>
 

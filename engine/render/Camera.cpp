@@ -26,8 +26,8 @@ Camera* Camera::main() {
     return first;
 }
 
-int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : RenderContext::kReferenceWidth; }
-int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : RenderContext::kReferenceHeight; }
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : RenderContext::ScreenWidth(); }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : RenderContext::ScreenHeight(); }
 
 View Camera::view() const {
     View v;

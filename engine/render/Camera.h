@@ -39,7 +39,7 @@ public:
     /// Every camera, enabled or not, in creation order.
     static const std::vector<Camera*>& allCameras();
 
-    /// Pixels of the target: the render texture's, else the 1334 x 750 reference screen.
+    /// Pixels of the target: the render texture's, else the screen's.
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const { return pixelHeight() > 0 ? float(pixelWidth()) / float(pixelHeight()) : 1.f; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/device/Device.h"
 #include "engine/render/Masking.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,9 @@ RenderContext::~RenderContext() {
     RenderTexture::ForgetRenderer(renderer_);
     ForgetMaskScratch(renderer_);
 }
+
+int RenderContext::ScreenWidth() { return std::max(1, Device::ScreenWidth()); }
+int RenderContext::ScreenHeight() { return std::max(1, Device::ScreenHeight()); }
 
 RenderContext* RenderContext::Current() { return gCurrent; }
 void RenderContext::SetCurrent(RenderContext* ctx) { gCurrent = ctx; }

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing surface of one frame: an SDL renderer (accelerated in the window, software when
-// headless) whose logical size is the 1334 x 750 reference screen, so that all drawing is in reference
-// pixels with the origin at the top left. While a camera draws, the context also carries that camera's
+// headless) whose logical size is the screen's (1334 x 750 unless the screen has another shape), so
+// that all drawing is in screen pixels with the origin at the top left. While a camera draws, the context also carries that camera's
 // world-to-pixels matrix for its current target (the screen or a render texture).
 #include <SDL.h>
 
@@ -18,6 +18,9 @@ class RenderContext {
 public:
     static constexpr int kReferenceWidth = 1334;
     static constexpr int kReferenceHeight = 750;
+    /// The screen being drawn, in logical pixels (the reference size unless set otherwise).
+    static int ScreenWidth();
+    static int ScreenHeight();
 
     explicit RenderContext(SDL_Renderer* renderer);
     /// Frees what the engine uploaded to this renderer (textures, render targets, mask scratch), so

@@ -51,7 +51,12 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
-View DefaultView() { return View{}; }
+View DefaultView() {
+    View v;
+    v.width = RenderContext::ScreenWidth();
+    v.height = RenderContext::ScreenHeight();
+    return v;
+}
 
 // The world seen through `view` (camera may be null for the default view) onto the current target.
 void DrawWorld(RenderContext& ctx, const View& view, Camera* camera, const std::vector<Drawable*>& world, bool record) {
@@ -126,8 +131,8 @@ std::optional<Rect> Drawable::ScreenRect() const {
     View v = DefaultView();
     if (Camera* cam = Camera::main()) {
         v = cam->view();
-        v.width = RenderContext::kReferenceWidth;
-        v.height = RenderContext::kReferenceHeight;
+        v.width = RenderContext::ScreenWidth();
+        v.height = RenderContext::ScreenHeight();
     }
     return TransformRect(v.WorldToPixels(), *bounds);
 }
@@ -176,8 +181,8 @@ void RenderFrame(RenderContext& ctx) {
 
     ctx.worldToPixels = Affine{};
     ctx.camera = nullptr;
-    ctx.targetWidth = RenderContext::kReferenceWidth;
-    ctx.targetHeight = RenderContext::kReferenceHeight;
+    ctx.targetWidth = RenderContext::ScreenWidth();
+    ctx.targetHeight = RenderContext::ScreenHeight();
     for (Drawable* d : SortedScreen()) {
         d->Draw(ctx);
         if (auto r = d->ScreenRect()) gDrawn.push_back({&d->gameObject(), *r});

@@ -10,9 +10,9 @@ View ScreenParticleSystem::ScreenView() const {
     if (!c && throughMainCamera) c = Camera::main();
     View v;
     if (c) v = c->view();
-    // The screen pass draws in reference pixels whatever the camera's own target is.
-    v.width = RenderContext::kReferenceWidth;
-    v.height = RenderContext::kReferenceHeight;
+    // The screen pass draws in screen pixels whatever the camera's own target is.
+    v.width = RenderContext::ScreenWidth();
+    v.height = RenderContext::ScreenHeight();
     return v;
 }
 

@@ -52,6 +52,8 @@ void Canvas::Awake() {
 
 float Canvas::scaleFactor() const {
     float W = float(std::max(1, Device::ScreenWidth())), H = float(std::max(1, Device::ScreenHeight()));
+    // The whole reference area stays on screen; the canvas grows along the longer side.
+    if (expand) return std::min(W / referenceResolution.x, H / referenceResolution.y);
     // Blend of the two axes in log space, as canvas scalers conventionally do.
     float lw = std::log2(W / referenceResolution.x), lh = std::log2(H / referenceResolution.y);
     return std::pow(2.f, lw + (lh - lw) * std::clamp(matchWidthOrHeight, 0.f, 1.f));
@@ -94,9 +96,8 @@ std::vector<UiDrawItem> Canvas::CollectDrawList() {
 }
 
 Affine Canvas::ScreenToReferenceMatrix() {
-    float W = float(std::max(1, Device::ScreenWidth())), H = float(std::max(1, Device::ScreenHeight()));
-    float kx = RenderContext::kReferenceWidth / W, ky = RenderContext::kReferenceHeight / H;
-    return Affine{kx, 0, 0, -ky, 0, float(RenderContext::kReferenceHeight)};
+    // The renderer's logical size is the screen's: only the y axis turns over.
+    return Affine{1, 0, 0, -1, 0, float(RenderContext::ScreenHeight())};
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {

@@ -27,8 +27,11 @@ public:
     ~Canvas() override;
 
     Vec2 referenceResolution{1334, 750};
-    /// 0 matches the width, 1 the height (the game matches the height).
+    /// 0 matches the width, 1 the height; read only when `expand` is off.
     float matchWidthOrHeight = 1.f;
+    /// The reference area fits the screen whole and the canvas extends along the longer side: wider
+    /// than 1334 on a 2:1 screen, taller than 750 on a 4:3 one.
+    bool expand = true;
 
     void Awake() override;
     void Draw(RenderContext& ctx) override;

@@ -9,13 +9,13 @@
 namespace engine {
 
 Vec2 ScreenToReference(Vec2 s) {
-    float W = float(std::max(1, Device::ScreenWidth())), H = float(std::max(1, Device::ScreenHeight()));
-    return {s.x * RenderContext::kReferenceWidth / W, (H - s.y) * RenderContext::kReferenceHeight / H};
+    float H = float(std::max(1, Device::ScreenHeight()));
+    return {s.x, H - s.y};
 }
 
 Vec2 ReferenceToScreen(Vec2 r) {
-    float W = float(std::max(1, Device::ScreenWidth())), H = float(std::max(1, Device::ScreenHeight()));
-    return {r.x * W / RenderContext::kReferenceWidth, H - r.y * H / RenderContext::kReferenceHeight};
+    float H = float(std::max(1, Device::ScreenHeight()));
+    return {r.x, H - r.y};
 }
 
 RectTransform* RectTransform::Of(GameObject& g) {

@@ -69,7 +69,7 @@ private:
     Vec2 sizeDelta_{100, 100};
 };
 
-/// Screen pixels (bottom-left origin) of the device -> reference pixels (top-left origin), and back.
+/// Screen pixels (bottom-left origin) of the device -> the same pixels from the top left, and back.
 Vec2 ScreenToReference(Vec2 screen);
 Vec2 ReferenceToScreen(Vec2 reference);
 

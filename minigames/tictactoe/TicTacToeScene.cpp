@@ -12,6 +12,7 @@
 #include "engine/ui/UI.h"
 #include "minigames/tictactoe/Controller.h"
 #include "shell/hand/Hand.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace TicTacToe {
 namespace {
@@ -35,6 +36,7 @@ void BuildScene(engine::Scene) {
     auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();
     background->sprite = engine::Sprites::Load("art/worlds/jungle.svg", 1334, 750);
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<Background>();  // covers the screen, whatever its shape
 
     auto* root = GameObject::Create("TicTacToe");
     auto* controller = root->AddComponent<Controller>();

@@ -228,7 +228,7 @@ void BuildArtCards(Scene) {
 std::vector<KitSprite> KitSprites() {
     std::vector<KitSprite> out;
     // The UI first, then the parts the rigs are made of (at their natural size, as the rigs draw them).
-    std::vector<std::string> folders{"art/ui", "art/ui/hub"};
+    std::vector<std::string> folders{"art/ui", "art/ui/hub", "art/ui/parental", "art/ui/moreapps", "art/ui/parallax"};
     // Each activity's own art, as its folder declares it.
     for (const auto& game : activity::All())
         for (const auto& f : game.artFolders)

@@ -1,6 +1,8 @@
 // The scene "Menu": the hub. A canvas with the strip of three pages (jungle, salon, sweets), each with
 // its pet in the middle and its games in two columns either side; the paging arrows and the card
 // album stay fixed over the strip.
+#include <algorithm>
+
 #include "core/localisation/Translate.h"
 #include "core/main/Main.h"
 #include "core/main/Services.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "core/activity/Activity.h"
+#include "shell/fitting/Backgrounds.h"
 #include "shell/hub/HubScenes.h"
 #include "shell/hub/MenuControler.h"
 
@@ -104,11 +107,15 @@ void Build(engine::Scene) {
     // Under the drop-down and the curtain, which draw as screen overlays.
     canvas->sortingLayer = 0;
     auto* root = &canvas->transform();
+    // A page is at least as wide as the screen, so that no neighbour peeks in at 2:1, and its art
+    // covers the screen's height at 4:3; the controls keep the reference layout in the middle.
+    const Vec2 screen = fitting::CanvasSize(*canvas);
+    const Vec2 pageSize{std::max(kPage, screen.x), std::max(750.f, screen.y)};
 
-    auto* stripRect = ui::CreateRect("Strip", root, {kPage * 3, 750});
+    auto* stripRect = ui::CreateRect("Strip", root, {pageSize.x * 3, pageSize.y});
     auto* strip = &stripRect->transform();
     auto* controler = stripRect->gameObject().AddComponent<MenuControler>();
-    controler->maxX = int(kPage);
+    controler->maxX = int(pageSize.x);
     controler->afkTimeSetting = 10.f;
     controler->bgMusic = services::LoadClip("Sounds/music_hub");
     controler->arrows = services::LoadClip("Sounds/card_flip");
@@ -136,7 +143,8 @@ void Build(engine::Scene) {
     for (const PageDef& def : pages) {
         // The strip at +maxX shows the Wild page, so that page lies at -maxX inside it.
         const float x = -controler->PageX(def.world);
-        auto* page = ui::CreateImage(def.name, strip, {kPage, 750}, {x, 0}, def.art);
+        auto* page = ui::CreateImage(def.name, strip, pageSize, {x, 0});
+        page->sprite = fitting::CoverSprite(def.art, {kPage, 750}, pageSize);
         auto* controls = ui::CreateRect(std::string(def.name) + "Controls", &page->transform(), {kPage, 750});
         // Between the opened drop-down on the left and the star counter on the right.
         Caption(std::string(def.name) + "Title", &controls->transform(), {420, 68}, {0, 312}, def.title, 36,
@@ -166,15 +174,15 @@ void Build(engine::Scene) {
 
     // Fixed over the strip: the arrows at the sides, the album in the bottom-right corner.
     engine::Ref<MenuControler> c(controler);
-    auto* left = ui::CreateButton("ArrowLeft", root, {128, 128}, {-kPage / 2 + 90, 0}, "art/ui/btn_arrow_left.svg");
+    auto* left = ui::CreateButton("ArrowLeft", root, {128, 128}, {-screen.x / 2 + 90, 0}, "art/ui/btn_arrow_left.svg");
     left->onClick.Add([c] { if (auto* m = c.get()) m->InstantMoveScene(true); });
-    auto* right = ui::CreateButton("ArrowRight", root, {128, 128}, {kPage / 2 - 90, 0}, "art/ui/btn_arrow_right.svg");
+    auto* right = ui::CreateButton("ArrowRight", root, {128, 128}, {screen.x / 2 - 90, 0}, "art/ui/btn_arrow_right.svg");
     right->onClick.Add([c] { if (auto* m = c.get()) m->InstantMoveScene(false); });
     controler->leftArrow = engine::Ref<engine::GameObject>(&left->gameObject());
     controler->rightArrow = engine::Ref<engine::GameObject>(&right->gameObject());
 
     // Clear of the screen's edges, with its caption on screen and beside the last game's.
-    auto* album = ui::CreateButton("Album", root, {100, 131}, {kPage / 2 - 92, -375 + 125}, "art/ui/card_back.svg");
+    auto* album = ui::CreateButton("Album", root, {100, 131}, {screen.x / 2 - 92, -screen.y / 2 + 125}, "art/ui/card_back.svg");
     Caption("AlbumLabel", &album->transform(), {160, 52}, {0, -84}, "menu.collection", 22);
     controler->colSprites = {engine::Sprites::Load("art/ui/card_back.svg", 100, 131)};
     controler->collectibleICO = engine::Ref<engine::Image>(album->gameObject().GetComponent<engine::Image>());

@@ -1,5 +1,7 @@
 // The scene "Lobby": the title picture, the play button in the middle of the lower half, and the
 // language button in the top-right corner.
+#include <algorithm>
+
 #include "core/localisation/Translate.h"
 #include "core/main/Main.h"
 #include "core/main/Services.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/UI.h"
 #include "shell/hub/HubScenes.h"
 #include "shell/lobby/Lobby.h"
+#include "shell/fitting/Backgrounds.h"
+#include "shell/fitting/Helpers.h"
 
 namespace lobby {
 namespace {
@@ -20,7 +24,21 @@ void Build(engine::Scene) {
     auto* canvas = ui::CreateCanvas("LobbyCanvas", 0);
     canvas->sortingLayer = 0;
     auto* root = &canvas->transform();
-    ui::CreateImage("Background", root, {1334, 750}, {}, "art/worlds/lobby.svg");
+    // Covers the whole screen, whatever its shape.
+    fitting::CoverCanvas(*ui::CreateImage("Background", root, {1334, 750}, {}), "art/worlds/lobby.svg");
+    // Two banks of clouds drift across at different speeds, wide enough for any screen.
+    const float cloudsW = std::max(1334.f, fitting::CanvasSize(*canvas).x);
+    auto* far = ui::CreateImage("CloudsFar", root, {cloudsW, 200}, {0, 300}, "art/ui/parallax/clouds_far.svg",
+                                engine::Color(1, 1, 1, 0.6f));
+    far->raycastTarget = false;
+    auto* farMove = far->gameObject().AddComponent<Parallax>();
+    farMove->speed = 14.f;
+    auto* near = ui::CreateImage("CloudsNear", root, {cloudsW, 220}, {0, -300}, "art/ui/parallax/clouds_near.svg");
+    near->raycastTarget = false;
+    auto* nearMove = near->gameObject().AddComponent<Parallax>();
+    nearMove->type = Parallax::Type::Relative;
+    nearMove->relativeTo = engine::Ref<Parallax>(farMove);
+    nearMove->relativeSpeed = 1.8f;
 
     auto* lobby = canvas->gameObject().AddComponent<Lobby>();
     lobby->BackgroundClip = services::LoadClip("Sounds/music_lobby");

@@ -7,6 +7,8 @@
 #include "engine/ui/UI.h"
 #include "shell/hub/HubScenes.h"
 #include "shell/splash/Splash.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace splash {
 namespace {
@@ -19,9 +21,13 @@ void Build(engine::Scene) {
     auto* canvas = ui::CreateCanvas("SplashCanvas", 0);
     canvas->sortingLayer = 0;
     auto* root = &canvas->transform();
-    auto* panel1 = ui::CreateImage("Panel1", root, {1334, 750}, {}, "art/worlds/splash_studio.svg");
-    auto* panel2 = ui::CreateImage("Panel2", root, {1334, 750}, {}, "art/worlds/splash_emblem.svg");
+    // Each covers the whole screen, whatever its shape.
+    auto* panel1 = ui::CreateImage("Panel1", root, {1334, 750}, {});
+    fitting::CoverCanvas(*panel1, "art/worlds/splash_studio.svg");
+    auto* panel2 = ui::CreateImage("Panel2", root, {1334, 750}, {});
+    fitting::CoverCanvas(*panel2, "art/worlds/splash_emblem.svg");
     auto* foreground = ui::CreateImage("Foreground", root, {1334, 750}, {}, "", engine::Color::White());
+    engine::RectTransform::Of(foreground->gameObject())->Stretch();
     foreground->raycastTarget = false;
 
     auto* splash = canvas->gameObject().AddComponent<Splash>();

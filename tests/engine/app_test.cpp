@@ -12,8 +12,9 @@ using namespace engine;
 
 TEST(CommandLine, GoodAndBadOptions) {
     const char* good[] = {"moonpuffs", "--headless", "--frames", "120", "--lang", "ru-RU", "--now", "2026-12-01T08:30:00Z",
-                          "--seed", "7", "--scene", "Menu", "--data-dir", "/tmp/x", "--screenshot", "o.png"};
-    auto r = ParseCommandLine(16, good);
+                          "--seed", "7", "--scene", "Menu", "--data-dir", "/tmp/x", "--screenshot", "o.png",
+                          "--size", "1500x750"};
+    auto r = ParseCommandLine(18, good);
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -21,6 +22,12 @@ TEST(CommandLine, GoodAndBadOptions) {
     EXPECT_EQ(r.options.now->Day(), 1);
     EXPECT_EQ(r.options.now->Hour(), 8);
     EXPECT_EQ(*r.options.seed, 7u);
+    EXPECT_EQ(r.options.width, 1500);
+    EXPECT_EQ(r.options.height, 750);
+
+    // A screenshot run with nothing else to end it stops by itself.
+    const char* shot[] = {"moonpuffs", "--headless", "--scene", "Menu", "--size", "1000x750", "--screenshot", "a.png"};
+    EXPECT_EQ(ParseCommandLine(8, shot).options.frames, kScreenshotFrames);
 
     struct Case { std::vector<const char*> args; const char* fragment; };
     std::vector<Case> bad = {
@@ -29,6 +36,12 @@ TEST(CommandLine, GoodAndBadOptions) {
         {{"moonpuffs", "--frames", "10"}, "goes with --headless"},
         {{"moonpuffs", "--now", "yesterday"}, "date and time"},
         {{"moonpuffs", "--bogus"}, "unknown option"},
+        {{"moonpuffs", "--headless", "--size", "1500"}, "WIDTHxHEIGHT"},
+        {{"moonpuffs", "--headless", "--size", "1500x750x2"}, "WIDTHxHEIGHT"},
+        {{"moonpuffs", "--headless", "--size", "0x0"}, "WIDTHxHEIGHT"},
+        {{"moonpuffs", "--headless", "--size", "-1334x750"}, "WIDTHxHEIGHT"},
+        {{"moonpuffs", "--headless", "--size", "99999x750"}, "WIDTHxHEIGHT"},
+        {{"moonpuffs", "--size", "1500x750"}, "goes with --headless"},
     };
     for (auto& c : bad) {
         auto res = ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());

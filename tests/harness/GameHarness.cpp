@@ -43,6 +43,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     o.now = engine::DateTime::ParseIso8601(options_.now);
     o.seed = options_.seed;
     o.scene = options_.scene;
+    o.width = options_.width;
+    o.height = options_.height;
     o.autoplay = options_.autoplay;
     app_ = std::make_unique<engine::App>(o);
     std::string error;
@@ -111,11 +113,13 @@ std::string GameHarness::ActiveSceneName() const { return engine::SceneManager::
 
 bool GameHarness::Screenshot(const std::string& path) { return app_->SaveScreenshot(path); }
 
-std::unique_ptr<GameHarness> BootEmptyScene() {
+std::unique_ptr<GameHarness> BootEmptyScene(int width, int height) {
     engine::SceneManager::ClearRegistry();
     engine::SceneManager::Register("Empty", [](engine::Scene) {});
     HarnessOptions o;
     o.registerGame = false;
+    o.width = width;
+    o.height = height;
     auto h = std::make_unique<GameHarness>(o);
     h->Step();
     return h;

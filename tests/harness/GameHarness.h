@@ -24,6 +24,8 @@ struct HarnessOptions {
     std::string dataDir;
     /// Echo log lines to standard error.
     bool echoLog = false;
+    /// The screen's size in pixels (0: the 1334 x 750 reference), as --size gives it.
+    int width = 0, height = 0;
     /// The game plays itself (--autoplay).
     bool autoplay = false;
     /// Leave today's daily gift to be claimed, as on a real first run. Off: the profile has taken
@@ -64,6 +66,6 @@ private:
 
 /// A bare engine for tests of engine parts: the game's scenes forgotten, one empty scene open, its first
 /// frame run. The test builds its own objects afterwards.
-std::unique_ptr<GameHarness> BootEmptyScene();
+std::unique_ptr<GameHarness> BootEmptyScene(int width = 0, int height = 0);
 
 }  // namespace testing_support
