@@ -62,19 +62,19 @@ ProgressBarUI* MakeProgressBar() {
 
 GameObject* MakeEditor(MazeCreator* creator) {
     engine::Canvas* canvas = engine::ui::CreateCanvas("EditorCanvas", 8);
-    auto* t = &canvas->transform();
-    engine::ui::CreateImage("EditorPanel", t, {300, 330}, {-500, 120}, "art/ui/panel.svg")->raycastTarget = false;
-    engine::ui::CreateText("Help", t, {280, 80}, {-500, 215}, "type a name\nright click: end\nmiddle: start", 20);
-    auto* label = engine::ui::CreateText("FileName", t, {260, 50}, {-500, 145}, creator->filenameInput, 30);
+    auto* panel = engine::ui::CreateImage("EditorPanel", &canvas->transform(), {320, 420}, {-480, -10}, "", engine::Color::Hex(0xfff3dc));
+    auto* t = &panel->transform();
+    engine::ui::CreateText("Help", t, {280, 90}, {0, 140}, "type a name\nright click: end\nmiddle click: start", 22);
+    auto* label = engine::ui::CreateText("FileName", t, {280, 50}, {0, 60}, creator->filenameInput, 30);
     creator->filenameLabel = label;
     engine::Ref<MazeCreator> target(creator);
-    auto* load = engine::ui::CreateButton("Load", t, {200, 64}, {-500, 75}, "art/ui/btn_blank.svg");
-    engine::ui::CreateText("LoadLabel", &load->transform(), {200, 64}, {}, "Load", 28);
+    auto* load = engine::ui::CreateButton("Load", t, {220, 70}, {0, -30}, "art/ui/plate.svg");
+    engine::ui::CreateText("LoadLabel", &load->transform(), {220, 70}, {}, "Load", 30);
     load->onClick.Add([target] {
         if (auto* c = target.get()) c->Load();
     });
-    auto* save = engine::ui::CreateButton("Save", t, {200, 64}, {-500, 0}, "art/ui/btn_blank.svg");
-    engine::ui::CreateText("SaveLabel", &save->transform(), {200, 64}, {}, "Save", 28);
+    auto* save = engine::ui::CreateButton("Save", t, {220, 70}, {0, -120}, "art/ui/plate.svg");
+    engine::ui::CreateText("SaveLabel", &save->transform(), {220, 70}, {}, "Save", 30);
     save->onClick.Add([target] {
         if (auto* c = target.get()) c->Save();
     });
