@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <SDL_image.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -156,6 +157,48 @@ void App::PointerMove(Vec2 p) { Input::FeedPointerMove(p); }
 void App::PointerDown(Vec2 p) { Input::FeedPointerMove(p); Input::FeedButton(0, true); }
 void App::PointerUp(Vec2 p) { Input::FeedPointerMove(p); Input::FeedButton(0, false); }
 
+long App::NextFrame() const { return Time::frameCount() + 1; }
+
+void App::QueueTap(Vec2 p) { QueueHold(p, 1); }
+
+void App::QueueHold(Vec2 p, int frames) {
+    long at = NextFrame();
+    frames = std::max(frames, 1);
+    pendingInput_.push_back({at, [this, p] { PointerDown(p); }});
+    pendingInput_.push_back({at + frames, [this, p] { PointerUp(p); }});
+    busyUntil_ = std::max(busyUntil_, at + frames);
+}
+
+void App::QueueDrag(Vec2 from, Vec2 to, int frames) { QueuePath({from, to}, std::max(frames, 1)); }
+
+void App::QueuePath(const std::vector<Vec2>& points, int framesPerPoint) {
+    if (points.empty()) return;
+    long at = NextFrame();
+    framesPerPoint = std::max(framesPerPoint, 1);
+    pendingInput_.push_back({at, [this, p = points.front()] { PointerDown(p); }});
+    long f = at;
+    for (size_t k = 1; k < points.size(); ++k) {
+        for (int i = 1; i <= framesPerPoint; ++i) {
+            Vec2 p = points[k - 1] + (points[k] - points[k - 1]) * (float(i) / float(framesPerPoint));
+            pendingInput_.push_back({f + i, [p] { Input::FeedPointerMove(p); }});
+        }
+        f += framesPerPoint;
+    }
+    pendingInput_.push_back({f + 1, [this, p = points.back()] { PointerUp(p); }});
+    busyUntil_ = std::max(busyUntil_, f + 1);
+}
+
+void App::QueueKey(Key key) {
+    long at = NextFrame();
+    pendingInput_.push_back({at, [key] { Input::FeedKey(key, true); }});
+    pendingInput_.push_back({at + 1, [key] { Input::FeedKey(key, false); }});
+    busyUntil_ = std::max(busyUntil_, at + 1);
+}
+
+void App::QueueWait(int frames) { busyUntil_ = std::max(busyUntil_, NextFrame() + std::max(frames, 0)); }
+
+bool App::InputPending() const { return !pendingInput_.empty() || busyUntil_ >= NextFrame(); }
+
 void App::FeedScript(long frame) {
     for (auto& line : script_) {
         if (line.frame != frame) continue;
@@ -235,8 +278,9 @@ void App::PumpWindowEvents() {
 }
 
 void App::Frame(bool render) {
-    long next = Time::frameCount() + 1;
+    long next = NextFrame();
     if (window_) PumpWindowEvents();
+    if (driver_) driver_(next);
     // Input scheduled for this frame, in the order it was scheduled.
     std::vector<std::function<void()>> due;
     std::erase_if(pendingInput_, [&](Pending& p) {
@@ -251,25 +295,73 @@ void App::Frame(bool render) {
     float dt = kHeadlessStep;
     if (window_) {
         uint64_t now = SDL_GetTicks64();
-        dt = std::clamp((now - lastTicks_) / 1000.f, 0.001f, 0.1f);
+        dt = std::clamp(float(now - lastTicks_) / 1000.f, 0.001f, 0.1f);
         lastTicks_ = now;
     }
-    world_->Step(dt, render || window_ ? context_.get() : nullptr);
-    if (window_) SDL_RenderPresent(renderer_);
+    // A hidden or minimised window still runs the game but draws nothing.
+    const bool unseen = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+    const bool draw = !unseen && (render || window_);
+    world_->Step(dt, draw ? context_.get() : nullptr);
+    if (window_ && !unseen) SDL_RenderPresent(renderer_);
     RunScriptAfterFrame(next);
     if (world_->quitRequested()) quit_ = true;
 }
 
+namespace {
+struct Spread {
+    double mean = 0, median = 0, p95 = 0;
+};
+Spread SpreadOf(std::vector<double> v) {
+    Spread s;
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    for (double x : v) s.mean += x;
+    s.mean /= double(v.size());
+    s.median = v[v.size() / 2];
+    s.p95 = v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
+    return s;
+}
+}  // namespace
+
+int App::RunBench() {
+    // Wait for the scene asked for (or the first one) to load and settle, then time the frames.
+    const long limit = 600;
+    for (long f = 0; f < limit && !quit_; ++f) {
+        Frame();
+        if (options_.scene.empty() || SceneManager::GetActiveScene().name() == options_.scene) break;
+    }
+    for (int f = 0; f < 60 && !quit_; ++f) Frame();
+    std::vector<double> update, draw;
+    for (long f = 0; f < options_.bench && !quit_; ++f) {
+        Frame();
+        update.push_back(world_->lastUpdateSeconds() * 1000.0);
+        draw.push_back(world_->lastDrawSeconds() * 1000.0);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Spread u = SpreadOf(update), d = SpreadOf(draw);
+    std::printf("bench %s: %zu frames; update ms mean %.3f median %.3f p95 %.3f; draw ms mean %.3f median %.3f "
+                "p95 %.3f; peak %.1f MiB\n",
+                SceneManager::GetActiveScene().name().c_str(), update.size(), u.mean, u.median, u.p95, d.mean,
+                d.median, d.p95, double(usage.ru_maxrss) / 1024.0);
+    return scriptError_.empty() ? 0 : 1;
+}
+
 int App::Run() {
-    const uint64_t frameMs = 1000 / 60;
+    if (options_.bench > 0) return RunBench();
+    // Sixty frames a second when vsync does not hold us there: each frame has its own deadline, so
+    // whole-millisecond sleeps do not round the rate up (1000 / 60 ms would give 62).
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t period = freq / 60;
+    uint64_t deadline = SDL_GetPerformanceCounter();
     while (!quit_) {
         if (options_.headless && options_.frames >= 0 && Time::frameCount() >= options_.frames) break;
-        uint64_t start = SDL_GetTicks64();
         Frame();
         if (window_) {
-            // Cap at 60 frames a second when vsync does not.
-            uint64_t spent = SDL_GetTicks64() - start;
-            if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
+            deadline += period;
+            uint64_t now = SDL_GetPerformanceCounter();
+            if (now < deadline) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / freq));
+            else if (now - deadline > 4 * period) deadline = now;  // far behind: start counting afresh
         }
     }
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;

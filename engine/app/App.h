@@ -10,6 +10,7 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/Script.h"
+#include "engine/input/Input.h"
 #include "engine/object/World.h"
 #include "engine/render/RenderContext.h"
 
@@ -29,6 +30,8 @@ public:
     void Frame(bool render = true);
     /// Runs until --frames, a quit, or the window closes; returns the process exit code.
     int Run();
+    /// --bench: times the frames of the scene and prints one line; returns the exit code.
+    int RunBench();
 
     World& world() { return *world_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -43,10 +46,37 @@ public:
 
     static App* Current();
 
+    // Input queued for later frames, as a script or a player would give it (reference pixels).
+    /// Press now (next frame), release one frame later.
+    void QueueTap(Vec2 p);
+    /// Press at `from`, move to `to` over `frames` frames, release.
+    void QueueDrag(Vec2 from, Vec2 to, int frames);
+    /// Press at the first point, pass through the others `framesPerPoint` frames apart, release.
+    void QueuePath(const std::vector<Vec2>& points, int framesPerPoint);
+    /// Hold at a point for `frames` frames.
+    void QueueHold(Vec2 p, int frames);
+    void QueueKey(Key key);
+    /// Nothing queued for this many frames (the queue reads as busy until then).
+    void QueueWait(int frames);
+    /// True while queued input has not all been delivered.
+    bool InputPending() const;
+    /// Asks the run to end after this frame (exit code 0).
+    void Quit() { quit_ = true; }
+    /// Ends the run with a failure: the message goes to standard error and the exit code is 1.
+    void Fail(std::string message) {
+        scriptError_ = std::move(message);
+        quit_ = true;
+    }
+    /// Called at the start of every frame, before the queued input is delivered (the autoplay
+    /// player and the random child live here).
+    void SetFrameDriver(std::function<void(long frame)> driver) { driver_ = std::move(driver); }
+    const AppOptions& options() const { return options_; }
+
 private:
     void PumpWindowEvents();
     void FeedScript(long frame);
     void RunScriptAfterFrame(long frame);
+    long NextFrame() const;
 
     AppOptions options_;
     std::unique_ptr<World> world_;
@@ -58,6 +88,8 @@ private:
     struct Pending { long frame; std::function<void()> action; };
     std::vector<Pending> pendingInput_;
     std::string scriptError_;
+    std::function<void(long)> driver_;
+    long busyUntil_ = 0;
     bool quit_ = false;
     bool sdlVideo_ = false;
     uint64_t lastTicks_ = 0;

@@ -127,7 +127,7 @@ void Painter::DrawParticles(const ParticleSim& sim, const Sprite* sheet, const A
             soft = Texture::Create(32, 32);
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x) {
-                    float d = Vec2::Distance({x + 0.5f, y + 0.5f}, {16, 16}) / 16.f;
+                    float d = Vec2::Distance({float(x) + 0.5f, float(y) + 0.5f}, {16, 16}) / 16.f;
                     soft->SetPixel(x, y, Color32(255, 255, 255, uint8_t(std::clamp(1.f - d, 0.f, 1.f) * 255)));
                 }
         }
@@ -138,10 +138,10 @@ void Painter::DrawParticles(const ParticleSim& sim, const Sprite* sheet, const A
                                         : Rect(0, 0, 1, 1);
     bool sheetOn = sim.settings.textureSheetEnabled;
     int nx = sheetOn ? std::max(1, sim.settings.tilesX) : 1, ny = sheetOn ? std::max(1, sim.settings.tilesY) : 1;
-    float aspect = base.h > 0 && sheet ? (base.w * tw / nx) / (base.h * th / ny) : 1.f;
+    float aspect = base.h > 0 && sheet ? (base.w * tw / float(nx)) / (base.h * th / float(ny)) : 1.f;
     for (const Particle& p : sim.particles()) {
         int f = sim.FrameOf(p);
-        Rect uv(base.x + base.w * float(f % nx) / nx, base.y + base.h * float(f / nx) / ny, base.w / nx, base.h / ny);
+        Rect uv(base.x + base.w * float(f % nx) / float(nx), base.y + base.h * float(f / nx) / float(ny), base.w / float(nx), base.h / float(ny));
         float s = sim.SizeOf(p);
         DrawTextureQuad(tex, uv, p.position, {s * aspect, s}, -p.rotation, sim.ColorOf(p), simToWorld);
     }

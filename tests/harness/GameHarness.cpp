@@ -9,6 +9,7 @@
 #include "engine/io/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/RenderSystem.h"
+#include "game/Drivers.h"
 #include "game/GameRegistry.h"
 #include "harness/RecordingServices.h"
 
@@ -38,9 +39,11 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     o.now = engine::DateTime::ParseIso8601(options_.now);
     o.seed = options_.seed;
     o.scene = options_.scene;
+    o.autoplay = options_.autoplay;
     app_ = std::make_unique<engine::App>(o);
     std::string error;
     if (!app_->Boot(error)) throw std::runtime_error("boot failed: " + error);
+    game::InstallDrivers(*app_);
 }
 
 GameHarness::~GameHarness() {

@@ -24,6 +24,8 @@ struct HarnessOptions {
     std::string dataDir;
     /// Echo log lines to standard error.
     bool echoLog = false;
+    /// The game plays itself (--autoplay).
+    bool autoplay = false;
 };
 
 class GameHarness {

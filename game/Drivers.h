@@ -1,0 +1,11 @@
+#pragma once
+// The two players that are not a child: --autoplay (each activity's own strategy, then the finish
+// screen) and --monkey (seeded random input at a child's pace, for soak runs).
+namespace engine {
+class App;
+}
+
+namespace game {
+/// Installs the driver the app's options ask for (none, autoplay or monkey).
+void InstallDrivers(engine::App& app);
+}  // namespace game
