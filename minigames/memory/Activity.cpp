@@ -65,7 +65,8 @@ activity::StrategyFactory Autoplay() {
                     if (!pick && !known(card)) pick = card;
             // Every card left is known and its partner is still face up: wait for the pair to turn back.
             if (!pick) return p.Wait(5);
-            if (!p.Tap(&pick->gameObject())) return p.Wait(10);
+            // The side that is up is what is drawn: the back of a face-down card.
+            if (!p.Tap(pick->back)) return p.Wait(10);
             p.Wait(12);
         };
     });

@@ -202,10 +202,10 @@ void Card::SetTurn(float degrees) {
     transform().SetLocalScale(s);
 }
 
-void Card::SetImage(int id_, int pos_, const engine::SpritePtr& image, Controller* controller_) {
-    id = id_;
-    pos = pos_;
-    controller = controller_;
+void Card::SetImage(int newId, int slot, const engine::SpritePtr& image, Controller* owner) {
+    id = newId;
+    pos = slot;
+    controller = owner;
     if (front)
         if (auto* sr = front->GetComponent<engine::SpriteRenderer>()) sr->sprite = image;
     blocked = false;

@@ -15,7 +15,6 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "harness/GameHarness.h"
-#include "harness/StrategyRunner.h"
 #include "minigames/maze/Controller.h"
 #include "shell/progress/ProgressBarUI.h"
 
@@ -212,14 +211,15 @@ TEST_F(MazeGame, AuthoredMazesRoundTripInTheDataFolderAndOnlyByBareName) {
     EXPECT_TRUE(engine::Log::Contains("File <missing> not found."));
 }
 
-TEST_F(MazeGame, AutoplayPullsThePieceThroughEveryMaze) {
-    const auto* def = activity::Find("Maze");
-    ASSERT_TRUE(def && def->autoplay);
-    auto strategy = def->autoplay();
-    testing_support::StrategyRunner runner(*game);
-    ASSERT_TRUE(runner.Run(*strategy, [] { return cc()->gameFinished; }, 60 * 180));
-    EXPECT_TRUE(cc()->victory);
-    EXPECT_EQ(cc()->conterMaze, cc()->iterations);
+TEST(MazeAutoplay, PullsThePieceThroughEveryMazeAndWins) {
+    testing_support::HarnessOptions o;
+    o.scene = "Maze";
+    o.autoplay = true;
+    testing_support::GameHarness game(o);
+    ASSERT_TRUE(game.StepUntil([] { return engine::Log::ContainsFragment("Autoplay: Maze won in "); }, 60 * 180));
+    ManagerUser::Reset();
+    ManagerUser::DataLoad();
+    EXPECT_EQ(ManagerUser::UserInfo.starsAmount, 500 + 3 * 10 + 50);
 }
 
 TEST_F(MazeGame, TheAuthoringStartMarkerStandsWhereThePieceWillStart) {

@@ -9,7 +9,6 @@
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
 #include "harness/GameHarness.h"
-#include "harness/StrategyRunner.h"
 #include "minigames/memory/Controller.h"
 #include "shell/hand/Hand.h"
 #include "shell/progress/ProgressBarUI.h"
@@ -100,8 +99,9 @@ TEST_F(MemoryGame, PairsScoreAndTheLastPairOfALevelAddsTheLevelPointsAndPaysOnTh
     EXPECT_EQ(c->pairsFound, 0);
     EXPECT_EQ(testing_support::CountCalls(Fn::Collect), 0) << "the next level pays when it starts";
     ASSERT_TRUE(game->StepUntil([&] { return testing_support::CountCalls(Fn::Collect) == 1; }, 120));
-    for (auto& call : testing_support::Calls())
+    for (auto& call : testing_support::Calls()) {
         if (call.fn == Fn::Collect) EXPECT_EQ(call.text, std::to_string(c->starsReward));
+    }
     int active = 0;
     for (auto* card : c->cards) active += card->gameObject().activeSelf() && card->hidden;
     EXPECT_EQ(active, c->levels[1]);
@@ -170,18 +170,17 @@ TEST_F(MemoryGame, AListUsedUpBeforeTheLastIterationEndsTheGameAndPaysOnce) {
     EXPECT_EQ(engine::Log::Count("Level End"), 1);
 }
 
-TEST_F(MemoryGame, AutoplayWinsEveryLevelThroughTaps) {
-    const auto* def = activity::Find("Memory");
-    ASSERT_TRUE(def && def->autoplay);
-    auto strategy = def->autoplay();
-    testing_support::StrategyRunner runner(*game);
-    const int before = ManagerUser::UserInfo.starsAmount;
-    ASSERT_TRUE(runner.Run(*strategy, [] { return cc()->gameFinished; }, 60 * 120));
-    auto* c = cc();
-    EXPECT_TRUE(c->victory);
-    EXPECT_EQ(testing_support::CountCalls(Fn::Collect), c->iterations);
-    EXPECT_TRUE(engine::Log::Contains("Level End"));
-    EXPECT_TRUE(game->StepUntil([&] { return ManagerUser::UserInfo.starsAmount >= before + c->iterations * c->starsReward; }, 600));
+TEST(MemoryAutoplay, WinsEveryLevelThroughTapsAndPaysEachLevelOnce) {
+    testing_support::HarnessOptions o;
+    o.scene = "Memory";
+    o.autoplay = true;
+    testing_support::GameHarness game(o);
+    ASSERT_TRUE(game.StepUntil([] { return engine::Log::ContainsFragment("Autoplay: Memory won in "); }, 60 * 180));
+    // Three levels of ten stars, then the finish screen's reward.
+    ManagerUser::Reset();
+    ManagerUser::DataLoad();
+    EXPECT_EQ(ManagerUser::UserInfo.starsAmount, 500 + 3 * 10 + 50);
+    EXPECT_EQ(ManagerUser::UserInfo.cardsUnlocked, 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "harness/GameHarness.h"
-#include "harness/StrategyRunner.h"
+#include "engine/render/Camera.h"
 #include "minigames/puzzle/Controller.h"
 
 using testing_support::Fn;
@@ -54,8 +54,12 @@ protected:
         return {0, {}};
     }
     engine::Vec2 Place(int id) {
-        testing_support::StrategyRunner r(*game);
-        return r.WorldToReference(board()->pieces[size_t(id)]->transform().position());
+        const engine::Vec3 w = board()->pieces[size_t(id)]->transform().position();
+        if (auto* cam = engine::Camera::main()) {
+            engine::Vec3 s = cam->WorldToScreenPoint(w);
+            return engine::ScreenToReference({s.x, s.y});
+        }
+        return {w.x * 100.f + 667.f, 375.f - w.y * 100.f};
     }
     /// Press on a tray item, go sideways for the decision, carry it to `to` and let go.
     void Carry(engine::Vec2 from, engine::Vec2 to) {
@@ -97,8 +101,9 @@ TEST_F(PuzzleGame, APieceOnItsPlaceShowsAndPaysElsewhereItGoesBackToTheTray) {
     game->Step();
     EXPECT_FALSE(board()->menuItems[size_t(id)]) << "the tray item is gone";
     ASSERT_EQ(testing_support::CountCalls(Fn::Collect), 1);
-    for (auto& call : testing_support::Calls())
+    for (auto& call : testing_support::Calls()) {
         if (call.fn == Fn::Collect) EXPECT_EQ(call.text, std::to_string(cc()->starsReward));
+    }
 }
 
 TEST_F(PuzzleGame, TheFourthFrameTellsADragFromAScrollAndADiagonalIsADrag) {
@@ -121,8 +126,9 @@ TEST_F(PuzzleGame, TheFourthFrameTellsADragFromAScrollAndADiagonalIsADrag) {
         app.PointerUp(at + c.step * 8.f);
         game->Step(30);
         EXPECT_FALSE(cc()->isDragging);
-        for (auto& ref : board()->menuItems)
+        for (auto& ref : board()->menuItems) {
             if (ref) EXPECT_EQ(ref->GetComponent<engine::Image>()->color.a, 1.f);
+        }
     }
 }
 
@@ -160,8 +166,9 @@ TEST_F(PuzzleGame, ASecondStartWhileDraggingIsRefusedAndLeavesNoPieceInvisible) 
     EXPECT_EQ(board()->menuItems[size_t(b)]->GetComponent<engine::Image>()->color.a, 1.f);
     app.PointerUp({at.x - 72, at.y});
     game->Step(2);
-    for (auto& ref : board()->menuItems)
+    for (auto& ref : board()->menuItems) {
         if (ref) EXPECT_EQ(ref->GetComponent<engine::Image>()->color.a, 1.f) << ref->name;
+    }
     // Once the pointer is up no drag starts at all.
     cc()->StartDraggingPiece(b);
     EXPECT_FALSE(cc()->isDragging);
@@ -188,20 +195,20 @@ TEST_F(PuzzleGame, TrayItemsCarryThePicturesPixelsOfTheirPlace) {
     }
 }
 
-TEST_F(PuzzleGame, AutoplayPlacesEveryPieceAndWinsASecondAfterTheLast) {
-    const auto* def = activity::Find("Puzzle");
-    ASSERT_TRUE(def && def->autoplay);
-    auto strategy = def->autoplay();
-    testing_support::StrategyRunner runner(*game);
-    ASSERT_TRUE(runner.Run(*strategy, [] { return engine::Log::Contains("WIN!"); }, 60 * 120));
-    EXPECT_FALSE(cc()->gameFinished);
-    EXPECT_EQ(engine::Log::Count("Level End"), 0);
-    game->StepSeconds(1.1f);
-    EXPECT_TRUE(cc()->gameFinished);
-    EXPECT_TRUE(cc()->victory);
+TEST(PuzzleAutoplay, PlacesEveryPieceAndWinsASecondAfterTheLast) {
+    testing_support::HarnessOptions o;
+    o.scene = "Puzzle";
+    o.autoplay = true;
+    testing_support::GameHarness game(o);
+    ASSERT_TRUE(game.StepUntil([] { return engine::Log::Contains("WIN!"); }, 60 * 120));
+    auto* c = Puzzle::Puzzle::controller.get();
+    EXPECT_FALSE(c->gameFinished);
+    game.StepSeconds(1.1f);
+    EXPECT_TRUE(c->gameFinished && c->victory);
     EXPECT_EQ(engine::Log::Count("Level End"), 1);
     EXPECT_EQ(testing_support::CountCalls(Fn::Collect), 9);
-    for (auto* g : board()->pieces) EXPECT_TRUE(g->GetComponent<engine::SpriteMask>()->enabled());
+    for (auto* g : c->puzzle->pieces) EXPECT_TRUE(g->GetComponent<engine::SpriteMask>()->enabled());
+    EXPECT_TRUE(game.StepUntil([] { return engine::Log::ContainsFragment("Autoplay: Puzzle won in "); }, 60 * 60));
 }
 
 }  // namespace
