@@ -82,12 +82,13 @@ MOONPUFFS_ACTIVITIES(maze) {
         .autoplay = Maze::Autoplay(),
         .artFolders = {"art/minigames/maze"},
     });
-    // The authoring mode, for developers: edit, load and save maze files.
+    // The authoring mode, for developers: edit, load and save maze files. Not on the hub.
     activity::Register({
         .scene = "MazeEditor",
+        .label = "game.maze",
+        .icon = "art/ui/hub/icon_maze.svg",
         .world = MoonpuffWorld::None,
-        .kind = activity::Kind::Game,
-        .gameName = "Maze",
+        .gameName = "MazeEditor",
         .build = Maze::BuildEditorScene,
     });
 }
