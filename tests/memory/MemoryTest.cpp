@@ -100,7 +100,7 @@ TEST_F(MemoryGame, PairsScoreAndTheLastPairOfALevelAddsTheLevelPointsAndPaysOnTh
     EXPECT_EQ(testing_support::CountCalls(Fn::Collect), 0) << "the next level pays when it starts";
     ASSERT_TRUE(game->StepUntil([&] { return testing_support::CountCalls(Fn::Collect) == 1; }, 120));
     for (auto& call : testing_support::Calls()) {
-        if (call.fn == Fn::Collect) EXPECT_EQ(call.text, std::to_string(c->starsReward));
+        if (call.fn == Fn::Collect) { EXPECT_EQ(call.text, std::to_string(c->starsReward)); }
     }
     int active = 0;
     for (auto* card : c->cards) active += card->gameObject().activeSelf() && card->hidden;

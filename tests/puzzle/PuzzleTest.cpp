@@ -102,7 +102,7 @@ TEST_F(PuzzleGame, APieceOnItsPlaceShowsAndPaysElsewhereItGoesBackToTheTray) {
     EXPECT_FALSE(board()->menuItems[size_t(id)]) << "the tray item is gone";
     ASSERT_EQ(testing_support::CountCalls(Fn::Collect), 1);
     for (auto& call : testing_support::Calls()) {
-        if (call.fn == Fn::Collect) EXPECT_EQ(call.text, std::to_string(cc()->starsReward));
+        if (call.fn == Fn::Collect) { EXPECT_EQ(call.text, std::to_string(cc()->starsReward)); }
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(PuzzleGame, TheFourthFrameTellsADragFromAScrollAndADiagonalIsADrag) {
         game->Step(30);
         EXPECT_FALSE(cc()->isDragging);
         for (auto& ref : board()->menuItems) {
-            if (ref) EXPECT_EQ(ref->GetComponent<engine::Image>()->color.a, 1.f);
+            if (ref) { EXPECT_EQ(ref->GetComponent<engine::Image>()->color.a, 1.f); }
         }
     }
 }
@@ -167,7 +167,7 @@ TEST_F(PuzzleGame, ASecondStartWhileDraggingIsRefusedAndLeavesNoPieceInvisible) 
     app.PointerUp({at.x - 72, at.y});
     game->Step(2);
     for (auto& ref : board()->menuItems) {
-        if (ref) EXPECT_EQ(ref->GetComponent<engine::Image>()->color.a, 1.f) << ref->name;
+        if (ref) { EXPECT_EQ(ref->GetComponent<engine::Image>()->color.a, 1.f) << ref->name; }
     }
     // Once the pointer is up no drag starts at all.
     cc()->StartDraggingPiece(b);
