@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/SpringJoint2D.h"
 #include "harness/GameHarness.h"
 #include "minigames/maze/Controller.h"
 #include "shell/progress/ProgressBarUI.h"
@@ -142,6 +143,19 @@ TEST_F(MazeGame, SpaceOncePerMazePlaysEachMazeOncePaysEachAndEnds) {
     EXPECT_EQ(engine::Log::Count("Level End"), 1);
     EXPECT_EQ(testing_support::CountCalls(Fn::Collect), c->iterations);
     EXPECT_TRUE(game->StepUntil([&] { return ManagerUser::UserInfo.starsAmount == before + c->iterations * c->starsReward; }, 600));
+}
+
+TEST_F(MazeGame, TheFirstTouchRemovesTheHandAndAMissingHandIsSkipped) {
+    auto* c = cc();
+    ASSERT_TRUE(c->hand.get());
+    ASSERT_TRUE(engine::GameObject::Find("Hand"));
+    game->Tap({900, 400});
+    EXPECT_FALSE(c->hand.get());
+    EXPECT_FALSE(engine::GameObject::Find("Hand"));
+    EXPECT_TRUE(c->player->GetComponent<engine::SpringJoint2D>()->enabled()) << "the spring takes over";
+    game->Tap({900, 400});  // no hand any more: nothing to remove
+    game->PressKey(engine::Key::Space);
+    EXPECT_TRUE(game->StepUntil([&] { return c->conterMaze == 1; }, 30));
 }
 
 TEST_F(MazeGame, OnlyThePieceFinishesAMaze) {

@@ -72,6 +72,10 @@ TEST_F(MemoryGame, TwoDifferentCardsStayUpThenTurnBackWithARedFlashAndNoScore) {
     ASSERT_TRUE(hand);
     game->Step();
     EXPECT_TRUE(hand->gameObject().activeSelf()) << "the hint shows the partner of the first card";
+    for (auto* card : c->cards)
+        if (card->pos != a && card->id == c->cards[size_t(a)]->id && card->gameObject().activeSelf()) {
+            EXPECT_EQ(hand->transform().position(), card->transform().position());
+        }
     TurnCard(b);
     EXPECT_EQ(testing_support::CountCalls(Fn::FadeTo), 1);
     EXPECT_EQ(c->lastFliped, -1);
