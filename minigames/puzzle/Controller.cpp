@@ -185,12 +185,22 @@ void PiecesMenuItem::Update() {
     }
 }
 
+// --- ImageMenuItem --------------------------------------------------------------------------------------
+
+void ImageMenuItem::OnPointerDown(const engine::PointerEventData&) {
+    Controller* c = controller.get();
+    if (!c || !picture) return;
+    c->SelectPuzzleImage(picture->sprite);
+    if (highlight) highlight->color.a = 1;
+}
+
 // --- Controller -----------------------------------------------------------------------------------------
 
 void Controller::Awake() {
     PieceDetection::controller = this;
     PiecesMenuItem::controller = this;
     Puzzle::controller = this;
+    ImageMenuItem::controller = this;
     if (menuObject) menuObject->SetActive(false);
 }
 
@@ -198,6 +208,7 @@ void Controller::OnDestroy() {
     if (Puzzle::controller.get() == this) Puzzle::controller = nullptr;
     if (PiecesMenuItem::controller.get() == this) PiecesMenuItem::controller = nullptr;
     if (PieceDetection::controller.get() == this) PieceDetection::controller = nullptr;
+    if (ImageMenuItem::controller.get() == this) ImageMenuItem::controller = nullptr;
 }
 
 void Controller::Start2() {
@@ -227,6 +238,8 @@ void Controller::SelectPuzzleSize(float value) {
 }
 
 void Controller::SelectPuzzleImage(const engine::SpritePtr& image) {
+    for (auto* h : imageMenuImages)
+        if (h) h->color.a = 0;
     puzzleImage = image;
     services::PlayEffect(puzzlePieceSound);
 }

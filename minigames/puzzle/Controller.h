@@ -102,12 +102,24 @@ private:
     engine::Routine SetUp();
 };
 
+/// A picture of the menu: touched, it becomes the game's picture and its highlight lights up.
+class ImageMenuItem : public engine::Behaviour {
+public:
+    static inline engine::Ref<Controller> controller;
+    /// The highlight (this object's image); the picture is its first child's image.
+    engine::Image* highlight = nullptr;
+    engine::Image* picture = nullptr;
+    void OnPointerDown(const engine::PointerEventData& e) override;
+};
+
 class Controller : public Level {
 public:
     Puzzle* puzzle = nullptr;
     engine::GameObject* menuObject = nullptr;
     std::vector<engine::SpritePtr> puzzleImages;
     engine::SpritePtr puzzleImage;
+    /// The menu pictures' highlights.
+    std::vector<engine::Image*> imageMenuImages;
     engine::AudioClipPtr puzzlePieceSound;
     engine::GameObject* confetis = nullptr;
     DraggingPiece* draggingPiece = nullptr;

@@ -169,6 +169,18 @@ void BuildScene(engine::Scene) {
     // The picture and size menu: kept for the controls that open it, hidden in play.
     engine::Canvas* menu = ui::CreateCanvas("PuzzleMenu", 6);
     Label(ui::CreateText("MenuTitle", &menu->transform(), {600, 60}, {0, 250}, "Pick a picture", 40), "puzzle.pick_picture");
+    for (size_t i = 0; i < controller->puzzleImages.size(); ++i) {
+        auto* highlight = ui::CreateImage("MenuPicture" + std::to_string(i), &menu->transform(), {300, 300},
+                                          {-360.f + 360.f * float(i), 0}, "", engine::Color::Hex(0xf1c400));
+        highlight->color.a = 0;
+        auto* picture = ui::CreateImage("Picture", &highlight->transform(), {270, 270}, {});
+        picture->sprite = controller->puzzleImages[i];
+        picture->raycastTarget = false;
+        auto* item = highlight->gameObject().AddComponent<ImageMenuItem>();
+        item->highlight = highlight;
+        item->picture = picture;
+        controller->imageMenuImages.push_back(highlight);
+    }
     controller->menuObject = &menu->gameObject();
 
     auto* confetti = GameObject::Create("Confetti");

@@ -182,6 +182,24 @@ TEST_F(PuzzleGame, TheHintPictureTurnsFaintAndBack) {
     EXPECT_EQ(board()->hintImage->color.a, 0.f);
 }
 
+TEST_F(PuzzleGame, TheMenuChoosesAPictureAndASize) {
+    auto* c = cc();
+    c->MenuActive(true);
+    game->Step();
+    ASSERT_TRUE(game->TapObject("MenuPicture2"));
+    EXPECT_EQ(c->puzzleImage, c->puzzleImages[2]);
+    EXPECT_EQ(c->imageMenuImages[2]->color.a, 1.f);
+    ASSERT_TRUE(game->TapObject("MenuPicture0"));
+    EXPECT_EQ(c->puzzleImage, c->puzzleImages[0]);
+    EXPECT_EQ(c->imageMenuImages[2]->color.a, 0.f) << "one highlight at a time";
+    const int sounds = testing_support::CountCalls(Fn::PlayEffect, c->puzzlePieceSound.get());
+    c->SelectPuzzleSize(3.4f);
+    c->SelectPuzzleSize(2.6f);
+    EXPECT_EQ(c->difficulty, 3);
+    EXPECT_TRUE(engine::Log::Contains("Select puzzle size: 3.4"));
+    EXPECT_EQ(testing_support::CountCalls(Fn::PlayEffect, c->puzzlePieceSound.get()), sounds + 1) << "only a change sounds";
+}
+
 TEST_F(PuzzleGame, TrayItemsCarryThePicturesPixelsOfTheirPlace) {
     const auto& picture = *cc()->puzzleImage;
     for (auto& ref : board()->menuItems) {
