@@ -15,6 +15,8 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/SpringJoint2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "harness/GameHarness.h"
 #include "minigames/maze/Controller.h"
 #include "shell/progress/ProgressBarUI.h"
@@ -104,6 +106,28 @@ TEST(MazeData, EveryShippedMazeLoadsIsClosedAndHasAWayFromStartToEnd) {
         sizes.insert({m->width, m->height});
     }
     EXPECT_TRUE(sizes.count({3, 3})) << "the smallest maze is 3 x 3";
+}
+
+TEST(MazeScreen, ANarrowScreenWithAWideCameraHidesTheCharacter) {
+    struct Case {
+        int w, h;
+        float size;
+        bool shown;
+    } cases[] = {{1000, 750, 8, false}, {1000, 750, 7, true}, {1334, 750, 8, true}, {1200, 750, 8, true}};
+    for (const auto& k : cases) {
+        auto game = testing_support::BootEmptyScene();
+        auto* camObject = engine::GameObject::Create("Camera");
+        camObject->tag = "MainCamera";
+        auto* cam = camObject->AddComponent<engine::Camera>();
+        cam->orthographicSize = k.size;
+        cam->targetTexture = std::make_shared<engine::RenderTexture>(k.w, k.h);
+        auto* host = engine::GameObject::Create("Puff");
+        auto* c = engine::GameObject::Create("Maze")->AddComponent<Maze::Controller>();
+        c->moonpuff = host;
+        c->iterations = 0;
+        game->Step(2);
+        EXPECT_EQ(host->activeSelf(), k.shown) << k.w << " x " << k.h << ", size " << k.size;
+    }
 }
 
 class MazeGame : public ::testing::Test {
