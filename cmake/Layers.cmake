@@ -5,8 +5,8 @@
 # Warnings that the game's own code builds clean of; MOONPUFFS_WERROR makes them errors (CI sets it).
 # Designated initializers leave fields at their defaults on purpose.
 set(MOONPUFFS_WARNINGS -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion -Wno-missing-field-initializers
-  # GCC 12 reports a false overlap inside std::string copies at -O2.
-  -Wno-restrict)
+  # GCC 12 reports false overlaps and sizes inside std::string copies at -O2.
+  -Wno-restrict -Wno-stringop-overflow)
 if(MOONPUFFS_WERROR)
   list(APPEND MOONPUFFS_WARNINGS -Werror)
 endif()

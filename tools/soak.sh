@@ -3,7 +3,7 @@
 # drags and keys for FRAMES frames each. Fails on a crash, a sanitizer report, a run that does not end
 # cleanly, or a save that no longer reads back.
 #   bash tools/soak.sh [FRAMES] [BUILD_DIR]      (defaults: 3000 frames, build-asan)
-# SOAK_SEEDS="1 2" picks the seeds (CI runs a short pass with one).
+# SOAK_SEEDS="1 2" picks the seeds (CI runs a short pass with one); SOAK_JOBS runs at most that many at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-3000}
@@ -41,7 +41,7 @@ mapfile -t scenes < <("$game" --list-scenes)
 # Scene names hold no spaces: one "scene seed" job a line.
 seeds=${SOAK_SEEDS:-1 2}
 for s in "${scenes[@]}"; do for n in $seeds; do printf '%s %s\n' "$s" "$n"; done; done > "$work/jobs"
-if xargs -P "$(nproc)" -L 1 bash -c 'run_one "$0" "$1"' < "$work/jobs" > "$work/results" 2>&1; then
+if xargs -P "${SOAK_JOBS:-$(nproc)}" -L 1 bash -c 'run_one "$0" "$1"' < "$work/jobs" > "$work/results" 2>&1; then
     status=0
 else
     status=1

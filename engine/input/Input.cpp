@@ -23,7 +23,8 @@ std::vector<Fed> gFed;
 const char* kNames[kKeys] = {
     "Unknown", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
     "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Escape", "Space", "Return", "Backspace", "Tab", "Left", "Right", "Up", "Down", "F11"};
+    "Escape", "Space", "Return", "Backspace", "Tab", "Left", "Right", "Up", "Down", "F11",
+    "KeypadPlus", "KeypadMinus"};
 }  // namespace
 
 Key KeyFromName(const std::string& name) {

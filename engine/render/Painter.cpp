@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/LineGeometry.h"
@@ -55,6 +56,22 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, co
     return true;
 }
 
+// True when a pixel rectangle lies wholly outside the screen: nothing of it would show. Only the
+// screen is judged; a texture target keeps everything drawn into it.
+bool OffScreen(SDL_Renderer* r, const Vec2 (&px)[4]) {
+    if (SDL_GetRenderTarget(r)) return false;
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(r, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(r, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    float x0 = px[0].x, x1 = px[0].x, y0 = px[0].y, y1 = px[0].y;
+    for (const Vec2& p : px) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return x1 < -1.f || y1 < -1.f || x0 > float(w) + 1.f || y0 > float(h) + 1.f;
+}
+
 }  // namespace
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, bool flipX, bool flipY) const {
@@ -63,6 +80,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
     if (!tex) return;
     Rect b = sprite.localBounds();
     Affine m = worldToPixels * model;
+    const Vec2 px[4] = {m.Apply({b.x, b.y}), m.Apply({b.x + b.w, b.y}), m.Apply({b.x + b.w, b.y + b.h}),
+                        m.Apply({b.x, b.y + b.h})};
+    if (OffScreen(renderer, px)) return;  // the hub's other pages, mostly
     SDL_Color col = ToSdl(tint);
     if (TryBlit(renderer, tex, sprite, b, m, col, flipX, flipY)) return;
     float tw = float(sprite.texture->width()), th = float(sprite.texture->height());

@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <cmath>
 #include <list>
 #include <unordered_map>

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 

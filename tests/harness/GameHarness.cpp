@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/profile/ManagerUser.h"
+#include "engine/device/Device.h"
 #include "engine/io/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/RenderSystem.h"
@@ -31,6 +33,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
         dataDir_ = options_.dataDir;
     }
     InstallRecorder();
+    if (!options_.dailyGift)
+        giftTaken_ = ManagerUser::OnDataLoad.Add([] { ManagerUser::UserInfo.lastDate = engine::Device::LocalNow(); });
     if (options_.registerGame) game::RegisterScenes();
     engine::AppOptions o;
     o.headless = true;
@@ -48,6 +52,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
 
 GameHarness::~GameHarness() {
     app_.reset();
+    if (giftTaken_) ManagerUser::OnDataLoad.Remove(*giftTaken_);
     if (ownsDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
