@@ -1,5 +1,51 @@
-// The activity table's entries of this folder.
+// The jigsaw in the activity table, and how it plays itself: it takes a piece it can see in the tray,
+// pulls it out sideways and carries it to its place; when every piece left is scrolled out of sight it
+// scrolls the tray.
 #include "core/activity/Activity.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "minigames/puzzle/Controller.h"
+
+namespace Puzzle {
+namespace {
+
+activity::StrategyFactory Autoplay() {
+    return activity::MakeStrategy([] {
+        return [](activity::Player& p) {
+            Controller* c = Puzzle::controller.get();
+            Puzzle* board = c ? c->puzzle : nullptr;
+            if (!board || c->gameFinished || c->isDragging || !board->scroll) return p.Wait(10);
+            auto* viewport = board->scroll.get()->viewport.get();
+            if (!viewport) return p.Wait(10);
+            const engine::Rect view = viewport->ReferenceBounds();
+            bool anyLeft = false;
+            for (auto& ref : board->menuItems) {
+                engine::GameObject* item = ref.get();
+                if (!item || item->IsMarkedForDestroy()) continue;
+                anyLeft = true;
+                auto at = p.Where(item);
+                // Wholly inside the tray's window, so that the press lands on the piece.
+                if (!at || at->y < view.y + 70 || at->y > view.y + view.h - 70) continue;
+                const int id = item->GetComponent<PiecesMenuItem>()->id;
+                const engine::Vec2 place = p.WorldToReference(board->pieces[size_t(id)]->transform().position());
+                // Sideways first, so that the tray tells a drag from a scroll; then to the place.
+                p.Path({*at, {at->x - 40, at->y}, {at->x - 80, at->y}, place}, 5);
+                p.Wait(20);
+                return;
+            }
+            if (!anyLeft) return p.Wait(10);
+            // Everything left is out of sight: scroll the tray up.
+            const engine::Vec2 from{view.x + view.w / 2, view.y + view.h - 60}, to{from.x, view.y + 60};
+            p.Path({from, to}, 20);
+            p.Wait(40);
+        };
+    });
+}
+
+}  // namespace
+}  // namespace Puzzle
 
 MOONPUFFS_ACTIVITIES(puzzle) {
     activity::Register({
@@ -13,7 +59,9 @@ MOONPUFFS_ACTIVITIES(puzzle) {
         .gameName = "Puzzle",
         .music = "Sounds/music_puzzle",
         .instruction = "puzzle_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = Puzzle::BuildScene,
+        .autoplay = Puzzle::Autoplay(),
+        .artFolders = {"art/minigames/puzzle"},
         .finishConfetti = true,
     });
 }

@@ -51,10 +51,14 @@ TEST_F(HubTest, EveryGameHasAButtonAndOnlyBuiltScenesOpen) {
         EXPECT_EQ(padlock, !built);
     }
     // A locked button, even called directly, does not leave the hub.
-    hub->StartGame("Maze");
-    game->Step(5);
-    EXPECT_EQ(game->ActiveSceneName(), "Menu");
-    EXPECT_FALSE(hub->leaving());
+    for (const auto& g : activity::All()) {
+        if (g.world == MoonpuffWorld::None || engine::SceneManager::HasScene(g.scene)) continue;
+        hub->StartGame(g.scene);
+        game->Step(5);
+        EXPECT_EQ(game->ActiveSceneName(), "Menu") << g.scene;
+        EXPECT_FALSE(hub->leaving());
+        break;
+    }
 }
 
 TEST_F(HubTest, ADoubleTapOnAGameMakesOneLoad) {
