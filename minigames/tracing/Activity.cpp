@@ -13,10 +13,11 @@ activity::StrategyFactory Autoplay() {
     return activity::MakeStrategy([] {
         return [](activity::Player& p) {
             Controller* c = Pointers::controller.get();
-            if (!c || c->gameFinished || c->redoing() || c->index >= int(c->pointers.size()) ||
-                c->pointers[size_t(c->index)]->pointerType != PointerType::StartPointer)
+            // A stroke begins on its start; after a redo, on the checkpoint where the wiped section began.
+            if (!c || c->gameFinished || c->redoing() || c->canPaint || c->index >= int(c->pointers.size()) ||
+                c->pointers[size_t(c->index)]->pointerType == PointerType::EndPointer)
                 return p.Wait(10);
-            // The stroke that starts here, to its end.
+            // From here to the stroke's end.
             std::vector<engine::Vec2> path;
             for (int k = c->index; k < int(c->pointers.size()); ++k) {
                 path.push_back(p.WorldToReference({c->PointerPosition(k).x, c->PointerPosition(k).y, 0}));

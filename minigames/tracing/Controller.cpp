@@ -206,7 +206,9 @@ void Controller::BuildLetter(const LetterData& l) {
             marker->sortingOrder = 6;
             marker->transform().SetLocalScale({markerPx / 100.f, markerPx / 100.f, 1});
             auto* hit = go->AddComponent<engine::CircleCollider2D>();
-            hit->SetRadius(0.6f);  // of the marker's unit size: a little wider than the band
+            // Well inside the band: entered early, a checkpoint at a corner would have the finger
+            // still heading the old way when the new direction is first judged.
+            hit->SetRadius(0.42f);
             hit->SetTrigger(true);
             auto* p = go->AddComponent<Pointers>();
             p->pointerType = type;

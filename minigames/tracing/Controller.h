@@ -56,7 +56,7 @@ public:
     float letterScale = 0.042f;
     float minDistance = 0.1f;
     float maxDistance = 1.f;
-    float maxAngle = 50.f;
+    float maxAngle = 60.f;
     engine::Color rightColor = engine::Color::Hex(0xff7fb6);
     engine::Color errorColor = engine::Color::Hex(0xe4002b);
     engine::SpritePtr brush;
