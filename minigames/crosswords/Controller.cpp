@@ -98,6 +98,8 @@ engine::Routine Grid::FadeIn(bool waiting) {
 }
 
 void Grid::Mark() {
+    if (!marked)
+        if (auto* c = controller.get()) services::PlayEffect(c->markSound);
     marked = true;
     if (highlight) highlight->SetActive(true);
 }

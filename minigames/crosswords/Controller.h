@@ -103,6 +103,8 @@ public:
     int _i = 0, _j = 0, _ii = 0, _jj = 0;
     bool _drawing = false;
     std::vector<Grid*> activeGrids;
+    /// A soft tick as the stroke takes in a cell.
+    engine::AudioClipPtr markSound;
 
     void firstGrid(Grid* gc);
     void midGrid(Grid* gc);

@@ -42,6 +42,7 @@ void BuildScene(engine::Scene) {
     controller->starsReward = 10;
     controller->winReward = 50;
     controller->pointsLevel = 10;
+    controller->markSound = services::LoadClip("Sounds/cell_mark");
     // The thresholds sit above what a game can reach, so every word is played.
     controller->levelGridSize = {{0, 5}, {0, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}};
     for (const char* name : kPictures)

@@ -196,6 +196,7 @@ void PacifierOperation::OnMouseDown() {
         return;
     }
     isDragging = true;
+    services::PlayEffect(c->pickSound);
     // Carried over everything else.
     if (auto* r = gameObject().GetComponent<engine::SpriteRenderer>()) r->sortingOrder = 20;
 }
@@ -206,6 +207,7 @@ void PacifierOperation::OnMouseUp() {
     if (auto* r = gameObject().GetComponent<engine::SpriteRenderer>()) r->sortingOrder = 10;
     Controller* c = cc.get();
     if (!c) return;
+    services::PlayEffect(c->dropSound);
     engine::Transform* slot = onCloud ? c->SetPos() : nullptr;
     if (slot) {
         transform().SetParent(slot, false);

@@ -57,6 +57,8 @@ public:
     std::vector<engine::AudioClipPtr> numbers;
     engine::AudioClipPtr plus;
     engine::AudioClipPtr starsGood;
+    /// A pacifier taken from the tray, and one set down.
+    engine::AudioClipPtr pickSound, dropSound;
     int userResult = 0;
 
     void CheckAnswer();

@@ -79,6 +79,8 @@ void BuildScene(engine::Scene) {
     for (int k = 1; k <= 10; ++k) controller->numbers.push_back(services::LoadClip("Narrations/en/number_" + std::to_string(k)));
     controller->plus = services::LoadClip("Narrations/en/plus");
     controller->starsGood = services::LoadClip("Sounds/stars_burst");
+    controller->pickSound = services::LoadClip("Sounds/pacifier_pick");
+    controller->dropSound = services::LoadClip("Sounds/pacifier_drop");
 
     // The answer cloud on the right; its trigger counts the pacifiers, its slots hold them.
     auto* cloud = WorldSprite("AnswerCloud", &root->transform(), kArt + "answer_cloud.svg", {460, 320}, {3.9f, -0.9f, 0}, 1);

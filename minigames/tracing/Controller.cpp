@@ -144,6 +144,7 @@ void Controller::LoadItem() {
     do pick = engine::Random::Range(0, int(items.size()));
     while (usedBefore(pick));
     itemIndexUsed[size_t(counterLetters)] = pick;
+    engine::Log::Info("Tracing letter: " + items[size_t(pick)].name);
     BuildLetter(items[size_t(pick)]);
     index = 0;
 }
