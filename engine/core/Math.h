@@ -67,7 +67,7 @@ struct Color {
     }
     /// From 0xRRGGBB.
     static constexpr Color Hex(uint32_t rgb, float alpha = 1) {
-        return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, alpha};
+        return {float((rgb >> 16) & 0xff) / 255.f, float((rgb >> 8) & 0xff) / 255.f, float(rgb & 0xff) / 255.f, alpha};
     }
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     static constexpr Color White() { return {1, 1, 1, 1}; }

@@ -17,19 +17,19 @@ struct View {
     /// World -> target pixels (top-left origin, y down).
     Affine WorldToPixels() const {
         float k = pixelsPerUnit();
-        return Affine{k, 0, 0, -k, width * 0.5f - position.x * k, height * 0.5f + position.y * k};
+        return Affine{k, 0, 0, -k, float(width) * 0.5f - position.x * k, float(height) * 0.5f + position.y * k};
     }
     Vec2 WorldToScreen(Vec2 world) const {
         float k = pixelsPerUnit();
-        return {(world.x - position.x) * k + width * 0.5f, (world.y - position.y) * k + height * 0.5f};
+        return {(world.x - position.x) * k + float(width) * 0.5f, (world.y - position.y) * k + float(height) * 0.5f};
     }
     Vec2 ScreenToWorld(Vec2 screen) const {
         float k = pixelsPerUnit();
-        return {(screen.x - width * 0.5f) / k + position.x, (screen.y - height * 0.5f) / k + position.y};
+        return {(screen.x - float(width) * 0.5f) / k + position.x, (screen.y - float(height) * 0.5f) / k + position.y};
     }
     /// Screen point -> viewport point (0..1 on both axes, bottom left origin).
     Vec2 ScreenToViewport(Vec2 screen) const {
-        return {width > 0 ? screen.x / width : 0.f, height > 0 ? screen.y / height : 0.f};
+        return {width > 0 ? screen.x / float(width) : 0.f, height > 0 ? screen.y / float(height) : 0.f};
     }
     /// The visible world rectangle (x, y = bottom left).
     Rect WorldBounds() const {

@@ -284,7 +284,7 @@ void Controller::midGrid(Grid* gc) {
 void Controller::Snap() {
     const Direction d = DirectionBetween(_i, _j, _ii, _jj);
     for (size_t k = 1; k < activeGrids.size(); ++k) activeGrids[k]->Clear();
-    if (activeGrids.size() > 1) activeGrids.resize(1);
+    if (activeGrids.size() > 1) activeGrids.erase(activeGrids.begin() + 1, activeGrids.end());
     for (int k = 1; k <= d.length; ++k) {
         Grid* g = gridScripts[size_t(_i + k * d.di)][size_t(_j + k * d.dj)];
         if (!g) continue;
