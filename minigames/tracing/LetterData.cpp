@@ -116,16 +116,28 @@ std::string LetterSvg(const LetterData& letter, float ppu) {
     const engine::Rect b = letter.Bounds();
     const float margin = letter.strokeWidth * 0.5f + 8.f;
     const float w = (b.w + 2 * margin) * ppu, h = (b.h + 2 * margin) * ppu;
-    auto px = [&](engine::Vec2 p) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.1f,%.1f ", double((p.x - b.x + margin) * ppu), double((p.y - b.y + margin) * ppu));
+    // Each stroke as one smooth path through its points: gentle turns (the steps of a curve) are
+    // rounded, sharp ones (the corners of an L or an M) stay corners.
+    auto pt = [&](engine::Vec2 p) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%.1f %.1f", double((p.x - b.x + margin) * ppu), double((p.y - b.y + margin) * ppu));
         return std::string(buf);
     };
     std::string lines;
     for (const auto& s : letter.strokes) {
-        std::string pts;
-        for (auto p : s) pts += px(p);
-        lines += "<polyline points=\"" + pts + "\"/>";
+        const size_t n = s.size();
+        std::vector<engine::Vec2> tangent(n);
+        for (size_t i = 1; i + 1 < n; ++i) {
+            const engine::Vec2 in = s[i] - s[i - 1], out = s[i + 1] - s[i];
+            const float cosine = (in.x * out.x + in.y * out.y) / (in.Length() * out.Length());
+            if (cosine > 0.64f) tangent[i] = (s[i + 1] - s[i - 1]) * 0.5f;  // turns of less than 50 degrees
+        }
+        // A closed stroke (an O) runs on through its start.
+        if (n > 2 && s.front() == s.back()) tangent[0] = tangent[n - 1] = (s[1] - s[n - 2]) * 0.5f;
+        std::string d = "M" + pt(s[0]);
+        for (size_t i = 0; i + 1 < n; ++i)
+            d += " C" + pt(s[i] + tangent[i] * (1.f / 3.f)) + " " + pt(s[i + 1] - tangent[i + 1] * (1.f / 3.f)) + " " + pt(s[i + 1]);
+        lines += "<path d=\"" + d + "\"/>";
     }
     auto layer = [&](const char* colour, float width, const std::string& extra) {
         char head[200];
