@@ -275,7 +275,7 @@ void Controller::Update2() {
         canPaint = true;
         buttPressed = false;
     }
-    if (engine::Input::GetKeyDown(engine::Key::Space) && itemUsing && !redoing_ && index < int(pointers.size())) {
+    if (engine::Input::GetKeyDown(engine::Key::Space) && itemUsing && !redoing_) {
         RemoveItem();
         canPaint = false;
         firstPoint = true;
@@ -364,7 +364,7 @@ engine::Routine Controller::GoBack() {
     co_await engine::WaitSeconds{1.f};
     if (brushParent && brushParent->childCount() > 0) engine::Destroy(&brushParent->GetChild(brushParent->childCount() - 1)->gameObject());
     ColourDots(rightColor);
-    --index;
+    if (index > 0) --index;
     Activate(index);
     redoing_ = false;
 }
