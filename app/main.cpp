@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/object/SceneManager.h"
 #include "game/Drivers.h"
 #include "game/GameRegistry.h"
 
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     game::RegisterScenes();
+    if (parsed.options.listScenes) {
+        for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
+            std::printf("%s\n", engine::SceneManager::NameOfBuildIndex(i).c_str());
+        return 0;
+    }
     engine::App app(parsed.options);
     std::string error;
     if (!app.Boot(error)) {

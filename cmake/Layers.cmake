@@ -3,7 +3,10 @@
 # a small tree of links made in the build folder, so an include of a higher layer does not compile.
 
 # Warnings that the game's own code builds clean of; MOONPUFFS_WERROR makes them errors (CI sets it).
-set(MOONPUFFS_WARNINGS -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion)
+# Designated initializers leave fields at their defaults on purpose.
+set(MOONPUFFS_WARNINGS -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion -Wno-missing-field-initializers
+  # GCC 12 reports false overlaps and sizes inside std::string copies at -O2.
+  -Wno-restrict -Wno-stringop-overflow)
 if(MOONPUFFS_WERROR)
   list(APPEND MOONPUFFS_WARNINGS -Werror)
 endif()

@@ -85,10 +85,12 @@ public:
         if (done_) return;
         if (app_.InputPending()) return;
         if (FinishScreen* fs = FinishScreen::Current()) return FinishStep(*fs);
+        // A care room that said it is done ends the run once it has been left, before the scene it
+        // went to could start a strategy of its own.
+        if (strategy_ && player_->finished) return CareDone();
         const std::string active = engine::SceneManager::GetActiveScene().name();
         if (active != scene_) Enter(active);
         if (!strategy_) return;
-        if (player_->finished) return CareDone();
         if (frame_ - start_ > kPatience) {
             app_.Fail("Autoplay: " + scene_ + " did not finish in " + std::to_string(kPatience) + " frames");
             done_ = true;

@@ -13,6 +13,12 @@
 #include "shell/gallery/StarsGallery.h"
 #include "shell/gallery/UiGallery.h"
 #include "shell/hub/HubScenes.h"
+#include "shell/hub/MenuControler.h"
+#include "shell/dropdown/Desplegable.h"
+#include "rewards/HubLink.h"
+#include "rewards/collection/Collection.h"
+#include "rewards/collection/EggCollection.h"
+#include "rewards/daily/DailyRewards.h"
 
 namespace scenes {
 void RegisterOverlayScenes() {
@@ -28,6 +34,16 @@ void RegisterOverlayScenes() {
 namespace game {
 
 void RegisterActivityFolders();  // generated from the activity folders
+
+// The reward screens reach the hub's strip and the drop-down through these.
+void LinkRewardsToHub() {
+    rewards::HubLink::setCanMove = [](bool on) { MenuControler::canMove = on; };
+    rewards::HubLink::world = [] { return MenuControler::moonpuffWorld; };
+    rewards::HubLink::setWorld = [](MoonpuffWorld w) { MenuControler::moonpuffWorld = w; };
+    rewards::HubLink::setDropDownMode = [](int mode) {
+        if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode(mode));
+    };
+}
 
 void RegisterActivities() {
     if (activity::All().empty()) RegisterActivityFolders();
@@ -51,6 +67,10 @@ void RegisterScenes() {
     for (const auto& game : activity::All())
         if (game.build) engine::SceneManager::Register(game.scene, game.build);
     RegisterFinishScreen();
+    LinkRewardsToHub();
+    RegisterDailyReward();
+    RegisterEggCollection();
+    RegisterCards();
 }
 
 }  // namespace game

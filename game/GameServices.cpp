@@ -72,7 +72,8 @@ void FlyCollect(int amount, bool fast) {
 void Collect(int amount) {
     FlyCollect(amount, false);
 }
-void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) {
+// The owner is kept by the recorder only: the flights run on the root whoever asked.
+void JackpotCollect(engine::Behaviour* /*owner*/, int amount, bool fast) {
     FlyCollect(amount, fast);
 }
 void PayStars(int amount) {

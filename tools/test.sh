@@ -8,7 +8,10 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOONPUFFS_SANITIZE=ON -DMOONPUFFS_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOONPUFFS_SANITIZE=ON -DMOONPUFFS_BENCHMARKS=OFF -DMOONPUFFS_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 python3 tools/art/check_art.py
+if [ "${SOAK_AFTER_BUILD:-0}" = 1 ]; then
+  SOAK_SEEDS=${SOAK_SEEDS:-1} bash tools/soak.sh "${SOAK_FRAMES:-300}" build-asan
+fi
 ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 300

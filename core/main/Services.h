@@ -29,7 +29,7 @@ enum class SoundType { Background = 1, Effect = 2, Narration = 4 };
 void EnsureRoot();
 
 // Profile (ManagerUser).
-/// Loads or creates the profile; nothing until the profile service is wired.
+/// Loads the profile from the save file, or creates and saves a new one.
 User* DataLoad();
 void DataSave();
 /// Clears the profile's advert flag (adverts are switched off in this build).

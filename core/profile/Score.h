@@ -9,5 +9,5 @@ struct Score {
     int counter = 0;
 
     Score() = default;
-    Score(std::string game, int score_, int counter_) : level(std::move(game)), score(score_), counter(counter_) {}
+    Score(std::string game, int points, int count) : level(std::move(game)), score(points), counter(count) {}
 };

@@ -9,7 +9,7 @@ int ManagerPalette::Pantone(std::string_view name) {
 }
 
 engine::Color ManagerPalette::Hex2Color(int hex, float alpha) {
-    return {((hex >> 16) & 0xff) / 255.f, ((hex >> 8) & 0xff) / 255.f, (hex & 0xff) / 255.f, alpha};
+    return {float((hex >> 16) & 0xff) / 255.f, float((hex >> 8) & 0xff) / 255.f, float(hex & 0xff) / 255.f, alpha};
 }
 
 namespace {
@@ -48,6 +48,6 @@ std::string ManagerPalette::Color2Hex(engine::Color32 color) {
 }
 
 engine::Color ManagerPalette::CMYK2Color(int c, int m, int y, int k) {
-    float K = k / 100.f;
-    return {(1 - c / 100.f) * (1 - K), (1 - m / 100.f) * (1 - K), (1 - y / 100.f) * (1 - K), 1};
+    float K = float(k) / 100.f;
+    return {(1 - float(c) / 100.f) * (1 - K), (1 - float(m) / 100.f) * (1 - K), (1 - float(y) / 100.f) * (1 - K), 1};
 }

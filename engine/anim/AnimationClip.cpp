@@ -174,12 +174,12 @@ void AnimationClip::Apply(const std::vector<Ref<GameObject>>& bound, float t) co
         if (!IsColor(c.property)) { ApplyValue(*go, c.property, v); continue; }
         auto it = std::find_if(tints.begin(), tints.end(), [go](const Tint& x) { return x.go == go; });
         if (it == tints.end()) {
-            Tint t{go, go->GetComponent<AnimatedColor>(), go->GetComponent<Graphic>(), go->GetComponent<SpriteRenderer>(), {}};
-            if (t.target) t.color = t.target->animatedColor();
-            else if (t.graphic) t.color = t.graphic->color;
-            else if (t.sprite) t.color = t.sprite->color;
+            Tint tint{go, go->GetComponent<AnimatedColor>(), go->GetComponent<Graphic>(), go->GetComponent<SpriteRenderer>(), {}};
+            if (tint.target) tint.color = tint.target->animatedColor();
+            else if (tint.graphic) tint.color = tint.graphic->color;
+            else if (tint.sprite) tint.color = tint.sprite->color;
             else continue;
-            tints.push_back(t);
+            tints.push_back(tint);
             it = tints.end() - 1;
         }
         SetChannel(it->color, c.property, v);

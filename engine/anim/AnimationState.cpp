@@ -209,8 +209,8 @@ void AnimationState::Pass(const TrackEntryPtr& e, float from, float to) {
     long first = long(std::floor(from / d)), last = long(std::floor(to / d));
     for (long k = first; k <= last; ++k) {
         for (const auto& ev : a.events)
-            if (ev.time < d && due(k * d + ev.time)) Notify(Kind::Event, e, ev.name);
-        float end = (k + 1) * d;
+            if (ev.time < d && due(float(k) * d + ev.time)) Notify(Kind::Event, e, ev.name);
+        float end = float(k + 1) * d;
         if (end > from && end <= to) { ++e->completions_; Notify(Kind::Complete, e); }
     }
 }

@@ -135,7 +135,7 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
     for (long k = first; k <= last; ++k)
         for (const auto& e : clip.events) {
             if (generation_ != gen || !playing_) return;
-            if (due(k * len + e.time)) Deliver(e);
+            if (due(float(k) * len + e.time)) Deliver(e);
         }
 }
 

@@ -19,7 +19,7 @@ const Sprite& SkeletonImages::Get(int index, const AttachmentData& a, float k) {
     int step = int(std::ceil(std::log2(std::max(k, 1e-3f)) * kStepsPerOctave - 1e-4f));
     Entry& e = entries_[index];
     if (!e.sprite || e.step != step) {
-        float scale = std::exp2(step / kStepsPerOctave);
+        float scale = std::exp2(float(step) / float(kStepsPerOctave));
         int w = std::clamp(int(std::ceil(a.width * scale)), 2, kMaxRasterSide);
         int h = std::clamp(int(std::ceil(a.height * scale)), 2, kMaxRasterSide);
         e.sprite = Sprites::Load(a.image, w, h, SpriteOptions{a.pivot, 1.f});

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <SDL_image.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,9 +44,30 @@ Key FromSdl(SDL_Keycode k) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_F11: return Key::F11;
+    case SDLK_KP_PLUS: return Key::KeypadPlus;
+    case SDLK_KP_MINUS: return Key::KeypadMinus;
     default: return Key::Unknown;
     }
 }
+// The OpenGL driver's own name ("llvmpipe (LLVM 15.0.6, 256 bits)"), for the renderer just made.
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get || !SDL_GL_GetCurrentContext()) return {};
+    const unsigned char* name = get(0x1F01);  // GL_RENDERER
+    return name ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+bool EmulatedOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+    const std::string gl = GlRendererName();
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
 }  // namespace
 
@@ -124,7 +146,17 @@ bool App::Boot(std::string& error) {
             return false;
         }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        // OpenGL emulated on the processor costs more than SDL's own software renderer drawing
+        // straight into the window (school laptops and virtual machines often have only that).
+        if (renderer_ && EmulatedOpenGl(renderer_)) {
+            Log::Info(std::string("Renderer: OpenGL is emulated (") + GlRendererName() + "); drawing in software");
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+        if (!renderer_) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!renderer_) {
             error = std::string("cannot create a renderer: ") + SDL_GetError();
             return false;
@@ -294,25 +326,73 @@ void App::Frame(bool render) {
     float dt = kHeadlessStep;
     if (window_) {
         uint64_t now = SDL_GetTicks64();
-        dt = std::clamp((now - lastTicks_) / 1000.f, 0.001f, 0.1f);
+        dt = std::clamp(float(now - lastTicks_) / 1000.f, 0.001f, 0.1f);
         lastTicks_ = now;
     }
-    world_->Step(dt, render || window_ ? context_.get() : nullptr);
-    if (window_) SDL_RenderPresent(renderer_);
+    // A hidden or minimised window still runs the game but draws nothing.
+    const bool unseen = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+    const bool draw = !unseen && (render || window_);
+    world_->Step(dt, draw ? context_.get() : nullptr);
+    if (window_ && !unseen) SDL_RenderPresent(renderer_);
     RunScriptAfterFrame(next);
     if (world_->quitRequested()) quit_ = true;
 }
 
+namespace {
+struct Spread {
+    double mean = 0, median = 0, p95 = 0;
+};
+Spread SpreadOf(std::vector<double> v) {
+    Spread s;
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    for (double x : v) s.mean += x;
+    s.mean /= double(v.size());
+    s.median = v[v.size() / 2];
+    s.p95 = v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
+    return s;
+}
+}  // namespace
+
+int App::RunBench() {
+    // Wait for the scene asked for (or the first one) to load and settle, then time the frames.
+    const long limit = 600;
+    for (long f = 0; f < limit && !quit_; ++f) {
+        Frame();
+        if (options_.scene.empty() || SceneManager::GetActiveScene().name() == options_.scene) break;
+    }
+    for (int f = 0; f < 60 && !quit_; ++f) Frame();
+    std::vector<double> update, draw;
+    for (long f = 0; f < options_.bench && !quit_; ++f) {
+        Frame();
+        update.push_back(world_->lastUpdateSeconds() * 1000.0);
+        draw.push_back(world_->lastDrawSeconds() * 1000.0);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Spread u = SpreadOf(update), d = SpreadOf(draw);
+    std::printf("bench %s: %zu frames; update ms mean %.3f median %.3f p95 %.3f; draw ms mean %.3f median %.3f "
+                "p95 %.3f; peak %.1f MiB\n",
+                SceneManager::GetActiveScene().name().c_str(), update.size(), u.mean, u.median, u.p95, d.mean,
+                d.median, d.p95, double(usage.ru_maxrss) / 1024.0);
+    return scriptError_.empty() ? 0 : 1;
+}
+
 int App::Run() {
-    const uint64_t frameMs = 1000 / 60;
+    if (options_.bench > 0) return RunBench();
+    // Sixty frames a second when vsync does not hold us there: each frame has its own deadline, so
+    // whole-millisecond sleeps do not round the rate up (1000 / 60 ms would give 62).
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t period = freq / 60;
+    uint64_t deadline = SDL_GetPerformanceCounter();
     while (!quit_) {
         if (options_.headless && options_.frames >= 0 && Time::frameCount() >= options_.frames) break;
-        uint64_t start = SDL_GetTicks64();
         Frame();
         if (window_) {
-            // Cap at 60 frames a second when vsync does not.
-            uint64_t spent = SDL_GetTicks64() - start;
-            if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
+            deadline += period;
+            uint64_t now = SDL_GetPerformanceCounter();
+            if (now < deadline) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / freq));
+            else if (now - deadline > 4 * period) deadline = now;  // far behind: start counting afresh
         }
     }
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;

@@ -1,8 +1,6 @@
 #pragma once
 // The running game: the platform (a window, or an offscreen software surface when headless), the
 // world, the script, and the frame loop. Tests drive the same object in-process.
-#include <SDL.h>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
 #include "engine/render/RenderContext.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -30,6 +32,8 @@ public:
     void Frame(bool render = true);
     /// Runs until --frames, a quit, or the window closes; returns the process exit code.
     int Run();
+    /// --bench: times the frames of the scene and prints one line; returns the exit code.
+    int RunBench();
 
     World& world() { return *world_; }
     SDL_Renderer* renderer() const { return renderer_; }

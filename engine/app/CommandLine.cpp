@@ -20,7 +20,9 @@ const char* UsageText() {
            "  --seed N                  seed of the random source\n"
            "  --autoplay                the game on screen plays itself to a win, then ends\n"
            "  --monkey SEED             seeded random taps, drags and keys at a child's pace\n"
-           "  --dump-profile            print the profile as JSON and exit\n";
+           "  --dump-profile            print the profile as JSON and exit\n"
+           "  --bench FRAMES            headless: time FRAMES frames of the scene and print one line\n"
+           "  --list-scenes             print the registered scenes, one a line, and exit\n";
 }
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
@@ -39,6 +41,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         else if (a == "--dump-profile") o.dumpProfile = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--list-scenes") o.listScenes = true;
         else if (a == "--monkey") {
             if (const char* v = need(i, a)) {
                 uint64_t n = 0;
@@ -53,6 +56,13 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
                 auto [p, ec] = std::from_chars(v, v + std::string_view(v).size(), n);
                 if (ec != std::errc() || *p || n < 0) r.error = "--frames needs a whole number, not '" + std::string(v) + "'";
                 else o.frames = n;
+            }
+        } else if (a == "--bench") {
+            if (const char* v = need(i, a)) {
+                long n = 0;
+                auto [p, ec] = std::from_chars(v, v + std::string_view(v).size(), n);
+                if (ec != std::errc() || *p || n <= 0) r.error = "--bench needs a number of frames, not '" + std::string(v) + "'";
+                else o.bench = n;
             }
         } else if (a == "--seed") {
             if (const char* v = need(i, a)) {
@@ -81,6 +91,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (r.error.empty() && o.frames >= 0 && !o.headless) r.error = "--frames goes with --headless";
+    if (r.error.empty() && o.bench > 0 && !o.headless) r.error = "--bench goes with --headless";
     if (r.error.empty() && o.autoplay && o.monkey) r.error = "--autoplay and --monkey do not go together";
     return r;
 }

@@ -19,6 +19,10 @@ struct AppOptions {
     std::string screenshot;
     std::optional<uint64_t> seed;
     bool dumpProfile = false;
+    /// Headless: time this many frames of the scene (after it has loaded and settled) and print them.
+    long bench = 0;
+    /// Print the registered scenes, one a line, and exit.
+    bool listScenes = false;
     /// The game on screen plays itself (the game layer installs the player).
     bool autoplay = false;
     /// Seed of the random child (soak runs), when set.

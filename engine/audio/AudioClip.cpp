@@ -71,7 +71,7 @@ std::string DecodeWav(const uint8_t* d, size_t n, int& channels, int& rate, std:
                     v = int16_t(U16(s)) / 32768.f;
                 } else if (bits == 24) {
                     int32_t x = int32_t((s[0] << 8) | (s[1] << 16) | (uint32_t(s[2]) << 24)) >> 8;
-                    v = x / 8388608.f;
+                    v = float(x) / 8388608.f;
                 } else {
                     v = float(double(int32_t(U32(s))) / 2147483648.0);
                 }

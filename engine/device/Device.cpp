@@ -55,13 +55,15 @@ DateTime Device::UtcNow() {
     return DateTime::FromUnixSeconds(s, DateTime::Kind::Utc);
 }
 
-DateTime Device::LocalNow() {
-    DateTime utc = UtcNow();
-    // The overridden clock is taken as local time too, so tests do not depend on the machine's zone.
-    if (gClockBase) return {utc.ticks, DateTime::Kind::Local};
-    std::time_t t = static_cast<std::time_t>(utc.UnixSeconds());
+DateTime Device::LocalNow() { return ToLocal(UtcNow()); }
+
+DateTime Device::ToLocal(DateTime utc) {
+    if (utc.kind == DateTime::Kind::Local) return utc;
+    // The zone of the process (TZ), for an overridden clock too: --now sets the UTC clock and the local
+    // day follows from it as it would on a device in that zone.
+    std::time_t t = static_cast<std::time_t>((utc.ticks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond);
     std::tm local{};
-    localtime_r(&t, &local);
+    if (!localtime_r(&t, &local)) return {utc.ticks, DateTime::Kind::Local};
     return {utc.ticks + static_cast<int64_t>(local.tm_gmtoff) * DateTime::kTicksPerSecond, DateTime::Kind::Local};
 }
 void Device::SetClockOverride(std::optional<DateTime> utc) { gClockBase = utc; }

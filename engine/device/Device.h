@@ -15,9 +15,12 @@ public:
     static std::string SystemLanguage();
     static void SetLanguageOverride(std::optional<std::string> code);
 
-    /// The clock. With an override the clock starts at that moment and advances with real game time.
+    /// The clock. With an override the UTC clock starts at that moment and advances with real game
+    /// time; local time is always the UTC time in the process's zone (TZ).
     static DateTime UtcNow();
     static DateTime LocalNow();
+    /// A UTC moment as local time in the process's zone; a local one is returned as it is.
+    static DateTime ToLocal(DateTime utc);
     static void SetClockOverride(std::optional<DateTime> utc);
 
     static int ScreenWidth();

@@ -23,7 +23,8 @@ std::vector<Fed> gFed;
 const char* kNames[kKeys] = {
     "Unknown", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
     "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Escape", "Space", "Return", "Backspace", "Tab", "Left", "Right", "Up", "Down", "F11"};
+    "Escape", "Space", "Return", "Backspace", "Tab", "Left", "Right", "Up", "Down", "F11",
+    "KeypadPlus", "KeypadMinus"};
 }  // namespace
 
 Key KeyFromName(const std::string& name) {
@@ -40,8 +41,8 @@ const char* KeyName(Key key) { return kNames[std::clamp(static_cast<int>(key), 0
 Vec2 Input::pointerPosition() { return gState.pointer; }
 Vec2 Input::mousePosition() {
     // Screen pixels, bottom-left origin; the logical screen is the reference screen scaled.
-    float sx = Device::ScreenWidth() / 1334.f, sy = Device::ScreenHeight() / 750.f;
-    return {gState.pointer.x * sx, Device::ScreenHeight() - gState.pointer.y * sy};
+    float sx = float(Device::ScreenWidth()) / 1334.f, sy = float(Device::ScreenHeight()) / 750.f;
+    return {gState.pointer.x * sx, float(Device::ScreenHeight()) - gState.pointer.y * sy};
 }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && gState.button[b]; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && gState.buttonDown[b]; }

@@ -36,25 +36,41 @@ std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+int SystemCalls::Open(const char* path, int flags, int mode) { return ::open(path, flags, mode); }
+long SystemCalls::Write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+int SystemCalls::Fsync(int fd) { return ::fsync(fd); }
+int SystemCalls::Close(int fd) { return ::close(fd); }
+int SystemCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+
+namespace {
+SystemCalls gRealCalls;
+SystemCalls* gCalls = &gRealCalls;
+}  // namespace
+
+void SetSystemCalls(SystemCalls* calls) { gCalls = calls ? calls : &gRealCalls; }
+
 bool WriteAtomic(const std::string& path, const void* data, size_t size) {
+    SystemCalls& sys = *gCalls;
     std::string dir = Parent(path);
     if (!dir.empty()) CreateDirectories(dir);
     std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = sys.Open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* p = static_cast<const char*>(data);
     size_t left = size;
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n <= 0) { ::close(fd); ::unlink(tmp.c_str()); return false; }
+        long n = sys.Write(fd, p, left);
+        if (n <= 0) { sys.Close(fd); ::unlink(tmp.c_str()); return false; }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) { ::unlink(tmp.c_str()); return false; }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
+    // The data reaches the disk before the name points at it.
+    if (sys.Fsync(fd) != 0) { sys.Close(fd); ::unlink(tmp.c_str()); return false; }
+    if (sys.Close(fd) != 0) { ::unlink(tmp.c_str()); return false; }
+    if (sys.Rename(tmp.c_str(), path.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
     // The rename itself must reach the disk too.
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) { ::fsync(dfd); ::close(dfd); }
+    int dfd = sys.Open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (dfd >= 0) { sys.Fsync(dfd); sys.Close(dfd); }
     return true;
 }
 bool WriteAtomic(const std::string& path, const std::string& text) { return WriteAtomic(path, text.data(), text.size()); }

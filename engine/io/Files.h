@@ -21,6 +21,20 @@ std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
 bool WriteAtomic(const std::string& path, const void* data, size_t size);
 bool WriteAtomic(const std::string& path, const std::string& text);
 bool WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+/// The system calls behind WriteAtomic. The real ones are used unless a test puts its own in front
+/// (to see that the data is written, flushed and only then renamed into place).
+class SystemCalls {
+public:
+    virtual ~SystemCalls() = default;
+    virtual int Open(const char* path, int flags, int mode);
+    virtual long Write(int fd, const void* data, size_t size);
+    virtual int Fsync(int fd);
+    virtual int Close(int fd);
+    virtual int Rename(const char* from, const char* to);
+};
+/// Uses these calls from now on; null puts the real ones back.
+void SetSystemCalls(SystemCalls* calls);
+
 /// Names (not paths) of the entries of a folder, sorted.
 std::vector<std::string> List(const std::string& folder);
 std::string Join(const std::string& a, const std::string& b);

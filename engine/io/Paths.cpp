@@ -1,6 +1,7 @@
 #include "engine/io/Paths.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/io/Files.h"
 
@@ -13,9 +14,19 @@ std::string DefaultPersistent() {
     if (const char* h = std::getenv("HOME"); h && *h) return files::Join(h, ".local/share/moonpuffs");
     return "moonpuffs-data";
 }
-std::string FromEnv(const char* var, const char* fallback) {
+// An installed game keeps its data beside its own bin/ folder, in share/moonpuffs/.
+std::string Installed(const char* folder) {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const auto dir = exe.parent_path().parent_path() / "share" / "moonpuffs" / folder;
+    return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
+}
+std::string FromEnv(const char* var, const char* folder, const char* fallback) {
     if (const char* v = std::getenv(var); v && *v) return v;
-    return fallback;
+    // An installed executable reads its installed data; one in the build tree has none beside it.
+    std::string installed = Installed(folder);
+    return installed.empty() ? fallback : installed;
 }
 }  // namespace
 
@@ -26,11 +37,11 @@ const std::string& PersistentDataPath() {
 void SetPersistentDataPath(const std::string& path) { gPersistent = path; }
 
 const std::string& DataPath() {
-    static const std::string p = FromEnv("MOONPUFFS_DATA", MOONPUFFS_DATA_DIR);
+    static const std::string p = FromEnv("MOONPUFFS_DATA", "data", MOONPUFFS_DATA_DIR);
     return p;
 }
 const std::string& GeneratedPath() {
-    static const std::string p = FromEnv("MOONPUFFS_GENERATED", MOONPUFFS_GENERATED_DIR);
+    static const std::string p = FromEnv("MOONPUFFS_GENERATED", "generated", MOONPUFFS_GENERATED_DIR);
     return p;
 }
 

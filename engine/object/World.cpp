@@ -1,6 +1,7 @@
 #include "engine/object/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_set>
 
 #include "engine/input/Input.h"
@@ -300,6 +301,8 @@ void World::RunStarts() {
 }
 
 void World::Step(float unscaledSeconds, RenderContext* ctx) {
+    using Clock = std::chrono::steady_clock;
+    const auto begin = Clock::now();
     Time::Advance(unscaledSeconds);
     Input::BeginFrame();
     ProcessSceneQueue();
@@ -342,7 +345,10 @@ void World::Step(float unscaledSeconds, RenderContext* ctx) {
         });
     }
     ProcessDestroyQueue();
+    const auto updated = Clock::now();
     if (ctx) RenderFrame(*ctx);
+    lastUpdateSeconds_ = std::chrono::duration<double>(updated - begin).count();
+    lastDrawSeconds_ = std::chrono::duration<double>(Clock::now() - updated).count();
 }
 
 void World::RequestQuit() { quitRequested_ = true; }

@@ -49,6 +49,9 @@ public:
         return nullptr;
     }
     bool quitRequested() const { return quitRequested_; }
+    /// Wall-clock seconds the last Step spent updating (everything before drawing) and drawing.
+    double lastUpdateSeconds() const { return lastUpdateSeconds_; }
+    double lastDrawSeconds() const { return lastDrawSeconds_; }
 
     // Object bookkeeping (used by GameObject, Instantiate, scenes).
     GameObject* NewObject(std::string name, Transform* parent);
@@ -122,6 +125,7 @@ private:
     int nextSceneHandle_ = 1;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    double lastUpdateSeconds_ = 0, lastDrawSeconds_ = 0;
     bool shuttingDown_ = false;
 };
 

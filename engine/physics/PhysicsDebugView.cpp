@@ -33,7 +33,7 @@ void PhysicsDebugView::Draw(RenderContext& ctx) {
                 auto* c = static_cast<b2CircleShape*>(f->GetShape());
                 b2Vec2 centre = b2Mul(xf, c->m_p);
                 for (int i = 0; i < 24; ++i) {
-                    float a = 2 * kPi * i / 24;
+                    float a = 2 * kPi * float(i) / 24;
                     outline.push_back({centre.x + c->m_radius * std::cos(a), centre.y + c->m_radius * std::sin(a)});
                 }
                 b2Vec2 spoke = b2Mul(xf, c->m_p + b2Vec2(c->m_radius, 0));  // shows the spin

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/LineGeometry.h"
@@ -55,6 +56,22 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, co
     return true;
 }
 
+// True when a pixel rectangle lies wholly outside the screen: nothing of it would show. Only the
+// screen is judged; a texture target keeps everything drawn into it.
+bool OffScreen(SDL_Renderer* r, const Vec2 (&px)[4]) {
+    if (SDL_GetRenderTarget(r)) return false;
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(r, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(r, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    float x0 = px[0].x, x1 = px[0].x, y0 = px[0].y, y1 = px[0].y;
+    for (const Vec2& p : px) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return x1 < -1.f || y1 < -1.f || x0 > float(w) + 1.f || y0 > float(h) + 1.f;
+}
+
 }  // namespace
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, bool flipX, bool flipY) const {
@@ -63,6 +80,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
     if (!tex) return;
     Rect b = sprite.localBounds();
     Affine m = worldToPixels * model;
+    const Vec2 px[4] = {m.Apply({b.x, b.y}), m.Apply({b.x + b.w, b.y}), m.Apply({b.x + b.w, b.y + b.h}),
+                        m.Apply({b.x, b.y + b.h})};
+    if (OffScreen(renderer, px)) return;  // the hub's other pages, mostly
     SDL_Color col = ToSdl(tint);
     if (TryBlit(renderer, tex, sprite, b, m, col, flipX, flipY)) return;
     float tw = float(sprite.texture->width()), th = float(sprite.texture->height());
@@ -127,7 +147,7 @@ void Painter::DrawParticles(const ParticleSim& sim, const Sprite* sheet, const A
             soft = Texture::Create(32, 32);
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x) {
-                    float d = Vec2::Distance({x + 0.5f, y + 0.5f}, {16, 16}) / 16.f;
+                    float d = Vec2::Distance({float(x) + 0.5f, float(y) + 0.5f}, {16, 16}) / 16.f;
                     soft->SetPixel(x, y, Color32(255, 255, 255, uint8_t(std::clamp(1.f - d, 0.f, 1.f) * 255)));
                 }
         }
@@ -138,10 +158,10 @@ void Painter::DrawParticles(const ParticleSim& sim, const Sprite* sheet, const A
                                         : Rect(0, 0, 1, 1);
     bool sheetOn = sim.settings.textureSheetEnabled;
     int nx = sheetOn ? std::max(1, sim.settings.tilesX) : 1, ny = sheetOn ? std::max(1, sim.settings.tilesY) : 1;
-    float aspect = base.h > 0 && sheet ? (base.w * tw / nx) / (base.h * th / ny) : 1.f;
+    float aspect = base.h > 0 && sheet ? (base.w * tw / float(nx)) / (base.h * th / float(ny)) : 1.f;
     for (const Particle& p : sim.particles()) {
         int f = sim.FrameOf(p);
-        Rect uv(base.x + base.w * float(f % nx) / nx, base.y + base.h * float(f / nx) / ny, base.w / nx, base.h / ny);
+        Rect uv(base.x + base.w * float(f % nx) / float(nx), base.y + base.h * float(f / nx) / float(ny), base.w / float(nx), base.h / float(ny));
         float s = sim.SizeOf(p);
         DrawTextureQuad(tex, uv, p.position, {s * aspect, s}, -p.rotation, sim.ColorOf(p), simToWorld);
     }

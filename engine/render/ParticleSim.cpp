@@ -136,7 +136,7 @@ int ParticleSim::FrameOf(const Particle& p) const {
     if (settings.frameOverLifetime) f += settings.cycles * std::clamp(p.age / p.lifetime, 0.f, 1.f);
     f -= std::floor(f);
     if (p.startFrame >= 1.f && !settings.frameOverLifetime) f = 1.f;
-    return std::clamp(int(f * count), 0, count - 1);
+    return std::clamp(int(f * float(count)), 0, count - 1);
 }
 
 }  // namespace engine

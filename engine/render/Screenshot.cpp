@@ -16,8 +16,8 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
     // The letterboxed picture inside the output, in output pixels.
-    SDL_Rect area{static_cast<int>(viewport.x * sx), static_cast<int>(viewport.y * sy),
-                  static_cast<int>(viewport.w * sx), static_cast<int>(viewport.h * sy)};
+    SDL_Rect area{static_cast<int>(float(viewport.x) * sx), static_cast<int>(float(viewport.y) * sy),
+                  static_cast<int>(float(viewport.w) * sx), static_cast<int>(float(viewport.h) * sy)};
     if (area.w <= 0 || area.h <= 0) area = {0, 0, w, h};
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!s) return false;

@@ -36,9 +36,9 @@ Result Render(RsvgHandle* h, int widthPx, int heightPx) {
         widthPx = own.x > 0 ? int(std::lround(own.x)) : 64;
         heightPx = own.y > 0 ? int(std::lround(own.y)) : 64;
     } else if (widthPx <= 0) {
-        widthPx = own.y > 0 ? int(std::lround(heightPx * own.x / own.y)) : heightPx;
+        widthPx = own.y > 0 ? int(std::lround(float(heightPx) * own.x / own.y)) : heightPx;
     } else if (heightPx <= 0) {
-        heightPx = own.x > 0 ? int(std::lround(widthPx * own.y / own.x)) : widthPx;
+        heightPx = own.x > 0 ? int(std::lround(float(widthPx) * own.y / own.x)) : widthPx;
     }
     if (widthPx < 1 || heightPx < 1 || widthPx > kMaxSide || heightPx > kMaxSide)
         return {nullptr, "size " + std::to_string(widthPx) + "x" + std::to_string(heightPx) + " out of range"};
@@ -70,7 +70,7 @@ Result Render(RsvgHandle* h, int widthPx, int heightPx) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
         for (int x = 0; x < widthPx; ++x) {
             uint32_t v = row[x];
-            uint8_t a = v >> 24;
+            uint8_t a = uint8_t(v >> 24);
             Color32 c(0, 0, 0, a);
             if (a) {
                 c.r = uint8_t(std::min(255u, (((v >> 16) & 0xff) * 255u + a / 2) / a));

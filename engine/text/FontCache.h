@@ -1,6 +1,7 @@
 #pragma once
 // Open SDL_ttf fonts by face, weight and pixel size (inside engine/text only).
-#include <SDL_ttf.h>
+// SDL_ttf's font handle; the header stays in the .cpp files that call the library.
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine::text::detail {
 

@@ -1,6 +1,8 @@
 #include "engine/text/Fonts.h"
 
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <map>
 #include <set>
 #include <tuple>

@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <cmath>
 #include <list>
 #include <unordered_map>
@@ -266,8 +268,8 @@ std::shared_ptr<Texture> RenderText(std::string_view text, const TextSettings& s
     int W = std::max(1, int(layout.width)), H = std::max(1, int(layout.height));
     auto tex = Texture::Create(W, H);
     for (const TextLine& line : layout.lines) {
-        float dx = settings.align == HorizontalAlign::Center ? (W - line.width) * 0.5f
-                   : settings.align == HorizontalAlign::Right ? (W - line.width)
+        float dx = settings.align == HorizontalAlign::Center ? (float(W) - line.width) * 0.5f
+                   : settings.align == HorizontalAlign::Right ? (float(W) - line.width)
                                                                : 0.f;
         for (const TextRun& run : line.runs) {
             bool blank = run.utf8.find_first_not_of(" \t") == std::string::npos;
@@ -277,7 +279,7 @@ std::shared_ptr<Texture> RenderText(std::string_view text, const TextSettings& s
             SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
             if (!s) continue;
             int ox = int(std::lround(dx + run.x));
-            int oy = int(std::lround(line.baseline - TTF_FontAscent(f)));
+            int oy = int(std::lround(line.baseline - float(TTF_FontAscent(f))));
             Composite(*tex, s, ox, oy, run.style.color);
             SDL_FreeSurface(s);
         }

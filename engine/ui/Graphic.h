@@ -3,13 +3,14 @@
 // the UI derives from this too). A graphic is drawn by the nearest Canvas above it, in hierarchy
 // order (parents before children, children in sibling order), and is hit by the pointer when it is a
 // raycast target. Its world units are screen pixels (see RectTransform).
-#include <SDL.h>
-
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/object/Component.h"
 #include "engine/render/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 

@@ -40,8 +40,8 @@ void GridLayoutGroup::GridSize(int& cols, int& rows) const {
 Vec2 GridLayoutGroup::PreferredSize() const {
     int cols, rows;
     GridSize(cols, rows);
-    return {paddingLeft + paddingRight + cols * cellSize.x + (cols - 1) * spacing.x,
-            paddingTop + paddingBottom + rows * cellSize.y + (rows - 1) * spacing.y};
+    return {paddingLeft + paddingRight + float(cols) * cellSize.x + float(cols - 1) * spacing.x,
+            paddingTop + paddingBottom + float(rows) * cellSize.y + float(rows - 1) * spacing.y};
 }
 
 void GridLayoutGroup::ApplyLayout() {
@@ -53,7 +53,7 @@ void GridLayoutGroup::ApplyLayout() {
         if (own->size() != want) own->SetSize(want);
     }
     Rect r = own->rect();
-    Vec2 block{cols * cellSize.x + (cols - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
+    Vec2 block{float(cols) * cellSize.x + float(cols - 1) * spacing.x, float(rows) * cellSize.y + float(rows - 1) * spacing.y};
     float innerW = r.w - paddingLeft - paddingRight, innerH = r.h - paddingTop - paddingBottom;
     // Top-left of the block in local space (y up).
     float left = r.x + paddingLeft + (innerW - block.x) * childAlignment.x;
@@ -70,8 +70,8 @@ void GridLayoutGroup::ApplyLayout() {
         if (fromRight) col = cols - 1 - col;
         if (fromBottom) row = rows - 1 - row;
         RectTransform* c = RectTransform::Of(ch->gameObject());
-        float cx = left + col * (cellSize.x + spacing.x) + cellSize.x * 0.5f;
-        float cy = top - row * (cellSize.y + spacing.y) - cellSize.y * 0.5f;
+        float cx = left + float(col) * (cellSize.x + spacing.x) + cellSize.x * 0.5f;
+        float cy = top - float(row) * (cellSize.y + spacing.y) - cellSize.y * 0.5f;
         // Cells are sized and placed directly: anchors at the centre so the place is the local position.
         if (c->anchorMin() != c->anchorMax()) c->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         if (c->sizeDelta() != cellSize) c->SetSizeDelta(cellSize);

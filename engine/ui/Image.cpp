@@ -54,7 +54,7 @@ std::vector<Vec2> Image::FillTriangles(FillMethod method, int origin, bool clock
         if (d.SqrLength() < 1e-12f) continue;
         float a = std::atan2(d.y, d.x) * kRad2Deg;
         for (int m = -2; m <= 2; ++m) {
-            float t = a + 360.f * m;
+            float t = a + 360.f * float(m);
             if ((sweep > 0 && t > start && t < end) || (sweep < 0 && t < start && t > end)) angles.push_back(t);
         }
     }

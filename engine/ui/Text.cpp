@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 
@@ -64,7 +65,7 @@ void Text::DrawUI(const UiDrawContext& dc) {
     std::shared_ptr<Texture> tex;
     if (k > 1.f) {
         text::TextSettings s = Settings();
-        s.fontSize = std::max(1, int(std::lround(s.fontSize * k)));
+        s.fontSize = std::max(1, int(std::lround(float(s.fontSize) * k)));
         if (s.wrapWidth > 0) s.wrapWidth *= k;
         tex = text::RenderText(text, s);
     } else {

@@ -160,9 +160,9 @@ void SpritesSection(const GalleryCell& c) {
     // Created back to front, drawn front to back: the sorting order wins.
     Color fan[3] = {Color::Hex(0x40c1ac), Color::Hex(0xf4da40), Color::Hex(0xff7fb6)};
     for (int i = 0; i < 3; ++i) {
-        auto* card = Picture(t, "Card" + std::to_string(i), "art/ui/card_back.svg", 70, {-0.6f + i * 0.35f, -1.25f}, 10 - i);
+        auto* card = Picture(t, "Card" + std::to_string(i), "art/ui/card_back.svg", 70, {-0.6f + float(i) * 0.35f, -1.25f}, 10 - i);
         card->color = fan[i];
-        card->transform().SetLocalRotation(15.f - 15.f * i);
+        card->transform().SetLocalRotation(15.f - 15.f * float(i));
     }
 }
 
@@ -206,7 +206,7 @@ void LinesSection(const GalleryCell& c) {
     w->endWidth = 0.02f;
     w->SetColors(Color::Hex(0x046a38), Color::Hex(0x7fdc5a));  // opaque: overlapping joints would show
     std::vector<Vec3> pts;
-    for (int i = 0; i <= 24; ++i) pts.push_back({-1.3f + i * 2.6f / 24, 0.25f + 0.3f * std::sin(i * 0.55f), 0});
+    for (int i = 0; i <= 24; ++i) pts.push_back({-1.3f + float(i) * 2.6f / 24, 0.25f + 0.3f * std::sin(float(i) * 0.55f), 0});
     w->SetPositions(pts);
 
     GameObject* hex = Child(c.root, "Loop", {0, -0.95f});
@@ -217,7 +217,7 @@ void LinesSection(const GalleryCell& c) {
     h->startWidth = h->endWidth = 0.1f;
     h->SetColors(Color::Hex(0xb79ce8), Color::Hex(0xff7fb6));
     std::vector<Vec3> ring;
-    for (int i = 0; i < 6; ++i) ring.push_back({0.6f * std::cos(i * kPi / 3), 0.6f * std::sin(i * kPi / 3), 0});
+    for (int i = 0; i < 6; ++i) ring.push_back({0.6f * std::cos(float(i) * kPi / 3), 0.6f * std::sin(float(i) * kPi / 3), 0});
     h->SetPositions(ring);
 }
 
@@ -305,7 +305,7 @@ void RenderTextureSection(const GalleryCell& c) {
 void ConversionSection(const GalleryCell& c) {
     Camera* cam = Camera::main();
     for (int i = 0; i < 3; ++i) {
-        Vec2 local{-0.9f + 0.9f * i, 0.6f};
+        Vec2 local{-0.9f + 0.9f * float(i), 0.6f};
         Vec2 world = c.root->TransformPoint(local);
         auto* ring = Child(c.root, "WorldRing" + std::to_string(i), local)->AddComponent<LineRenderer>();
         ring->useWorldSpace = false;
@@ -313,7 +313,7 @@ void ConversionSection(const GalleryCell& c) {
         ring->startWidth = ring->endWidth = 0.06f;
         ring->SetColors(kPlum, kPlum);
         std::vector<Vec3> pts;
-        for (int k = 0; k < 16; ++k) pts.push_back({0.28f * std::cos(k * kPi / 8), 0.28f * std::sin(k * kPi / 8), 0});
+        for (int k = 0; k < 16; ++k) pts.push_back({0.28f * std::cos(float(k) * kPi / 8), 0.28f * std::sin(float(k) * kPi / 8), 0});
         ring->SetPositions(pts);
         if (!cam) continue;
         Vec3 screen = cam->WorldToScreenPoint({world.x, world.y, 0});
@@ -394,12 +394,12 @@ void Build(Scene) {
     for (int c = 5; c <= 6; ++c)
         if (scaleFor(c) > scaleFor(cols) + 1e-4f) cols = c;
     int rows = (n + cols - 1) / cols;
-    float cw = kScreenW / cols, ch = kScreenH / rows;
+    float cw = kScreenW / float(cols), ch = kScreenH / float(rows);
     float scale = scaleFor(cols);
     std::vector<Rect> cells;
     for (int i = 0; i < n; ++i) {
         int col = i % cols, row = i / cols;
-        Vec2 centre{-kScreenW / 2 + cw * (col + 0.5f), kScreenH / 2 - ch * (row + 0.5f)};
+        Vec2 centre{-kScreenW / 2 + cw * (float(col) + 0.5f), kScreenH / 2 - ch * (float(row) + 0.5f)};
         GameObject* root = GameObject::Create(sections[size_t(i)].name);
         root->transform().SetPosition({centre.x, centre.y, 0});
         root->transform().SetLocalScale({scale, scale, 1});

@@ -72,7 +72,7 @@ Canvas* BuildUiGallery(Transform* parent) {
                           {"Radial180", Image::FillMethod::Radial180, Image::Bottom180},
                           {"Radial360", Image::FillMethod::Radial360, Image::Top360}};
     for (int i = 0; i < 5; ++i) {
-        float x = 90 + i * 135.f;
+        float x = 90 + float(i) * 135.f;
         Image* ghost = ui::CreateImage(std::string("Ghost") + fills[i].name, root, {100, 100}, At(x, 130), "art/ui/star.svg",
                                        Color(1, 1, 1, 0.25f));
         ghost->raycastTarget = false;
@@ -82,7 +82,7 @@ Canvas* BuildUiGallery(Transform* parent) {
         img->fillOrigin = fills[i].origin;
         img->fillAmount = 0.7f;
         auto* sweep = img->gameObject().AddComponent<FillSweep>();
-        sweep->phase = 0.22f + i * 0.02f;  // about two thirds full when the gallery opens
+        sweep->phase = 0.22f + float(i) * 0.02f;  // about two thirds full when the gallery opens
         Caption(root, x, 195, fills[i].name, 18);
     }
     // A progress bar: frame and a horizontal fill.
@@ -115,7 +115,7 @@ Canvas* BuildUiGallery(Transform* parent) {
     // Row 2, right: text in the game's scripts, rich text, best fit.
     const char* langs[] = {"PORTUGUÊS", "Pусский", "한국어", "Español · Català · Français"};
     for (int i = 0; i < 4; ++i) {
-        Text* t = ui::CreateText(std::string("Lang") + std::to_string(i), root, {400, 40}, At(850, 236 + i * 42.f), langs[i], 28,
+        Text* t = ui::CreateText(std::string("Lang") + std::to_string(i), root, {400, 40}, At(850, 236 + float(i) * 42.f), langs[i], 28,
                                  TextAnchor::MiddleLeft);
         t->color = Color::Hex(0x2B4C7E);
     }
@@ -176,7 +176,7 @@ Canvas* BuildUiGallery(Transform* parent) {
     auto tex = Texture::Create(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
-            bool ring = std::fabs(std::hypot(x - 31.5f, y - 31.5f) - 22) < 6;
+            bool ring = std::fabs(std::hypot(float(x) - 31.5f, float(y) - 31.5f) - 22) < 6;
             tex->SetPixel(x, y, ring ? Color32(255, 120, 170) : Color32(uint8_t(x * 4), uint8_t(180), uint8_t(255 - y * 3)));
         }
     tex->Apply();
@@ -216,7 +216,7 @@ void BuildUiCell(const GalleryCell& cell) {
                           {"UiFill180", Image::FillMethod::Radial180, Image::Bottom180, 0.6f},
                           {"UiFill360", Image::FillMethod::Radial360, Image::Top360, 0.7f}};
     for (int i = 0; i < 4; ++i) {
-        float x = 55 + i * 75.f;
+        float x = 55 + float(i) * 75.f;
         Image* ghost = ui::CreateImage("UiFillGhost", p, {60, 60}, {}, "art/ui/star.svg", Color(1, 1, 1, 0.3f));
         place(ghost->rectTransform(), x, 72);
         ghost->raycastTarget = false;
@@ -243,7 +243,7 @@ void BuildUiCell(const GalleryCell& cell) {
     for (int i = 0; i < 3; ++i) {
         Text* t = ui::CreateText(std::string("UiLang") + std::to_string(i), p, {300, 30}, {}, words[i], 24,
                                  TextAnchor::MiddleLeft);
-        place(t->rectTransform(), 166, 183 + i * 30.f);
+        place(t->rectTransform(), 166, 183 + float(i) * 30.f);
         t->color = Color::Hex(0x2B4C7E);
     }
     Text* rich = ui::CreateText("UiRich", p, {300, 34}, {}, "<b>Bold</b>, <color=#E8534A>colour</color>, <size=30>size</size>", 22,

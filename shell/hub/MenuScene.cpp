@@ -149,6 +149,17 @@ void Build(engine::Scene) {
             ++slot;
         }
         auto* pet = Pet(def.pet, def.rig, &page->transform(), controler, def.petLabel);
+        // This world's collection, in the page's bottom-left corner.
+        if (MenuControler::IsAvailable("Cards")) {
+            auto* cards = ui::CreateButton(std::string("Cards") + def.name, &controls->transform(), {110, 110},
+                                           {-kPage / 2 + 82, -375 + 95}, "art/rewards/btn_collection.svg");
+            cards->onClick.Add([] {
+                // One overlay at a time: it lets the strip move again when it closes.
+                if (!MenuControler::canMove) return;
+                MenuControler::canMove = false;
+                if (Main* m = Main::Instance()) m->OnClickCards(nullptr);
+            });
+        }
         controler->characters.emplace_back(&controls->gameObject());
         controler->characters.emplace_back(pet);
     }

@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/profile/ManagerUser.h"
+#include "engine/device/Device.h"
 #include "engine/io/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/RenderSystem.h"
+#include "game/Drivers.h"
 #include "game/GameRegistry.h"
 #include "harness/RecordingServices.h"
 
@@ -30,6 +33,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
         dataDir_ = options_.dataDir;
     }
     InstallRecorder();
+    if (!options_.dailyGift)
+        giftTaken_ = ManagerUser::OnDataLoad.Add([] { ManagerUser::UserInfo.lastDate = engine::Device::LocalNow(); });
     if (options_.registerGame) game::RegisterScenes();
     engine::AppOptions o;
     o.headless = true;
@@ -38,13 +43,16 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     o.now = engine::DateTime::ParseIso8601(options_.now);
     o.seed = options_.seed;
     o.scene = options_.scene;
+    o.autoplay = options_.autoplay;
     app_ = std::make_unique<engine::App>(o);
     std::string error;
     if (!app_->Boot(error)) throw std::runtime_error("boot failed: " + error);
+    game::InstallDrivers(*app_);
 }
 
 GameHarness::~GameHarness() {
     app_.reset();
+    if (giftTaken_) ManagerUser::OnDataLoad.Remove(*giftTaken_);
     if (ownsDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);

@@ -24,6 +24,11 @@ struct HarnessOptions {
     std::string dataDir;
     /// Echo log lines to standard error.
     bool echoLog = false;
+    /// The game plays itself (--autoplay).
+    bool autoplay = false;
+    /// Leave today's daily gift to be claimed, as on a real first run. Off: the profile has taken
+    /// today's already, so the hub opens free to play.
+    bool dailyGift = false;
 };
 
 class GameHarness {
@@ -53,6 +58,7 @@ private:
     HarnessOptions options_;
     std::string dataDir_;
     bool ownsDir_ = false;
+    std::optional<uint64_t> giftTaken_;
     std::unique_ptr<engine::App> app_;
 };
 

@@ -106,6 +106,27 @@ TEST_F(HubTest, ANewMovementStopsTheRunningOneSoTheWorldNamesThePageShown) {
     EXPECT_FLOAT_EQ(X(hub), hub->PageX(MenuControler::moonpuffWorld));
 }
 
+TEST_F(HubTest, ALongSwipeDuringAnArrowMoveRestsWhereTheFingerLeaves) {
+    auto* hub = BootHub(MoonpuffWorld::Hair);
+    hub->InstantMoveScene(false);  // the arrow's move towards the unicorn
+    game->StepSeconds(0.1f);
+    // Past the middle of the next page: no snap, so the strip stays where the finger let go, unless
+    // the arrow's move was left running and drags it on.
+    const float startX = X(hub);
+    game->app().PointerDown({1150, 720});
+    game->Step();
+    for (int i = 1; i <= 12; ++i) {
+        game->app().PointerMove({1150.f - 1000.f * float(i) / 12.f, 720});
+        game->Step();
+    }
+    game->app().PointerUp({150, 720});
+    const float released = X(hub);
+    EXPECT_NEAR(released, std::clamp(startX - 1000.f, -1334.f, 1334.f), 40.f);
+    game->StepSeconds(1.5f);
+    EXPECT_FALSE(hub->IsMoving());
+    EXPECT_NEAR(X(hub), released, 1.f);
+}
+
 TEST_F(HubTest, IdleNudgeShowsTheStripMovesAndSettlesOnItsPageKeepingY) {
     auto* hub = BootHub(MoonpuffWorld::Sweet);
     hub->afkTimeSetting = 1.f;

@@ -67,6 +67,27 @@ TEST(TicTacToeBoard, FullBoardHasNoChoiceAndNoEndlessDraw) {
     EXPECT_EQ(ChooseSquare(b, 100, 0, std::ref(none)), -1);
 }
 
+TEST(TicTacToeBoard, EveryLineIsItsOwnThreeSquares) {
+    // Each of the eight lines, filled alone, completes exactly that line; a wrong square in any line
+    // (say an anti-diagonal of {2, 4, 8}) shows here.
+    const std::array<std::array<int, 3>, 8> lines{{
+        {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6},
+    }};
+    for (int line = 0; line < 8; ++line) {
+        SCOPED_TRACE(line);
+        std::array<int, 9> cells;
+        cells.fill(_);
+        for (int sq : lines[size_t(line)]) cells[size_t(sq)] = X;
+        Board b = Make(cells);
+        EXPECT_EQ(b.CompletedLines(X), (std::vector<int>{line}));
+        // Two of the three with the third empty: the sum the opponent looks for, in this line.
+        cells[size_t(lines[size_t(line)][1])] = _;
+        Board two = Make(cells);
+        EXPECT_EQ(two.cellResults[size_t(line)], kDefenseMove);
+        EXPECT_EQ(two.EmptyInLine(line), lines[size_t(line)][1]);
+    }
+}
+
 TEST(TicTacToeBoard, LineSumsNameTheirContent) {
     Board b = Make({X, X, _, O, O, _, X, O, X});
     EXPECT_EQ(b.cellResults[0], kDefenseMove);  // two child marks and a gap

@@ -1,0 +1,166 @@
+#pragma once
+// The kitchen: the child makes a sweet in four steps. First the kind of base (donut, macaron, ice
+// cream) and which one, then a candy coating, a scatter of decorations and toppings dropped by tapping
+// the sweet, in any order through the step tabs. Items come from priced panels; what is paid for once
+// stays free. There is no score and no end: the child goes home with a back control.
+#include <memory>
+#include <vector>
+
+#include "core/level/Level.h"
+#include "engine/core/Math.h"
+#include "engine/object/Object.h"
+#include "engine/object/Prefab.h"
+#include "engine/render/Sprite.h"
+#include "petcare/items/JsonItems.h"
+
+class Hand;
+class SelectableItems;
+namespace engine {
+class GameObject;
+class Transform;
+class RectTransform;
+class GridLayoutGroup;
+class ParticleSystem;
+class SpriteRenderer;
+class BoxCollider2D;
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+}  // namespace engine
+
+namespace Cook {
+
+enum class States { Type = -1, Food = 0, Candy = 1, Decoration = 2, Topping = 3 };
+enum class Type { Donut = 0, Macaron = 1, Icecream = 2 };
+
+class DecorationCook;
+
+using Sprites = std::vector<engine::SpritePtr>;
+
+class Controller : public Level {
+public:
+    // The panels.
+    engine::RectTransform* staticPanel = nullptr;   ///< the step tabs; children 0-3 mark their heights
+    engine::RectTransform* dynamicPanel = nullptr;
+    engine::RectTransform* whitePanel = nullptr;
+    engine::RectTransform* dynamicParent = nullptr; ///< holds the item buttons, in a grid
+    engine::GameObject* horitzontalPanel = nullptr; ///< the chooser of the kind of base
+    engine::RectTransform* connector = nullptr;     ///< slides to the active tab
+    engine::Vec2 donutCell, icecreamCell, macaronCell, candyCell, decorationCell, topingCell;
+
+    // The sweet.
+    engine::GameObject* foodObj = nullptr;          ///< the base: a sprite and a collider that fits it
+    engine::GameObject* candyObj = nullptr;         ///< the coating, a child of the base
+    engine::Prefab candyThreeBalls, candyFiveBalls; ///< coating shapes of ice creams 13 and 14
+    engine::Ref<engine::Transform> candyIceCream;   ///< the shape cloned for the current ice cream
+    DecorationCook* donutDecorationObj = nullptr;
+    DecorationCook* macaroonDecorationObj = nullptr;
+    DecorationCook* iceCreamDecorationObj = nullptr;
+    engine::Transform* toppingParent = nullptr;
+    engine::ParticleSystem* decorationPS = nullptr;
+    /// Height of the base on the plate for each kind (world units), so every kind sits on it.
+    float baseHeight[3] = {0, 0, 0};
+
+    // Pictures and sounds.
+    Sprites donutsSprites, iceCreamsSprites, macaronsSprites;
+    Sprites donutsCandySprites, candySprites;
+    Sprites decorationSprites, toppingsSprites;
+    engine::AudioClipPtr squirt, marbles, toppin;
+    std::vector<engine::AudioClipPtr> yummy;
+    float yummyTime = 3.f;
+
+    int currTopping = 0;
+    int spriteOrder = 5;
+    States currState = States::Type;
+    bool inAnimation = false;
+    engine::Ref<Hand> hand;
+    bool showHand = true;
+
+    // The controls.
+    void ChoseFood(int food);
+    void ChangeState(int state);
+    void PickItem(int index);
+    void ReturnSubMenu();
+
+    // What the child has made so far (read by tests and the autoplay strategy).
+    int currFood() const { return currFood_; }
+    Type foodType() const { return foodType_; }
+    int currCandy() const { return currCandy_; }
+    const std::vector<SelectableItems*>& buttons() const { return selectablesBut_; }
+    /// The price list of a step (Food, Candy, Decoration, Topping) and its saved name.
+    JsonItems& ListOf(States step);
+    static const char* ListName(States step);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    void Start2() override;
+    void Update2() override;
+
+private:
+    engine::Routine FirstState();
+    void ShowPictures(const Sprites& sprites, int tab);
+    void MoveConnector(int tab);
+    void ShowPrices(int tab, const JsonItems& list);
+    void ShowPanel(bool items);
+    void SetCell(engine::Vec2 cell);
+    void ResetSweet();
+    void SetBase(const engine::SpritePtr& sprite, int number);
+    void PlaceCoating(int index);
+    void RemoveCoatingShape();
+    void SetMarker(int index, bool on);
+    DecorationCook* LayerOf(Type type) const;
+
+    std::vector<SelectableItems*> selectablesBut_;
+    JsonItems foodJS_, candyJS_, decorationJS_, toppingJS_;
+    int currFood_ = 0;
+    int currCandy_ = -1;   // the coating on the sweet, -1 none
+    int shapeFood_ = -1;   // the base the cloned coating shape was made for
+    Type foodType_ = Type::Donut;
+    float yummyTimer_ = 0;
+    bool canYummy_ = true;
+    engine::Ref<engine::BoxCollider2D> collider_;
+};
+
+/// A decoration layer over one kind of sweet: its pieces take the chosen pictures and fade in.
+class DecorationCook : public engine::Behaviour {
+public:
+    static inline engine::Ref<Controller> cc;
+    engine::SpritePtr redBall;
+    Sprites sticks, balls, hearths, stars;
+    float waitTime = 0.1f, animTime = 0.5f;
+
+    void SetDecoration(int index, int order, int food);
+    /// Shows the pieces that sit on the extra scoops (children 0 to 2) only for the tall ice creams.
+    void FitTo(int food);
+    bool fading() const { return routine_.IsRunning(); }
+    const std::vector<engine::SpriteRenderer*>& decorations() const { return decorations_; }
+
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine Fade();
+    std::vector<engine::SpriteRenderer*> decorations_;
+    engine::RoutineHandle routine_;
+};
+
+/// On the sweet: a tap in the Topping step drops the chosen topping where the finger is.
+class ToppingCreation : public engine::Behaviour {
+public:
+    static inline engine::Ref<Controller> cc;
+    engine::Transform* parent = nullptr;
+    engine::Prefab go;
+    float animTime = 0.35f;
+    engine::AudioClipPtr toppingAudio;
+
+    void OnMouseDown() override;
+
+private:
+    engine::Routine Drop(engine::Ref<engine::Transform> topping);
+};
+
+/// Builds the kitchen (the activity table registers it).
+void BuildScene(engine::Scene scene);
+
+}  // namespace Cook

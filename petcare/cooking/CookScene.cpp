@@ -1,0 +1,297 @@
+// The scene "Cook": a kitchen counter with the sweet on its plate in the middle, the four step tabs
+// on the left (under the drop-down's back button) with the way home below them, and on the right
+// either the chooser of the kind of base or the panel of priced items.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/activity/Activity.h"
+#include "core/main/Services.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/UI.h"
+#include "petcare/cooking/Controller.h"
+#include "petcare/items/SelectableItems.h"
+#include "shell/hand/Hand.h"
+
+namespace Cook {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+namespace ui = engine::ui;
+
+const std::string kArt = "art/petcare/cooking/";
+// The sweet is drawn 1.2 times its 360-unit box; its art is rasterised at that size.
+constexpr float kSweetScale = 1.2f;
+constexpr int kSweetPx = 432;
+
+engine::SpritePtr SweetSprite(const std::string& name) {
+    return engine::Sprites::Load(kArt + name + ".svg", kSweetPx, kSweetPx, {{0.5f, 0.5f}, 100.f * kSweetScale});
+}
+engine::SpritePtr PieceSprite(const std::string& name, int px) {
+    return engine::Sprites::Load(kArt + name + ".svg", int(float(px) * kSweetScale), int(float(px) * kSweetScale),
+                                 {{0.5f, 0.5f}, 100.f * kSweetScale});
+}
+Sprites Numbered(const std::string& stem, int n, int px = 0) {
+    Sprites out;
+    for (int i = 0; i < n; ++i) {
+        std::string name = stem + "_" + std::to_string(i);
+        out.push_back(px ? engine::Sprites::Load(kArt + name + ".svg", px, px) : SweetSprite(name));
+    }
+    return out;
+}
+
+/// A point of the sweet's 360-unit art box (y down) in the sweet's local units.
+Vec3 OnSweet(float x, float y) { return {(x - 180.f) / 100.f, (180.f - y) / 100.f, 0}; }
+
+/// Reference pixels (top-left origin) to a position from the canvas's centre.
+Vec2 Screen(float x, float y) { return {x - 667.f, 375.f - y}; }
+
+engine::SpriteRenderer* Piece(const std::string& name, engine::Transform* parent, Vec3 at, int order) {
+    auto* g = GameObject::Create(name, parent);
+    g->transform().SetLocalPosition(at);
+    auto* r = g->AddComponent<engine::SpriteRenderer>();
+    r->sortingOrder = order;
+    return r;
+}
+
+/// A coating shape for a tall ice cream: one glaze per scoop (x, y, radius in the art box). The shape
+/// hangs under the coating, which sits 0.25 up and at 0.9 of the sweet.
+engine::Prefab ScoopGlazes(std::vector<Vec3> scoops) {
+    return engine::Prefab{[scoops](engine::Transform* parent) {
+        auto* shape = GameObject::Create("CoatingShape", parent);
+        int n = 0;
+        for (Vec3 s : scoops) {
+            Vec3 at = OnSweet(s.x, s.y);
+            at = {at.x / 0.9f, (at.y - 0.25f) / 0.9f, 0};
+            // Scoops higher up are drawn over the ones below them.
+            auto* r = Piece("Glaze" + std::to_string(n++), &shape->transform(), at, s.y < 150 ? 4 : 3);
+            r->transform().SetLocalScale({s.z / 100.f, s.z / 100.f, 1});
+        }
+        return shape;
+    }};
+}
+
+struct Looks {
+    engine::SpritePtr redBall;
+    Sprites sticks, balls, hearths, stars;
+};
+
+DecorationCook* Layer(const std::string& name, engine::Transform* parent, const std::vector<Vec2>& spots,
+                      const Looks& looks) {
+    auto* g = GameObject::Create(name, parent);
+    int n = 0;
+    for (Vec2 s : spots) Piece("Piece" + std::to_string(n++), &g->transform(), OnSweet(s.x, s.y), 5);
+    auto* layer = g->AddComponent<DecorationCook>();
+    layer->redBall = looks.redBall;
+    layer->sticks = looks.sticks;
+    layer->balls = looks.balls;
+    layer->hearths = looks.hearths;
+    layer->stars = looks.stars;
+    layer->waitTime = 0.1f;
+    layer->animTime = 0.5f;
+    return layer;
+}
+
+void Tabs(Controller& c, engine::Transform* canvas) {
+    auto* frame = ui::CreateRect("TabsFrame", canvas, {200, 460}, Screen(100, 402));
+    // The marker first, so that it is drawn behind the tab it marks.
+    auto* marker = ui::CreateImage("Connector", &frame->transform(), {170, 140}, {28, 0}, kArt + "connector.svg");
+    marker->raycastTarget = false;
+    c.connector = marker->rectTransform();
+    c.staticPanel = ui::CreateRect("Steps", &frame->transform(), {200, 460}, {});
+    const char* names[] = {"TabFood", "TabCandy", "TabDecoration", "TabTopping"};
+    const char* icons[] = {"tab_food", "tab_candy", "tab_decoration", "tab_topping"};
+    for (int i = 0; i < 4; ++i) {
+        auto* tab = ui::CreateButton(names[i], &c.staticPanel->transform(), {112, 112}, {0, 168.f - 112.f * float(i)},
+                                     kArt + icons[i] + ".svg");
+        // The Food tab goes back to the chooser of the kind of base.
+        const int state = i == 0 ? int(States::Type) : i;
+        engine::Ref<Controller> ref(&c);
+        tab->onClick.Add([ref, state] {
+            if (auto* cc = ref.get()) cc->ChangeState(state);
+        });
+    }
+    auto* home = ui::CreateButton("Return", canvas, {96, 96}, Screen(100, 692), kArt + "btn_home.svg");
+    engine::Ref<Controller> ref(&c);
+    home->onClick.Add([ref] {
+        if (auto* cc = ref.get()) cc->ReturnSubMenu();
+    });
+}
+
+void ItemPanel(Controller& c, engine::Transform* canvas) {
+    auto* panel = ui::CreateImage("ItemPanel", canvas, {420, 580}, Screen(1100, 448), kArt + "panel_items.svg");
+    c.dynamicPanel = panel->rectTransform();
+    auto* white = ui::CreateImage("WhitePanel", &panel->transform(), {380, 530}, {0, -6}, kArt + "panel_white.svg");
+    c.whitePanel = white->rectTransform();
+    auto* items = ui::CreateRect("Items", &white->transform(), {0, 500}, {});
+    items->SetAnchors({0, 1}, {1, 1});
+    items->SetPivot({0.5f, 1});
+    items->SetAnchoredPosition({0, -16});
+    auto* grid = items->gameObject().AddComponent<engine::GridLayoutGroup>();
+    grid->spacing = {14, 14};
+    grid->childAlignment = {0.5f, 1};
+    c.dynamicParent = items;
+
+    for (int i = 0; i < 8; ++i) {
+        auto* b = CreateItemButton("Item" + std::to_string(i), &items->transform(), {110, 110}, {}, i);
+        // 2: the ring round the chosen topping.
+        auto* ring = ui::CreateImage("Selected", &b->transform(), {124, 124}, {}, kArt + "selected.svg");
+        ring->raycastTarget = false;
+        ring->gameObject().SetActive(false);
+        engine::Ref<Controller> ref(&c);
+        b->click->onClick.Add([ref, i] {
+            if (auto* cc = ref.get()) cc->PickItem(i);
+        });
+    }
+
+    auto* kinds = ui::CreateImage("KindPanel", canvas, {420, 580}, Screen(1100, 448), kArt + "panel_items.svg");
+    c.horitzontalPanel = &kinds->gameObject();
+    const char* names[] = {"KindDonut", "KindMacaron", "KindIcecream"};
+    const char* pictures[] = {"donut_0", "macaron_0", "icecream_0"};
+    for (int k = 0; k < 3; ++k) {
+        auto* card = ui::CreateButton(names[k], &kinds->transform(), {170, 170}, {0, 180.f - 180.f * float(k)},
+                                      kArt + "kind_card.svg");
+        ui::CreateImage("Picture", &card->transform(), {150, 150}, {}, kArt + pictures[k] + ".svg")->raycastTarget = false;
+        engine::Ref<Controller> ref(&c);
+        card->onClick.Add([ref, k] {
+            if (auto* cc = ref.get()) cc->ChoseFood(k);
+        });
+    }
+}
+
+void Sweet(Controller& c, engine::Transform* root) {
+    auto* plate = GameObject::Create("Plate", root)->AddComponent<engine::SpriteRenderer>();
+    plate->sprite = engine::Sprites::Load(kArt + "plate.svg", 460, 130);
+    plate->transform().SetPosition({-1.1f, -2.3f, 0});
+    plate->sortingOrder = 0;
+
+    auto* sweet = GameObject::Create("Sweet", root);
+    sweet->transform().SetPosition({-1.1f, -0.1f, 0});
+    sweet->transform().SetLocalScale({kSweetScale, kSweetScale, 1});
+    sweet->AddComponent<engine::SpriteRenderer>()->sortingOrder = 2;
+    c.foodObj = sweet;
+    // Each kind stands on the plate: donuts and macarons are shorter than a cone.
+    c.baseHeight[int(Type::Donut)] = -0.45f;
+    c.baseHeight[int(Type::Macaron)] = -0.6f;
+    c.baseHeight[int(Type::Icecream)] = -0.1f;
+
+    auto* coating = GameObject::Create("Coating", &sweet->transform());
+    coating->AddComponent<engine::SpriteRenderer>()->sortingOrder = 3;
+    coating->SetActive(false);
+    c.candyObj = coating;
+    c.candyThreeBalls = ScoopGlazes({{125, 178, 70}, {235, 178, 70}, {180, 98, 70}});
+    c.candyFiveBalls = ScoopGlazes({{115, 192, 55}, {245, 192, 55}, {180, 182, 56}, {148, 118, 55}, {212, 118, 55}});
+
+    Looks looks;
+    looks.redBall = PieceSprite("deco_red_ball", 48);
+    for (int j = 0; j < 3; ++j) {
+        looks.sticks.push_back(PieceSprite("deco_stick_" + std::to_string(j), 48));
+        looks.balls.push_back(PieceSprite("deco_ball_" + std::to_string(j), 48));
+        looks.hearths.push_back(PieceSprite("deco_heart_" + std::to_string(j), 48));
+        looks.stars.push_back(PieceSprite("deco_star_" + std::to_string(j), 48));
+    }
+    std::vector<Vec2> ring;
+    for (int k = 0; k < 10; ++k) {
+        float a = (18.f + 36.f * float(k)) * 3.14159265f / 180.f;
+        ring.push_back({180.f + 100.f * std::cos(a), 184.f + 66.f * std::sin(a)});
+    }
+    c.donutDecorationObj = Layer("DonutDecoration", &sweet->transform(), ring, looks);
+    c.macaroonDecorationObj = Layer("MacaronDecoration", &sweet->transform(),
+                                    {{180, 96}, {120, 112}, {240, 112}, {88, 142}, {272, 142}, {150, 150}, {210, 150}}, looks);
+    // Pieces 0 to 2 sit on the extra scoops of the tall ice creams.
+    c.iceCreamDecorationObj = Layer("IcecreamDecoration", &sweet->transform(),
+                                    {{100, 175}, {260, 175}, {180, 75}, {140, 115}, {180, 95}, {220, 115}, {150, 150},
+                                     {210, 150}, {180, 130}},
+                                    looks);
+
+    auto* sparkles = GameObject::Create("Sparkles", &sweet->transform());
+    sparkles->transform().SetLocalPosition({0, 0.3f, 0});
+    auto* ps = sparkles->AddComponent<engine::ParticleSystem>();
+    ps->sprite = engine::Sprites::Load(kArt + "sparkles.svg", 448, 192);
+    auto& s = ps->settings();
+    s.looping = false;
+    s.playOnAwake = false;
+    s.duration = 0.5f;
+    s.rateOverTime = 0;
+    s.bursts = {{0.f, 26}};
+    s.startLifetime = {0.6f, 1.1f};
+    s.startSpeed = {1.2f, 2.6f};
+    s.startSize = {0.45f, 0.8f};
+    s.startRotation = {0.f, 360.f};
+    s.gravityModifier = 0.15f;
+    s.shape = engine::ParticleShape::Circle;
+    s.radius = 0.9f;
+    s.sizeOverLifetimeEnabled = true;
+    s.sizeStart = 1.f;
+    s.sizeEnd = 0.2f;
+    s.textureSheetEnabled = true;
+    s.tilesX = 7;
+    s.tilesY = 3;
+    c.decorationPS = ps;
+
+    auto* toppings = GameObject::Create("Toppings", root);
+    c.toppingParent = &toppings->transform();
+    auto* drop = sweet->AddComponent<ToppingCreation>();
+    drop->parent = c.toppingParent;
+    drop->animTime = 0.35f;
+    drop->toppingAudio = services::LoadClip("Sounds/topping_fall");
+    drop->go = engine::Prefab{[](engine::Transform* parent) {
+        auto* g = GameObject::Create("Topping", parent);
+        g->AddComponent<engine::SpriteRenderer>();
+        return g;
+    }};
+}
+
+}  // namespace
+
+void BuildScene(engine::Scene) {
+    services::EnsureRoot();
+
+    auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();
+    background->sprite = engine::Sprites::Load(kArt + "kitchen.svg", 1334, 750);
+    background->sortingOrder = -100;
+
+    auto* root = GameObject::Create("Cook");
+    auto* c = root->AddComponent<Controller>();
+    activity::Apply("Cook", *c);
+    c->donutsSprites = Numbered("donut", 5);
+    c->macaronsSprites = Numbered("macaron", 5);
+    c->iceCreamsSprites = Numbered("icecream", 5);
+    c->donutsCandySprites = Numbered("candy_donut", 8);
+    c->candySprites = Numbered("candy", 8);
+    c->decorationSprites = Numbered("decoration", 5, 110);
+    c->toppingsSprites = Numbered("topping", 8, 90);
+    c->donutCell = c->macaronCell = c->icecreamCell = {160, 160};
+    c->candyCell = c->decorationCell = c->topingCell = {108, 108};
+    c->squirt = services::LoadClip("Sounds/squirt");
+    c->marbles = services::LoadClip("Sounds/marbles");
+    c->toppin = services::LoadClip("Sounds/topping");
+    c->yummy = {services::LoadClip("Narrations/en/yummy_1"), services::LoadClip("Narrations/en/yummy_2")};
+    c->yummyTime = 3.f;
+
+    Sweet(*c, &root->transform());
+
+    engine::Canvas* canvas = ui::CreateCanvas("CookCanvas", 10, &root->transform());
+    Tabs(*c, &canvas->transform());
+    ItemPanel(*c, &canvas->transform());
+
+    // The hand points with its fingertip and never takes the tap meant for the sweet.
+    engine::Canvas* top = ui::CreateCanvas("HandCanvas", 20, &root->transform());
+    auto* handView = ui::CreateImage("Hand", &top->transform(), {135, 180}, {}, "art/ui/hand.svg");
+    handView->rectTransform()->SetPivot({0.42f, 0.98f});
+    handView->raycastTarget = false;
+    auto* hand = handView->gameObject().AddComponent<Hand>();
+    hand->image = handView;
+    hand->moveCurve = [](float p) { p = std::clamp(p, 0.f, 1.f); return p * p * (3 - 2 * p); };
+    handView->gameObject().SetActive(false);
+    c->hand = hand;
+}
+
+}  // namespace Cook
