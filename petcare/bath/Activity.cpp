@@ -1,5 +1,109 @@
-// The activity table's entries of this folder.
+// The bath and the lake in the activity table, their cabinets (opened on top of them, so the hub
+// skips them), and how a round of care plays itself: a shower, one soap used up on the pet, one item
+// bought in the cabinet, and home.
+#include <optional>
+
 #include "core/activity/Activity.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "petcare/bath/Controller.h"
+#include "petcare/cabinet/CabinetController.h"
+#include "petcare/consumables/Consumable.h"
+#include "petcare/consumables/ConsumablesList.h"
+
+namespace Bath {
+namespace {
+
+using engine::Vec2;
+
+enum class Step { Wait, Shower, Soap, Soaping, Shop, Buy, Close, Home, Done };
+
+/// The first soap or shampoo the child can pick on the shelf.
+Consumable::Consumable* PickableCare(Consumable::ConsumablesList& list) {
+    for (auto& ref : list.consumables)
+        if (auto* c = ref.get(); c && c->canPick && (c->type == Consumable::BathTypes::Soap || c->type == Consumable::BathTypes::Champu))
+            return c;
+    return nullptr;
+}
+
+activity::StrategyFactory Autoplay() {
+    return activity::MakeStrategy([] {
+        struct State {
+            Step step = Step::Wait;
+            long since = 0;
+            int units = -1;
+        };
+        auto s = std::make_shared<State>();
+        return [s](activity::Player& p) {
+            Controller* c = OpenShop::cc.get();
+            Consumable::ConsumablesList* list = c ? c->list.get() : nullptr;
+            engine::GameObject* petObj = c && c->bathAnim ? &c->bathAnim->gameObject() : nullptr;
+            if (!c || !list || !petObj) return p.Wait(10);
+            const Vec2 pet = p.WorldToReference(petObj->transform().position() + engine::Vec3{0, 2.f, 0});
+            auto next = [&](Step st) {
+                s->step = st;
+                s->since = p.Frame();
+            };
+            switch (s->step) {
+            case Step::Wait:
+                // The shelf lays out its ring and its arrows first.
+                p.Wait(60);
+                return next(Step::Shower);
+            case Step::Shower: {
+                engine::GameObject* head = c->shower.get();
+                auto from = head ? p.Where(head) : std::nullopt;
+                if (!from) return p.Wait(10);
+                p.Path(std::vector<Vec2>{*from, pet, Vec2{pet.x - 60, pet.y + 20}, Vec2{pet.x + 60, pet.y}, pet}, 30);
+                return next(Step::Soap);
+            }
+            case Step::Soap: {
+                Consumable::Consumable* item = PickableCare(*list);
+                auto from = item ? p.Where(item->picture() ? &item->picture()->gameObject() : nullptr) : std::nullopt;
+                if (!item || !from) return next(Step::Shop);
+                s->units = item->id >= 0 && list->consumablesBought ? (*list->consumablesBought)[size_t(item->id)] : -1;
+                // Held on the pet a little longer than one unit lasts.
+                const int frames = int((item->lifeCount + 0.5f) * 60.f);
+                p.Path(std::vector<Vec2>{*from, pet, Vec2{pet.x - 30, pet.y + 10}, Vec2{pet.x + 30, pet.y - 10}, pet}, frames / 4 + 1);
+                return next(Step::Soaping);
+            }
+            case Step::Soaping:
+                p.Wait(30);
+                return next(Step::Shop);
+            case Step::Shop:
+                if (Cabinet::CabinetController::cc) return next(Step::Buy);
+                if (!p.TapNamed("ShopButton")) return p.Wait(10);
+                p.Wait(60);
+                return;
+            case Step::Buy:
+                if (!Cabinet::CabinetController::cc) return p.Wait(10);
+                // The soaps' page is in view first.
+                p.Wait(30);
+                if (!p.TapNamed("Item2")) return p.Wait(10);
+                p.Wait(30);
+                return next(Step::Close);
+            case Step::Close:
+                if (!Cabinet::CabinetController::cc) return next(Step::Home);
+                // The close button comes back 2 s after the last buy.
+                if (p.Frame() - s->since < 160) return p.Wait(10);
+                if (!p.TapNamed("CloseShop")) return p.Wait(10);
+                p.Wait(60);
+                return;
+            case Step::Home:
+                // A wait queued with the tap would outlast the curtain: rest first, then the tap alone.
+                if (p.Frame() - s->since < 60) return p.Wait(10);
+                if (!p.TapNamed("BackButton")) return p.Wait(10);
+                p.Finish();
+                return next(Step::Done);
+            case Step::Done:
+                return p.Wait(10);
+            }
+        };
+    });
+}
+
+}  // namespace
+}  // namespace Bath
 
 MOONPUFFS_ACTIVITIES(bath) {
     activity::Register({
@@ -13,7 +117,9 @@ MOONPUFFS_ACTIVITIES(bath) {
         .gameName = "Bath",
         .music = "Sounds/music_bath",
         .instruction = "bath_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = Bath::BuildBath,
+        .autoplay = Bath::Autoplay(),
+        .artFolders = {"art/petcare/bath", "art/petcare/consumables", "art/petcare/cabinet"},
     });
     activity::Register({
         .scene = "Lake",
@@ -26,6 +132,17 @@ MOONPUFFS_ACTIVITIES(bath) {
         .gameName = "Lake",
         .music = "Sounds/music_bath",
         .instruction = "lake_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = Bath::BuildLake,
+        .autoplay = Bath::Autoplay(),
+        .artFolders = {"art/petcare/bath", "art/petcare/consumables", "art/petcare/cabinet"},
     });
+    // Opened on top of the rooms; the hub has no button for them.
+    for (bool bath : {true, false}) {
+        activity::Definition cabinet;
+        cabinet.scene = bath ? "BathCabinet" : "LakeCabinet";
+        cabinet.world = MoonpuffWorld::None;
+        cabinet.kind = activity::Kind::Care;
+        cabinet.build = bath ? Bath::BuildBathCabinet : Bath::BuildLakeCabinet;
+        activity::Register(std::move(cabinet));
+    }
 }

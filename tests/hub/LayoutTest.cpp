@@ -84,7 +84,8 @@ TEST_F(HubTest, EveryCaptionFitsItsPlateInEveryLanguageWithoutBreakingAWord) {
     BootHub();
     std::vector<std::string> names = {"PageWildTitle", "PageHairTitle", "PageSweetTitle", "SlothName",
                                       "CatName",       "UnicornName",   "AlbumLabel"};
-    for (const activity::Definition& g : activity::All()) names.push_back("Label_" + g.scene);
+    for (const activity::Definition& g : activity::All())
+        if (g.world != MoonpuffWorld::None) names.push_back("Label_" + g.scene);
     for (const std::string& name : names) {
         auto* go = engine::GameObject::Find(name);
         ASSERT_TRUE(go) << name;

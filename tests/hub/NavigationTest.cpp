@@ -37,6 +37,8 @@ TEST_F(HubTest, EveryGameHasAButtonAndOnlyBuiltScenesOpen) {
     auto* hub = BootHub();
     ASSERT_NE(hub, nullptr);
     for (const auto& g : activity::All()) {
+        // Scenes opened on top of an activity (cabinets) have no button.
+        if (g.world == MoonpuffWorld::None) continue;
         SCOPED_TRACE(g.scene);
         auto* go = engine::GameObject::Find("Game_" + g.scene);
         ASSERT_NE(go, nullptr);

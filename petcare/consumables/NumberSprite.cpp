@@ -1,0 +1,43 @@
+#include "petcare/consumables/NumberSprite.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+
+namespace Consumable {
+
+engine::SpritePtr DigitSprite(int digit, float height) {
+    const int px = int(height * 100.f + 0.5f);
+    // Digits are drawn 3 wide by 4 high.
+    return engine::Sprites::Load("art/petcare/consumables/digit_" + std::to_string(digit) + ".svg", px * 3 / 4, px);
+}
+
+void NumberSprite::SetText(const std::string& text) {
+    text_ = text;
+    for (auto* d : digits_) engine::Destroy(d);
+    digits_.clear();
+    std::string shown;
+    for (char c : text)
+        if (c >= '0' && c <= '9') shown += c;
+    const float advance = height * 0.62f;
+    float x = -advance * float(shown.size() - 1) / 2.f;
+    for (char c : shown) {
+        auto* g = engine::GameObject::Create("Digit", &transform());
+        g->transform().SetLocalPosition({x, 0, 0});
+        auto* sr = g->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = DigitSprite(c - '0', height);
+        sr->sortingOrder = sortingOrder;
+        sr->maskInteraction = masked ? engine::MaskInteraction::VisibleInsideMask : engine::MaskInteraction::None;
+        digits_.push_back(g);
+        x += advance;
+    }
+}
+
+void NumberSprite::SetMasked(bool on) {
+    masked = on;
+    for (auto* d : digits_)
+        if (auto* sr = d->GetComponent<engine::SpriteRenderer>())
+            sr->maskInteraction = on ? engine::MaskInteraction::VisibleInsideMask : engine::MaskInteraction::None;
+}
+
+}  // namespace Consumable

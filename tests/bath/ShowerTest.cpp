@@ -1,0 +1,53 @@
+// The shower head and the water level.
+#include "BathFixture.h"
+
+namespace {
+
+
+TEST_F(BathRoom, WaterLowersFromTheTopAfterALongShowerAndOnlyAShowerDragLowersIt) {
+    Boot();
+    auto* water = room()->waterAnim.get();
+    ASSERT_TRUE(water && water->valid());
+    // A tap anywhere else is not the end of a shower.
+    game->Tap({667, 250});
+    game->Step(3);
+    EXPECT_EQ(water->state().GetCurrent(0)->animationName(), "idle");
+    // Held well past the end of "up": the lowering starts at the top at once.
+    engine::GameObject* head = room()->shower.get();
+    const engine::Vec2 from = Ref(head->transform().position()), pet = Pet();
+    game->app().QueuePath({from, pet, pet}, 150);
+    game->Step(298);
+    EXPECT_TRUE(room()->hasShower);
+    EXPECT_EQ(water->state().GetCurrent(0)->animationName(), "up");
+    game->Step(4);
+    EXPECT_FALSE(room()->hasShower);
+    auto down = water->state().GetCurrent(0);
+    EXPECT_EQ(down->animationName(), "down");
+    EXPECT_GE(down->TrackTime(), 0.f);
+    EXPECT_LT(down->TrackTime(), 0.2f);
+    EXPECT_EQ(head->transform().position().x, 4.55f);
+}
+
+TEST_F(BathRoom, ReversingTheWaterHalfWayGoesOnFromTheLevelReached) {
+    Boot();
+    auto* water = room()->waterAnim.get();
+    room()->WaterAnim(true);
+    game->StepSeconds(0.5f);
+    const float up = water->state().GetCurrent(0)->TrackTime();
+    room()->WaterAnim(false);
+    const auto down = water->state().GetCurrent(0);
+    EXPECT_NEAR(down->TrackTime(), down->AnimationEnd() - up, 0.05f);
+}
+
+TEST_F(BathRoom, ThreeRightArrowsRunThroughEveryShowerBackToTheFirst) {
+    Boot();
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(game->TapObject("ShowerRight"));
+        game->Step(45);
+        seen.push_back(room()->activeShower);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{2, 1, 0}));
+}
+
+}  // namespace
