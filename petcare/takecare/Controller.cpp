@@ -224,6 +224,7 @@ engine::Routine Controller::SetFood(int index) {
         StartRoutine(FadeIn(sr, true, 0.5f));
     }
     if (dragging) dragging->sprite = cookieSprites[size_t(index)];
+    if (eatParticles) eatParticles->sprite = cookieSprites[size_t(index)];
     services::PlayEffect(foodSFX);
 }
 

@@ -176,8 +176,8 @@ void Effects(Controller& c) {
     pour.bursts = {{0.f, 5}, {0.15f, 5}, {0.3f, 5}};
     pour.duration = 0.5f;
 
-    c.eatParticles = Burst("Crumbs", World(520, 478), 12, sheet, 1);
-    c.eatParticles->settings().startColor = engine::MinMaxColor(engine::Color::Hex(0xc98a4b), engine::Color::Hex(0xf1c400));
+    // Crumbs of the food being eaten.
+    c.eatParticles = Burst("Crumbs", World(520, 478), 12, c.cookieSprites[0]);
     c.eatParticles->settings().startSize = {0.12f, 0.22f};
 
     c.magic = Burst("Magic", World(520, 640), 26, sheet, 4);
