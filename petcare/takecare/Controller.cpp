@@ -45,9 +45,14 @@ void Present(engine::SkeletonAnimation* a, bool on) {
     for (auto* c : a->gameObject().GetComponents<engine::Collider2D>()) c->SetEnabled(on);
 }
 
+/// Where the hand's canvas (screen pixels, y up) shows an object of the world.
 engine::Vec3 ScreenOf(const engine::GameObject* g) {
-    auto* cam = engine::Camera::main();
-    return cam && g ? cam->WorldToScreenPoint(g->transform().position()) : engine::Vec3{};
+    if (!g) return {};
+    const engine::Vec3 w = g->transform().position();
+    if (auto* cam = engine::Camera::main()) return cam->WorldToScreenPoint(w);
+    // No camera of its own: the room is seen through the default view, 100 reference pixels a unit.
+    engine::Vec2 s = engine::ReferenceToScreen({w.x * 100.f + 667.f, 375.f - w.y * 100.f});
+    return {s.x, s.y, 0};
 }
 
 }  // namespace
