@@ -105,7 +105,7 @@ void Room(Controller& c) {
     c.mantaSprites[5] = Art("blanket_5", 170, 460);
     c.manta = Picture("Blanket", World(520, 660), 1, c.mantaSprites[0]);
     c.manta->transform().SetLocalRotation(90);
-    c.toys = Picture("ToyPicture", World(860, 640), 2);
+    c.toys = Picture("ToyPicture", World(885, 640), 2);
 
     // The puppy, its mouth (the feeding target) and its reaction to a tap.
     auto* mouth = GameObject::Create("Mouth");
@@ -151,15 +151,15 @@ void Room(Controller& c) {
     piece.SetActive(false);
 
     // Toys: the ball in front, the rope, the frog and the horse take turns at one spot.
-    c.balls = Toy("Ball", "ball", World(715, 690), {1.3f, 1.3f}, 6);
+    c.balls = Toy("Ball", "ball", World(690, 690), {1.3f, 1.3f}, 6);
     c.balls->gameObject().AddComponent<BallInteract>()->anim = c.balls;
-    c.ropee = Toy("Rope", "rope", World(860, 690), {2.3f, 1.4f}, 4);
+    c.ropee = Toy("Rope", "rope", World(885, 690), {2.3f, 1.4f}, 4);
     auto* tennis = c.ropee->gameObject().AddComponent<TennisInteract>();
     tennis->anim = c.ropee;
     tennis->isRope = true;
-    c.frog = Toy("Frog", "frog", World(860, 690), {1.8f, 1.7f}, 4);
+    c.frog = Toy("Frog", "frog", World(885, 690), {1.8f, 1.7f}, 4);
     c.frog->gameObject().AddComponent<ToyInteract>()->anim = c.frog;
-    c.horse = Toy("Horse", "horse", World(860, 690), {2.1f, 2.1f}, 4);
+    c.horse = Toy("Horse", "horse", World(885, 690), {2.1f, 2.1f}, 4);
     c.horse->gameObject().AddComponent<ToyInteract>()->anim = c.horse;
 }
 
@@ -184,12 +184,13 @@ void Effects(Controller& c) {
     c.magic->settings().shape = engine::ParticleShape::Box;
     c.magic->settings().boxSize = {4.f, 1.2f};
     c.magic->settings().gravityModifier = -0.05f;
+    c.magic->settings().startColor = engine::MinMaxColor(engine::Color::Hex(0xf4da40), engine::Color::Hex(0xff7fb6));
     auto* hearts = Burst("Hearts", {0, 0, 0}, 10, sheet, 6);
     hearts->transform().SetParent(&c.magic->transform(), false);
     hearts->transform().SetLocalPosition({0, 0.5f, 0});
 
     // Little balls that bounce on the floor: every bounce is heard.
-    c.basketballBouncing = Burst("BounceBalls", World(715, 560), 8, Art("mini_ball", 48, 48));
+    c.basketballBouncing = Burst("BounceBalls", World(690, 560), 8, Art("mini_ball", 48, 48));
     auto& b = c.basketballBouncing->settings();
     b.startLifetime = {2.4f, 2.8f};
     b.startSpeed = {3.f, 5.f};
@@ -202,7 +203,7 @@ void Effects(Controller& c) {
     b.coneAngle = 35;
     c.basketballBouncing->gameObject().AddComponent<BounceSound>()->particles = c.basketballBouncing;
 
-    c.football = Burst("Confetti", World(715, 560), 30, sheet, 0);
+    c.football = Burst("Confetti", World(690, 560), 30, sheet, 0);
     auto& f = c.football->settings();
     f.startFrame = {0.f, 0.99f};
     f.startColor = engine::MinMaxColor(engine::Color::Hex(0xff7fb6), engine::Color::Hex(0x9bcbeb));
