@@ -15,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "harness/GameHarness.h"
@@ -147,6 +148,39 @@ TEST_F(PuppyRoom, OnlyAPieceLetGoAtTheMouthIsEaten) {
         EXPECT_EQ(c->foodSize, before - (k.eaten ? 1 : 0));
         EXPECT_FALSE(c->toEat);
         EXPECT_FALSE(c->dragging->gameObject().activeSelf());
+    }
+}
+
+TEST_F(PuppyRoom, ADelightSoundAtMostOncePerCheerTime) {
+    Controller* c = cc();
+    auto yummies = [c] {
+        int n = 0;
+        for (const auto& clip : c->yummy) n += ts::CountCalls(ts::Fn::PlayEffect, clip.get());
+        return n;
+    };
+    // A cheer was just heard: the timer starts over and two pieces within its time are eaten quietly.
+    c->canYummy = false;
+    c->yummyTimer = 0;
+    ts::ClearCalls();
+    Feed(kMouth);
+    Feed(kMouth);
+    EXPECT_EQ(yummies(), 0);
+    // Once its time has passed, the next piece is cheered and the one after it is not.
+    game->StepSeconds(c->yummyTime);
+    Feed(kMouth);
+    Feed(kMouth);
+    EXPECT_EQ(yummies(), 1);
+}
+
+TEST_F(PuppyRoom, BlanketsZeroAndFiveLieTurnedAQuarterAndTheOthersStraight) {
+    Tap("TabManta");
+    for (int i : {1, 5, 2, 0}) {
+        SCOPED_TRACE(i);
+        Tap("Item" + std::to_string(i));
+        game->StepSeconds(1.2f);
+        EXPECT_EQ(cc()->manta->sprite, cc()->mantaSprites[size_t(i)]);
+        EXPECT_FLOAT_EQ(cc()->manta->transform().localRotation(), i == 0 || i == 5 ? 90.f : 0.f);
+        EXPECT_FLOAT_EQ(cc()->manta->color.a, 1.f);
     }
 }
 
