@@ -266,6 +266,12 @@ TEST_F(PuppyRoom, ChoosingABowlBurstsStarsThatPayNothing) {
     EXPECT_EQ(cc()->bolPosition->GetComponent<engine::SpriteRenderer>()->sprite, cc()->bolSprites[1]);
 }
 
+TEST_F(PuppyRoom, ATapOnThePuppyMakesItWiggleQuietly) {
+    game->StepSeconds(1.f);
+    Tap("Puppy");
+    EXPECT_EQ(Playing(cc()->anim), "NS_ok");
+}
+
 TEST_F(PuppyRoom, TheReturnControlGoesHomeThroughTheCurtain) {
     Tap("Return");
     EXPECT_TRUE(engine::Log::Contains("Transition: Start"));
