@@ -83,6 +83,11 @@ void ParticleSim::Step(float dt, const Affine& emitter) {
         p.velocity *= keep;
         p.position += p.velocity * dt;
         p.rotation += p.angularVelocity * dt;
+        if (settings.collisionEnabled && p.position.y < settings.collisionFloor && p.velocity.y < 0) {
+            p.position.y = settings.collisionFloor;
+            p.velocity.y = -p.velocity.y * settings.bounce;
+            ++collisions_;
+        }
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 

@@ -50,6 +50,10 @@ struct ParticleSettings {
     MinMax startFrame{0.f};          ///< 0..1 of the sheet, picked per particle
     bool frameOverLifetime = false;  ///< run through the sheet over each particle's life
     float cycles = 1.f;
+    // collision: a floor line in simulation space that falling particles bounce off
+    bool collisionEnabled = false;
+    float collisionFloor = 0.f;      ///< y of the floor
+    float bounce = 0.6f;             ///< fraction of the vertical speed a bounce keeps
 };
 
 struct Particle {
@@ -81,6 +85,8 @@ public:
     int particleCount() const { return int(particles_.size()); }
     float time() const { return time_; }
     const std::vector<Particle>& particles() const { return particles_; }
+    /// Bounces off the floor since the simulation was made (the collision module).
+    long collisions() const { return collisions_; }
 
     /// Colour, size and sheet frame of a particle at its age.
     Color ColorOf(const Particle& p) const;
@@ -97,6 +103,7 @@ private:
     bool playing_ = false, emitting_ = false;
     float time_ = 0, emitAccumulator_ = 0;
     size_t nextBurst_ = 0;
+    long collisions_ = 0;
     uint64_t rng_ = 0x2545f4914f6cdd1dull;
 };
 

@@ -41,6 +41,8 @@ public:
     bool isEmitting() const { return sim_.isEmitting(); }
     bool IsAlive() const { return sim_.IsAlive(); }
     int particleCount() const { return sim_.particleCount(); }
+    /// Bounces off the collision floor so far (settings().collisionEnabled).
+    long collisionCount() const { return sim_.collisions(); }
     const ParticleSim& simulation() const { return sim_; }
     /// The simulation space placed in the world.
     Affine SimulationToWorld() const;

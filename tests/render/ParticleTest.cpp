@@ -1,6 +1,8 @@
 // The particle simulation: emission, play/stop/clear, lifetime colours, sheet frames and spaces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/ParticleSim.h"
 
 using namespace engine;
@@ -102,4 +104,29 @@ TEST(ParticleSim, ParticlesStartAtTheEmitterInSimulationSpace) {
     // Moving the emitter later does not move particles already emitted.
     ps.Step(0.1f, Affine::TRS({10, 10}, 0, {1, 1}));
     for (auto& p : ps.particles()) EXPECT_EQ(p.position, Vec2(3, -2));
+}
+
+TEST(ParticleSim, FallingParticlesBounceOffTheFloorAndAreCounted) {
+    ParticleSim ps;
+    ps.settings.rateOverTime = 0;
+    ps.settings.startLifetime = 10;
+    ps.settings.startSpeed = 0;
+    ps.settings.shape = ParticleShape::Point;
+    ps.settings.gravityModifier = 1;
+    ps.settings.collisionEnabled = true;
+    ps.settings.collisionFloor = -1;
+    ps.settings.bounce = 0.5f;
+    ps.Emit(3, kIdentity);
+    float lowest = 0;
+    for (int i = 0; i < 200; ++i) {
+        ps.Step(0.01f, kIdentity);
+        for (const Particle& p : ps.particles()) lowest = std::min(lowest, p.position.y);
+    }
+    EXPECT_FLOAT_EQ(lowest, -1.f);  // never through the floor
+    EXPECT_GE(ps.collisions(), 6);   // each of the three came back down at least once more
+    // Without the module they fall through and nothing is counted.
+    ParticleSim free = ps;
+    free.settings.collisionEnabled = false;
+    free.Step(1.f, kIdentity);
+    EXPECT_LT(free.particles().front().position.y, -1.f);
 }

@@ -438,6 +438,8 @@ def puppy():
     # A puppy pants with its tongue out when it is content.
     for n in ("idle", "NS_idle"):
         anims[n]["slots"]["mouth"] = {"attachment": show((0, "mouth_tongue"))}
+    # Puppy care plays the quiet wiggle with nothing after it: it ends on the resting face.
+    anims["NS_ok"]["slots"]["mouth"] = {"attachment": show((0, "mouth_open"), (0.6, "mouth_smile"), (0.9, "mouth_tongue"))}
     return {"name": "Puppy", "width": 380, "height": 470, "bones": bones, "slots": slots, "attachments": atts,
             "animations": anims}
 
