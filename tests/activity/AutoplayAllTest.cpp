@@ -2,6 +2,7 @@
 // finish screen, a care room back home. Each runs in its own process with a fresh profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -17,9 +18,10 @@ namespace {
 std::vector<std::string> Playable() {
     game::RegisterActivities();
     std::vector<std::string> out;
+    // These have their own, closer autoplay tests of what the run pays.
+    const std::vector<std::string> own{"Tic-Tac-Toe", "Maze", "Memory", "Puzzle", "Cook"};
     for (const auto& d : activity::All())
-        // Tic-tac-toe has its own, closer test of what the win pays.
-        if (d.build && d.autoplay && d.scene != "Tic-Tac-Toe") out.push_back(d.scene);
+        if (d.build && d.autoplay && std::find(own.begin(), own.end(), d.scene) == own.end()) out.push_back(d.scene);
     return out;
 }
 
