@@ -19,7 +19,7 @@ std::vector<std::string> Playable() {
     game::RegisterActivities();
     std::vector<std::string> out;
     // These have their own, closer autoplay tests of what the run pays.
-    const std::vector<std::string> own{"Tic-Tac-Toe", "Maze", "Memory", "Puzzle", "Cook"};
+    const std::vector<std::string> own{"Tic-Tac-Toe", "Maze", "Memory", "Puzzle", "Cook", "TakeCare"};
     for (const auto& d : activity::All())
         if (d.build && d.autoplay && std::find(own.begin(), own.end(), d.scene) == own.end()) out.push_back(d.scene);
     return out;
