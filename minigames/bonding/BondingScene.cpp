@@ -139,20 +139,12 @@ void BuildScene(engine::Scene) {
     handSprite->sprite = engine::Sprites::Load("art/ui/hand.svg", 135, 180, {.pivot = {0.42f, 0.98f}});
     handSprite->sortingOrder = 60;
     auto* hand = handObject->AddComponent<Hand>();
-    hand->moveCurve = [](float p) { p = std::clamp(p, 0.f, 1.f); return p * p * (3 - 2 * p); };
+    hand->moveCurve = Hand::EaseInOut;
     controller->hand = hand;
 
     // The bar over the top edge.
     engine::Canvas* canvas = engine::ui::CreateCanvas("BarCanvas", 5, &root->transform());
-    auto* frame = engine::ui::CreateImage("Bar", &canvas->transform(), {560, 80}, {0, 318}, "art/ui/progress_frame.svg");
-    frame->raycastTarget = false;
-    auto* fill = engine::ui::CreateImage("Fill", &frame->transform(), {520, 40}, {0, -2}, "art/ui/progress_fill.svg");
-    fill->raycastTarget = false;
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    fill->fillAmount = 0;
-    auto* bar = frame->gameObject().AddComponent<ProgressBarUI>();
-    bar->contentMask = fill;
+    auto* bar = ProgressBarUI::Create(&canvas->transform(), {0, 318}, "Bar", "Fill");
     controller->bar = bar;
 
     root->SetActive(true);

@@ -89,22 +89,10 @@ void BuildScene(engine::Scene) {
         cell->gameObject().AddComponent<Grid>();
     }
 
-    auto* frame = ui::CreateImage("Progress", ct, {560, 80}, {0, 330}, "art/ui/progress_frame.svg");
-    frame->raycastTarget = false;
-    auto* fill = ui::CreateImage("ProgressFill", &frame->transform(), {520, 40}, {0, -2}, "art/ui/progress_fill.svg");
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    fill->raycastTarget = false;
-    auto* bar = frame->gameObject().AddComponent<ProgressBarUI>();
-    bar->contentMask = fill;
+    auto* bar = ProgressBarUI::Create(ct, {0, 330}, "Progress", "ProgressFill");
     controller->bar = bar;
 
-    auto* handView = ui::CreateImage("Hand", ct, {135, 180}, {});
-    handView->rectTransform()->SetPivot({0.42f, 0.98f});
-    handView->raycastTarget = false;
-    auto* hand = handView->gameObject().AddComponent<Hand>();
-    hand->image = handView;
-    hand->moveCurve = [](float p) { p = std::clamp(p, 0.f, 1.f); return p * p * (3 - 2 * p); };
+    auto* hand = Hand::CreateOnCanvas(ct);
     controller->hand = hand;
 }
 

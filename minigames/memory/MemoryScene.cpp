@@ -120,7 +120,7 @@ void BuildScene(engine::Scene) {
     auto* handObject = GameObject::Create("Hand");
     AddSprite(handObject, "art/ui/hand.svg", 135, 180, 50, {.pivot = {0.42f, 0.98f}});
     auto* hand = handObject->AddComponent<Hand>();
-    hand->moveCurve = [](float p) { p = std::clamp(p, 0.f, 1.f); return p * p * (3 - 2 * p); };
+    hand->moveCurve = Hand::EaseInOut;
     handObject->SetActive(false);
     controller->hand = hand;
 }

@@ -311,29 +311,16 @@ void BuildScene(engine::Scene) {
     playButton->gameObject().SetActive(false);
     c->play = &playButton->gameObject();
 
-    auto* frame = ui::CreateImage("Bar", ct, {560, 80}, {0, 318}, "art/ui/progress_frame.svg");
-    frame->raycastTarget = false;
-    auto* fill = ui::CreateImage("Fill", &frame->transform(), {520, 40}, {0, -2}, "art/ui/progress_fill.svg");
-    fill->raycastTarget = false;
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    fill->fillAmount = 0;
-    auto* bar = frame->gameObject().AddComponent<ProgressBarUI>();
-    bar->contentMask = fill;
+    auto* bar = ProgressBarUI::Create(ct, {0, 318}, "Bar", "Fill");
     c->bar = bar;
-    frame->gameObject().SetActive(false);
+    bar->gameObject().SetActive(false);
     auto* points = ui::CreateText("Points", ct, {160, 80}, {-370, 318}, "0", 56);
     points->color = engine::Color::Hex(0x3b2a4a);
     points->raycastTarget = false;
     c->pointText = points;
 
     engine::Canvas* top = ui::CreateCanvas("HandCanvas", 20, &root->transform());
-    auto* handView = ui::CreateImage("Hand", &top->transform(), {135, 180}, {});
-    handView->rectTransform()->SetPivot({0.42f, 0.98f});
-    handView->raycastTarget = false;
-    auto* hand = handView->gameObject().AddComponent<Hand>();
-    hand->image = handView;
-    hand->moveCurve = [](float p) { p = std::clamp(p, 0.f, 1.f); return p * p * (3 - 2 * p); };
+    auto* hand = Hand::CreateOnCanvas(&top->transform());
     c->hand = hand;
 }
 

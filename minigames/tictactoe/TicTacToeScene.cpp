@@ -82,12 +82,7 @@ void BuildScene(engine::Scene) {
     }
 
     // The hand points with its fingertip and never takes a tap meant for the square below it.
-    auto* handView = ui::CreateImage("Hand", ct, {135, 180}, {});
-    handView->rectTransform()->SetPivot({0.42f, 0.98f});
-    handView->raycastTarget = false;
-    auto* hand = handView->gameObject().AddComponent<Hand>();
-    hand->image = handView;
-    hand->moveCurve = [](float p) { p = std::clamp(p, 0.f, 1.f); return p * p * (3 - 2 * p); };
+    auto* hand = Hand::CreateOnCanvas(ct);
     controller->hand = hand;
 }
 

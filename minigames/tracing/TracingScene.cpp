@@ -61,14 +61,7 @@ void BuildScene(engine::Scene) {
 
     engine::Canvas* canvas = ui::CreateCanvas("TracingCanvas", 0, &root->transform());
     engine::Transform* ct = &canvas->transform();
-    auto* frame = ui::CreateImage("Progress", ct, {560, 80}, {0, 330}, "art/ui/progress_frame.svg");
-    frame->raycastTarget = false;
-    auto* fill = ui::CreateImage("ProgressFill", &frame->transform(), {520, 40}, {0, -2}, "art/ui/progress_fill.svg");
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    fill->raycastTarget = false;
-    auto* bar = frame->gameObject().AddComponent<ProgressBarUI>();
-    bar->contentMask = fill;
+    auto* bar = ProgressBarUI::Create(ct, {0, 330}, "Progress", "ProgressFill");
     controller->bar = bar;
 
     auto* handView = ui::CreateImage("Hand", ct, {135, 180}, {});

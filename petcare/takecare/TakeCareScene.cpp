@@ -302,7 +302,7 @@ void BuildScene(engine::Scene) {
     handView->raycastTarget = false;
     auto* hand = handView->gameObject().AddComponent<Hand>();
     hand->image = handView;
-    hand->moveCurve = [](float p) { p = std::clamp(p, 0.f, 1.f); return p * p * (3 - 2 * p); };
+    hand->moveCurve = Hand::EaseInOut;
     handView->gameObject().SetActive(false);
     c->hand = hand;
 }

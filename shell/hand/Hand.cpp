@@ -1,5 +1,7 @@
 #include "shell/hand/Hand.h"
 
+#include "engine/ui/UI.h"
+
 #include <cmath>
 
 #include "engine/io/Log.h"
@@ -178,3 +180,18 @@ void Hand::Update() {
 }
 
 void Hand::OnDestroy() { StopAllRoutines(); }
+
+float Hand::EaseInOut(float p) {
+    p = std::clamp(p, 0.f, 1.f);
+    return p * p * (3 - 2 * p);
+}
+
+Hand* Hand::CreateOnCanvas(engine::Transform* canvas) {
+    auto* view = engine::ui::CreateImage("Hand", canvas, {135, 180}, {});
+    view->rectTransform()->SetPivot({0.42f, 0.98f});
+    view->raycastTarget = false;
+    auto* hand = view->gameObject().AddComponent<Hand>();
+    hand->image = view;
+    hand->moveCurve = EaseInOut;
+    return hand;
+}

@@ -20,6 +20,12 @@ public:
         bool jump = false;
     };
 
+    /// The travel every game's hand uses: slow at both ends.
+    static float EaseInOut(float p);
+    /// A hand on a canvas: its picture points with the fingertip and never takes a tap meant for what
+    /// lies under it; travels ease in and out.
+    static Hand* CreateOnCanvas(engine::Transform* canvas);
+
     /// Invoked by ButtonCallback; optional.
     std::function<void()> callbackAction;
     /// Shapes every travel: progress in [0, 1] to blend factor. Flat 1 until a scene sets one.

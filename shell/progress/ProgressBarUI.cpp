@@ -1,5 +1,7 @@
 #include "shell/progress/ProgressBarUI.h"
 
+#include "engine/ui/UI.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -100,4 +102,18 @@ engine::Routine ProgressBar::Fill(float target) {
 void SimpleProgressBar::Start() {
     if (transform().childCount() > 0)
         fillImage_ = transform().GetChild(0)->gameObject().GetComponent<engine::Image>();
+}
+
+ProgressBarUI* ProgressBarUI::Create(engine::Transform* parent, engine::Vec2 position, const std::string& frameName,
+                                     const std::string& fillName) {
+    auto* frame = engine::ui::CreateImage(frameName, parent, {560, 80}, position, "art/ui/progress_frame.svg");
+    frame->raycastTarget = false;
+    auto* fill = engine::ui::CreateImage(fillName, &frame->transform(), {520, 40}, {0, -2}, "art/ui/progress_fill.svg");
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    fill->raycastTarget = false;
+    auto* bar = frame->gameObject().AddComponent<ProgressBarUI>();
+    bar->contentMask = fill;
+    return bar;
 }

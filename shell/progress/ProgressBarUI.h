@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // A mini-game's progress bar: an image filled from 0 to 1 that animates to each new value and ends
 // each step in a burst of star particles (decoration only: it pays nothing). ProgressBar grows a
 // sprite by its horizontal scale instead; SimpleProgressBar only holds a fill image.
@@ -13,6 +14,11 @@ public:
     float fillTime = 0.42f;
     /// The filled image; its fill amount is the bar's value.
     engine::Image* contentMask = nullptr;
+
+    /// A game's bar: the frame art with its horizontal fill inside, empty, taking no taps. The fill
+    /// is the frame's child named `fillName`.
+    static ProgressBarUI* Create(engine::Transform* parent, engine::Vec2 position, const std::string& frameName = "Progress",
+                                 const std::string& fillName = "ProgressFill");
 
     /// Animated fill to f (clamped to [0, 1]), then a burst of 50. A running fill is replaced from
     /// where it stands; on an inactive bar the request is dropped.
