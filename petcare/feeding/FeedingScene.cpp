@@ -71,7 +71,8 @@ engine::ParticleSystem* Crumbs(GameObject* g, Color a, Color b, int count, float
     s.textureSheetEnabled = true;
     s.tilesX = 4;
     s.tilesY = 2;
-    s.startFrame = engine::MinMax(1.f / 7.f);
+    // Stars and sparkles: tiny crumbs would read as dirt on the pet.
+    s.startFrame = engine::MinMax(4.f / 7.f, 5.f / 7.f);
     return ps;
 }
 
@@ -190,11 +191,11 @@ engine::Prefab Treat(int id) {
             // A cloud revealed from the middle by a growing mask, then faded.
             auto* cotton = root->AddComponent<MaskAlgodon>();
             cotton->vel = 7.f;
-            auto* cloud = Part("Cloud", &root->transform(), {0.f, 0.9f, 0});
+            auto* cloud = Part("Cloud", &root->transform(), {1.9f, 0.9f, 0});
             auto* sr = Sprite(cloud, Art(id == 10 ? "treat_fizz" : "treat_cotton"), 240, 200, kTreatOrder);
             sr->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
             cotton->sp = sr;
-            auto* m = Part("Mask", &root->transform(), {0.f, 0.9f, 0});
+            auto* m = Part("Mask", &root->transform(), {1.9f, 0.9f, 0});
             auto* mask = m->AddComponent<engine::SpriteMask>();
             mask->sprite = engine::Sprites::Load(Art("treat_mask"), 260, 20);
             mask->isCustomRangeActive = true;
@@ -234,7 +235,7 @@ void BuildFeeding(engine::Scene) {
     controller->mouthPosition = &mouthBox->transform();
     controller->eatParticles = {[](engine::Transform* parent) {
         auto* g = GameObject::Create("Crumbs", parent);
-        Crumbs(g, Color::Hex(0xed8b00), Color::Hex(0xfff3a8), 16, 0.3f);
+        Crumbs(g, Color::Hex(0xf4da40), Color::Hex(0xff7fb6), 14, 0.4f);
         engine::Destroy(g, 2.f);
         return g;
     }};
