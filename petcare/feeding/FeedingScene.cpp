@@ -77,8 +77,9 @@ engine::ParticleSystem* Crumbs(GameObject* g, Color a, Color b, int count, float
 }
 
 /// A figure of a treat with "out" (and "out1") animations.
-GameObject* Figure(const std::string& name, engine::Transform* parent, Vec3 at, Color tint = Color::White()) {
+GameObject* Figure(const std::string& name, engine::Transform* parent, Vec3 at, Color tint = Color::White(), float scale = 1.f) {
     auto* g = Part(name, parent, at);
+    g->transform().SetLocalScale({scale, scale, 1});
     auto* skel = g->AddComponent<engine::SkeletonAnimation>(std::string(kArt) + name + "/skeleton.json", "idle");
     skel->sortingOrder = kTreatOrder;
     skel->color = tint;
@@ -116,7 +117,8 @@ engine::Prefab Treat(int id) {
         }
         case TreatKind::Chilli: {
             root->AddComponent<Chilli>()->destroy = 1.2f;
-            Figure("treat_flame", &root->transform(), {0.1f, -0.1f, 0}, id == 15 ? Color::Hex(0xfff3a8) : Color::White());
+            // Puffs of fire (or, for the lemon, of sour yellow) from the mouth.
+            Figure("treat_flame", &root->transform(), {1.1f, 0.1f, 0}, id == 15 ? Color::Hex(0xfff3a8) : Color::White(), 1.1f);
             break;
         }
         case TreatKind::Pizza: {
