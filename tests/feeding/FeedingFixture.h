@@ -84,6 +84,7 @@ protected:
 
     /// Whether the clip was played as an effect since the last ClearCalls.
     static bool Played(const engine::AudioClipPtr& clip) {
+        if (!clip) return false;
         for (auto& c : testing_support::Calls())
             if (c.fn == testing_support::Fn::PlayEffect && c.object == clip.get()) return true;
         return false;

@@ -35,6 +35,7 @@ TEST_P(Reactions, ThePetReactsAndTheSoundsComeOnTime) {
     ASSERT_TRUE(pet->state().GetCurrent(0));
     EXPECT_EQ(pet->state().GetCurrent(0)->animationName(), c.animation);
     const auto& food = list()->audioFood[size_t(c.id)];
+    ASSERT_TRUE(food && list()->erupt) << "the food sounds are rendered at build time";
     EXPECT_EQ(Played(food), c.foodSound == 0.f);
     game->StepSeconds(0.7f);
     EXPECT_FALSE(Played(list()->erupt));
