@@ -78,7 +78,9 @@ void ConsumablesList::MakeEmptySlot(Consumable* c) {
 }
 
 void ConsumablesList::SetConsumables(bool bath) {
-    consumablesBought = bath ? &ManagerUser::UserInfo.bathConsumables : &ManagerUser::UserInfo.lakeConsumables;
+    consumablesBought = fixedCounts ? fixedCounts
+                        : bath      ? &ManagerUser::UserInfo.bathConsumables
+                                    : &ManagerUser::UserInfo.lakeConsumables;
     const std::vector<int32_t>& counts = *consumablesBought;
     for (int id = 0; id < kItemCount && size_t(id) < counts.size(); ++id) {
         const int count = counts[size_t(id)];

@@ -55,6 +55,8 @@ public:
     bool usingBall = false;
     /// The profile's count array this shelf works on.
     std::vector<int32_t>* consumablesBought = nullptr;
+    /// Set for a shelf of another room (the food counts); the bath and lake choose by `isBath`.
+    std::vector<int32_t>* fixedCounts = nullptr;
     std::vector<engine::Ref<Consumable>> consumables;
     std::array<engine::Prefab, 7> shampoTemplates{};
     std::array<engine::Prefab, 7> bathBallsTemplates{}, lakeBallsTemplates{};

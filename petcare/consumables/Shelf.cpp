@@ -47,7 +47,8 @@ engine::Prefab ItemTemplate(const ShelfDef& def) {
         box->SetSize({0.62f, 0.62f});
         box->SetTrigger(true);
         g->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
-        g->AddComponent<Consumable>();
+        if (def.addItem) def.addItem(g);
+        else g->AddComponent<Consumable>();
         auto* pic = GameObject::Create("Picture", &g->transform());
         auto* sr = Sprite(pic, def.emptyArt, kItemPx, kItemPx, def.sortingOrder, kItemPpu);
         sr->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
@@ -75,7 +76,7 @@ ConsumablesList* BuildShelf(const ShelfDef& def, engine::Transform* parent) {
     const float sep = def.separation;
     auto* root = GameObject::Create("Shelf", parent);
     root->transform().SetLocalPosition(def.position);
-    auto* list = root->AddComponent<ConsumablesList>();
+    auto* list = def.addList ? def.addList(root) : root->AddComponent<ConsumablesList>();
     list->separation = sep;
     list->isBath = def.isBath;
     list->empty = engine::Sprites::Load(def.emptyArt, kItemPx, kItemPx, {.pixelsPerUnit = kItemPpu});
@@ -108,7 +109,8 @@ ConsumablesList* BuildShelf(const ShelfDef& def, engine::Transform* parent) {
         g->transform().SetLocalPosition({right ? 3.5f * sep + 0.72f : -0.5f * sep - 0.72f, 0, 0});
         Sprite(g, right ? "art/ui/btn_arrow_right.svg" : "art/ui/btn_arrow_left.svg", 84, 84, def.sortingOrder + 4);
         g->AddComponent<engine::CircleCollider2D>()->SetRadius(0.42f);
-        g->AddComponent<MoveListArrows>()->isRight = right;
+        if (def.addArrow) def.addArrow(g, right);
+        else g->AddComponent<MoveListArrows>()->isRight = right;
         g->SetActive(false);
         return g;
     };
@@ -119,7 +121,7 @@ ConsumablesList* BuildShelf(const ShelfDef& def, engine::Transform* parent) {
     Box("ExternalNail", &root->transform(), {-2.f * sep, 0, 0}, {0.1f, 0.5f}, "ExternalNail");
     auto detector = [&](const char* name, float x, bool in) {
         auto* g = Box(name, &root->transform(), {x, 0, 0}, {0.06f, 0.5f}, "Untagged");
-        g->AddComponent<DetectorTable>()->_in = in;
+        (def.addDetector ? def.addDetector(g) : g->AddComponent<DetectorTable>())->_in = in;
         g->SetActive(false);
         return g;
     };

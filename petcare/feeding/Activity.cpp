@@ -1,5 +1,89 @@
-// The activity table's entries of this folder.
+// The feeding room in the activity table, its refrigerator (opened on top of it, so the hub skips
+// it), and how a meal plays itself: one plate to the pet, one food bought in the refrigerator, home.
+#include <optional>
+
 #include "core/activity/Activity.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "petcare/cabinet/CabinetController.h"
+#include "petcare/feeding/Controller.h"
+
+namespace ConsumableFood {
+namespace {
+
+using engine::Vec2;
+
+enum class Step { Wait, Feed, Eating, Shop, Buy, Close, Home, Done };
+
+::Consumable::Consumable* PickablePlate(ConsumableList& list) {
+    for (auto& ref : list.consumables)
+        if (auto* c = ref.get(); c && c->canPick && c->id >= 0 && c->transform().localPosition().x >= 0) return c;
+    return nullptr;
+}
+
+activity::StrategyFactory Autoplay() {
+    return activity::MakeStrategy([] {
+        struct State {
+            Step step = Step::Wait;
+            long since = 0;
+        };
+        auto s = std::make_shared<State>();
+        return [s](activity::Player& p) {
+            Controller* c = OpenRefrigerator::cc.get();
+            ConsumableList* list = c ? c->list.get() : nullptr;
+            if (!c || !list || !c->mouthPosition) return p.Wait(10);
+            const Vec2 mouth = p.WorldToReference(c->mouthPosition->position());
+            auto next = [&](Step st) {
+                s->step = st;
+                s->since = p.Frame();
+            };
+            switch (s->step) {
+            case Step::Wait:
+                // The shelf lays out its ring and its arrows first.
+                p.Wait(60);
+                return next(Step::Feed);
+            case Step::Feed: {
+                ::Consumable::Consumable* plate = PickablePlate(*list);
+                auto from = plate ? p.Where(plate->picture() ? &plate->picture()->gameObject() : nullptr) : std::nullopt;
+                if (!plate || !from) return next(Step::Shop);
+                p.Path(std::vector<Vec2>{*from, mouth, mouth}, 20);
+                return next(Step::Eating);
+            }
+            case Step::Eating:
+                p.Wait(90);
+                return next(Step::Shop);
+            case Step::Shop:
+                if (Cabinet::CabinetController::cc) return next(Step::Buy);
+                if (!p.TapNamed("FridgeDoor")) return p.Wait(10);
+                p.Wait(60);
+                return;
+            case Step::Buy:
+                if (!Cabinet::CabinetController::cc) return p.Wait(10);
+                p.Wait(30);
+                if (!p.TapNamed("Item3")) return p.Wait(10);
+                p.Wait(30);
+                return next(Step::Close);
+            case Step::Close:
+                if (!Cabinet::CabinetController::cc) return next(Step::Home);
+                // The close button comes back 2 s after the last buy.
+                if (p.Frame() - s->since < 160) return p.Wait(10);
+                if (!p.TapNamed("CloseShop")) return p.Wait(10);
+                p.Wait(60);
+                return;
+            case Step::Home:
+                if (p.Frame() - s->since < 60) return p.Wait(10);
+                if (!p.TapNamed("BackButton")) return p.Wait(10);
+                p.Finish();
+                return next(Step::Done);
+            case Step::Done:
+                return p.Wait(10);
+            }
+        };
+    });
+}
+
+}  // namespace
+}  // namespace ConsumableFood
 
 MOONPUFFS_ACTIVITIES(feeding) {
     activity::Register({
@@ -13,6 +97,15 @@ MOONPUFFS_ACTIVITIES(feeding) {
         .gameName = "Feeding",
         .music = "Sounds/music_feeding",
         .instruction = "feeding_instruction",
-        // Not built yet: the hub shows the button locked.
+        .build = ConsumableFood::BuildFeeding,
+        .autoplay = ConsumableFood::Autoplay(),
+        .artFolders = {"art/petcare/feeding", "art/petcare/consumables", "art/petcare/cabinet"},
     });
+    // Opened on top of the room; the hub has no button for it.
+    activity::Definition fridge;
+    fridge.scene = "Refrigerator";
+    fridge.world = MoonpuffWorld::None;
+    fridge.kind = activity::Kind::Care;
+    fridge.build = ConsumableFood::BuildRefrigerator;
+    activity::Register(std::move(fridge));
 }
