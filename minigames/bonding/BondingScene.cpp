@@ -16,6 +16,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "minigames/bonding/Controller.h"
+#include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
 #include "shell/progress/ProgressBarUI.h"
 
@@ -77,6 +78,7 @@ void BuildScene(engine::Scene) {
     auto* background = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
     background->sprite = engine::Sprites::Load("art/worlds/sweets.svg", 1334, 750);
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* root = GameObject::Create("Bonding");
     // Wired before Awake, which sizes its tables from the columns.

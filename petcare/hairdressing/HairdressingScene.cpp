@@ -21,6 +21,7 @@
 
 #include "petcare/items/SelectableItems.h"
 #include "petcare/items/SimulationDecorates.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace HairDressing {
 namespace {
@@ -248,6 +249,7 @@ void BuildScene(engine::Scene) {
     background->sprite = engine::Sprites::Load("art/worlds/salon.svg", 1334, 750);
     background->sortingLayer = kBackdrop;
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* rootObject = GameObject::Create("Hairdressing");
     auto* c = rootObject->AddComponent<Controller>();

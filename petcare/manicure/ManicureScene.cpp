@@ -19,6 +19,7 @@
 #include "engine/ui/UI.h"
 #include "petcare/items/SelectableItems.h"
 #include "petcare/manicure/Controller.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace Manicure {
 namespace {
@@ -262,6 +263,7 @@ void Build(const Pet& pet) {
     background->sprite = engine::Sprites::Load("art/worlds/salon.svg", 1334, 750);
     background->sortingLayer = kBackdrop;
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* rootObject = GameObject::Create("Manicure");
     auto* c = rootObject->AddComponent<Controller>();
