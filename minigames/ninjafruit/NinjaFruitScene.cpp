@@ -191,6 +191,7 @@ void BuildScene(engine::Scene) {
     // The kitchen: behind the shop and the mixer.
     auto* kitchen = Sprite("Kitchen", &root->transform(), Art("kitchen"), 1334, 750, -90);
     c->bg = &kitchen->gameObject();
+    kitchen->gameObject().AddComponent<::Background>();  // the whole screen, like the world behind it
 
     // The swipe trail, shown while slicing.
     auto* ray = GameObject::Create("Ray", &root->transform());
