@@ -89,8 +89,11 @@ engine::Transform* BuildHand(Controller* c, const Pet& pet, const std::string& n
 
 void BuildTable(Controller* c, const Pet& pet, engine::Transform* root) {
     auto* tableObject = GameObject::Create("Table", root);
-    Sprite("TableTop", &tableObject->transform(), Art("table.svg", 1000, 300), kBackdrop, {1.9f, -2.3f, 0}, 1, 0)
-        ->sortingOrder = -10;
+    auto* top = Sprite("TableTop", &tableObject->transform(), Art("table.svg", 1000, 300), kBackdrop, {1.9f, -2.3f, 0}, 1, 0);
+    top->sortingOrder = -10;
+    // A little wider than drawn, so that it runs off the right of a 2:1 screen too (its left end
+    // stays under the panel).
+    top->transform().SetLocalScale({1.15f, 1, 1});
     Sprite("Cushion", &tableObject->transform(), Art("cushion.svg", 420, 160), kBackdrop, {-0.2f, -1.9f, 0}, 1, 0);
     Sprite("Cushion", &tableObject->transform(), Art("cushion.svg", 420, 160), kBackdrop, {3.9f, -1.9f, 0}, 1, 0);
     c->table = tableObject;
