@@ -117,7 +117,8 @@ void BuildCabinet(const CabinetDef& def) {
     anim->LoadController("cabinet_basket");
     cc->basket = basket;
 
-    auto* closeButton = Part("CloseShop", &root->transform(), {5.6f, 2.95f, 0});
+    // Under the star counter, which stands in the top right corner of every screen shape.
+    auto* closeButton = Part("CloseShop", &root->transform(), {5.75f, 1.75f, 0});
     closeButton->tag = "Finish";
     Sprite(closeButton, "art/ui/btn_close.svg", 112, 112, o + 20);
     auto* box = closeButton->AddComponent<engine::BoxCollider2D>();
