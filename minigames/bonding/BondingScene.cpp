@@ -16,6 +16,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "minigames/bonding/Controller.h"
+#include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
 #include "shell/progress/ProgressBarUI.h"
 
@@ -77,6 +78,7 @@ void BuildScene(engine::Scene) {
     auto* background = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
     background->sprite = engine::Sprites::Load("art/worlds/sweets.svg", 1334, 750);
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* root = GameObject::Create("Bonding");
     // Wired before Awake, which sizes its tables from the columns.
@@ -127,11 +129,12 @@ void BuildScene(engine::Scene) {
     figure->sortingOrder = 5;
     controller->anim = figure;
 
-    // The shutter waits above the screen and rolls down over the whole board.
-    auto* shutter = Sprite("Shutter", &root->transform(), std::string(kArt) + "shutter.svg", 0, 50, {0, 8.f, 0});
+    // The shutter waits above the screen and rolls down over the whole board; above even a 4:3
+    // screen, which shows half a unit more at the top.
+    auto* shutter = Sprite("Shutter", &root->transform(), std::string(kArt) + "shutter.svg", 0, 50, {0, 9.f, 0});
     controller->shutter = &shutter->transform();
-    controller->shutterOpenY = 8.f;
-    controller->finalMaskPosY = -8.f;
+    controller->shutterOpenY = 9.f;
+    controller->finalMaskPosY = -9.f;
 
     // The hand points with its fingertip: the sprite's pivot is there.
     auto* handObject = GameObject::Create("Hand", &root->transform());

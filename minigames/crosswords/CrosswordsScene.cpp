@@ -11,6 +11,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "minigames/crosswords/Controller.h"
+#include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
 #include "shell/progress/ProgressBarUI.h"
 
@@ -34,6 +35,7 @@ void BuildScene(engine::Scene) {
     auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();
     background->sprite = engine::Sprites::Load("art/worlds/salon.svg", 1334, 750);
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* root = GameObject::Create("Crosswords");
     auto* controller = root->AddComponent<Controller>();

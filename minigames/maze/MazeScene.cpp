@@ -15,6 +15,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "minigames/maze/Controller.h"
+#include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
 #include "shell/progress/ProgressBarUI.h"
 
@@ -92,6 +93,7 @@ void Build(bool editing) {
     auto* background = GameObject::Create("Background");
     background->transform().SetPosition({kCamera.x, kCamera.y, 0});
     AddSprite(background, "art/worlds/jungle.svg", 1334, 750, -100);
+    background->AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* host = GameObject::Create("Puff");
     host->transform().SetPosition({kCamera.x - 4.3f, kCamera.y - 3.45f, 0});

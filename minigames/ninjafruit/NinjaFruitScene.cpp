@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "minigames/ninjafruit/Controller.h"
+#include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
 #include "shell/progress/ProgressBarUI.h"
 
@@ -142,6 +143,7 @@ void BuildScene(engine::Scene) {
     auto* world = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
     world->sprite = engine::Sprites::Load("art/worlds/sweets.svg", 1334, 750);
     world->sortingOrder = -100;
+    world->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* root = GameObject::Create("NinjaFruit");
     auto* c = root->AddComponent<Controller>();
@@ -189,6 +191,7 @@ void BuildScene(engine::Scene) {
     // The kitchen: behind the shop and the mixer.
     auto* kitchen = Sprite("Kitchen", &root->transform(), Art("kitchen"), 1334, 750, -90);
     c->bg = &kitchen->gameObject();
+    kitchen->gameObject().AddComponent<::Background>();  // the whole screen, like the world behind it
 
     // The swipe trail, shown while slicing.
     auto* ray = GameObject::Create("Ray", &root->transform());

@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UI.h"
 #include "minigames/puzzle/Controller.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace Puzzle {
 namespace {
@@ -70,7 +71,9 @@ void Label(engine::Text* text, const std::string& key) {
 void BuildScene(engine::Scene) {
     services::EnsureRoot();
 
-    AddSprite(GameObject::Create("Background"), engine::Sprites::Load("art/worlds/salon.svg", 1334, 750), -100);
+    auto* background = GameObject::Create("Background");
+    AddSprite(background, engine::Sprites::Load("art/worlds/salon.svg", 1334, 750), -100);
+    background->AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* root = GameObject::Create("Puzzle");
     auto* controller = root->AddComponent<Controller>();

@@ -12,6 +12,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "minigames/tracing/Controller.h"
+#include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
 #include "shell/progress/ProgressBarUI.h"
 
@@ -30,6 +31,7 @@ void BuildScene(engine::Scene) {
     auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();
     background->sprite = engine::Sprites::Load("art/worlds/salon.svg", 1334, 750);
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* root = GameObject::Create("Tracing");
     auto* controller = root->AddComponent<Controller>();

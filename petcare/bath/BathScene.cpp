@@ -20,6 +20,7 @@
 #include "petcare/consumables/Consumable.h"
 #include "petcare/consumables/ConsumablesList.h"
 #include "petcare/consumables/Shelf.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace Bath {
 namespace {
@@ -110,6 +111,7 @@ engine::Prefab BallBackground(int k, bool bath) {
     return {[k, bath](engine::Transform* parent) {
         auto* g = GameObject::Create(std::string("BathBall_") + kBallNames[k], parent);
         Sprite(g, Art(std::string("ball_bg_") + kBallNames[k]), 1334, 750, bath ? -90 : -80)->color = {1, 1, 1, 0};
+        g->AddComponent<::Background>();  // a full-screen picture like the room's
         auto* b = g->AddComponent<Consumable::Background>();
         b->showTime = 0.6f;
         b->time = 6.f;
@@ -131,6 +133,7 @@ void BuildRoom(bool bath) {
 
     auto* background = Part("Background", &root->transform(), {});
     Sprite(background, Art(bath ? "bath_room" : "lake"), 1334, 750, -100);
+    background->AddComponent<::Background>();  // covers the screen, whatever its shape
 
     // The sloth, sitting in the water; a tap makes it laugh.
     auto* petObj = Part("Moonpuff", &root->transform(), kPet);
@@ -159,8 +162,8 @@ void BuildRoom(bool bath) {
         lakeWater = Sprite(Part("LakeWater", &root->transform(), {kPet.x + 0.2f, -2.95f, 0}), Art("lake_water"), 900, 250, 9);
     }
 
-    // The shelf along the bottom right.
-    Consumable::ShelfDef shelfDef{.position = {1.45f, -3.0f, 0}, .separation = 1.2f, .isBath = bath};
+    // The shelf along the bottom right, its right arrow whole on the reference screen.
+    Consumable::ShelfDef shelfDef{.position = {1.3f, -3.0f, 0}, .separation = 1.2f, .isBath = bath};
     auto* list = Consumable::BuildShelf(shelfDef, &root->transform());
     controller->list = list;
     list->bathAnim = pet;

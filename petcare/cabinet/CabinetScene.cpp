@@ -10,6 +10,7 @@
 #include "engine/render/Sprites.h"
 #include "petcare/cabinet/CabinetController.h"
 #include "petcare/consumables/NumberSprite.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace Cabinet {
 namespace {
@@ -56,6 +57,7 @@ void BuildCabinet(const CabinetDef& def) {
     Sprite(dim, "art/petcare/cabinet/dim.svg", 1334, 750, o)->color = {1, 1, 1, 0.55f};
     dim->AddComponent<engine::BoxCollider2D>()->SetSize({13.34f, 7.5f});
     dim->AddComponent<CabinetsDrag>();
+    dim->AddComponent<::Background>();  // over the whole screen, its collider with it
 
     auto* cupboard = Part("Cupboard", &root->transform(), {0, -0.1f, 0});
     Sprite(cupboard, def.cupboardArt, 1000, 640, o + 1);
@@ -115,7 +117,8 @@ void BuildCabinet(const CabinetDef& def) {
     anim->LoadController("cabinet_basket");
     cc->basket = basket;
 
-    auto* closeButton = Part("CloseShop", &root->transform(), {5.6f, 2.95f, 0});
+    // Under the star counter, which stands in the top right corner of every screen shape.
+    auto* closeButton = Part("CloseShop", &root->transform(), {5.75f, 1.75f, 0});
     closeButton->tag = "Finish";
     Sprite(closeButton, "art/ui/btn_close.svg", 112, 112, o + 20);
     auto* box = closeButton->AddComponent<engine::BoxCollider2D>();

@@ -16,6 +16,7 @@
 #include "engine/ui/UI.h"
 #include "petcare/cooking/Controller.h"
 #include "petcare/items/SelectableItems.h"
+#include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
 
 namespace Cook {
@@ -257,6 +258,7 @@ void BuildScene(engine::Scene) {
     auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();
     background->sprite = engine::Sprites::Load(kArt + "kitchen.svg", 1334, 750);
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* root = GameObject::Create("Cook");
     auto* c = root->AddComponent<Controller>();

@@ -1,6 +1,7 @@
 // The scene "Hairdressing": the salon, the panel on the left (tabs and a scrolling list of items),
 // the cat on the right with its six wigs, its tail and three decoration slots, and the spray can
 // waiting in the lower right corner.
+#include <algorithm>
 #include <string>
 
 #include "core/activity/Activity.h"
@@ -16,11 +17,13 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UI.h"
 #include "petcare/hairdressing/Controller.h"
 
 #include "petcare/items/SelectableItems.h"
 #include "petcare/items/SimulationDecorates.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace HairDressing {
 namespace {
@@ -191,8 +194,15 @@ void BuildSpray(Controller* c, engine::Transform* root) {
 }
 
 void BuildPanel(Controller* c, engine::Transform* ct) {
-    auto* panel = ui::CreateRect("Panel", ct, {380, 750}, {-667 + 190, 0});
+    auto* panel = ui::CreateRect("Panel", ct, {380, 750}, {});
+    // Against the screen's left edge, its backing from the top of the screen to the bottom.
+    panel->SetAnchors({0, 0.5f}, {0, 0.5f});
+    panel->SetAnchoredPosition({190, 0});
+    auto* canvas = ct->gameObject().GetComponent<engine::Canvas>();
+    // The art keeps its proportions inside any rectangle, so it is stretched by the scale.
+    const float stretch = std::max(1.f, canvas ? fitting::CanvasSize(*canvas).y / 750.f : 1.f);
     auto* backing = ui::CreateImage("PanelBacking", &panel->transform(), {380, 750}, {}, kArt + "panel.svg");
+    backing->transform().SetLocalScale({1, stretch, 1});
     backing->raycastTarget = true;  // the panel itself is never the salon floor
 
     // The tabs, top to bottom: styles, paint, decorations.
@@ -248,6 +258,7 @@ void BuildScene(engine::Scene) {
     background->sprite = engine::Sprites::Load("art/worlds/salon.svg", 1334, 750);
     background->sortingLayer = kBackdrop;
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* rootObject = GameObject::Create("Hairdressing");
     auto* c = rootObject->AddComponent<Controller>();

@@ -1,6 +1,7 @@
 // The scenes "Manicure" (the unicorn) and "ManicureSloth" (the sloth): the panel on the left, the two
 // hands on a table with the tool and the polish jar, and the bracelet setting (the pet in its world
 // holding up both paws) that the third tab shows.
+#include <algorithm>
 #include <string>
 
 #include "core/activity/Activity.h"
@@ -16,9 +17,11 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UI.h"
 #include "petcare/items/SelectableItems.h"
 #include "petcare/manicure/Controller.h"
+#include "shell/fitting/Backgrounds.h"
 
 namespace Manicure {
 namespace {
@@ -86,8 +89,11 @@ engine::Transform* BuildHand(Controller* c, const Pet& pet, const std::string& n
 
 void BuildTable(Controller* c, const Pet& pet, engine::Transform* root) {
     auto* tableObject = GameObject::Create("Table", root);
-    Sprite("TableTop", &tableObject->transform(), Art("table.svg", 1000, 300), kBackdrop, {1.9f, -2.3f, 0}, 1, 0)
-        ->sortingOrder = -10;
+    auto* top = Sprite("TableTop", &tableObject->transform(), Art("table.svg", 1000, 300), kBackdrop, {1.9f, -2.3f, 0}, 1, 0);
+    top->sortingOrder = -10;
+    // A little wider than drawn, so that it runs off the right of a 2:1 screen too (its left end
+    // stays under the panel).
+    top->transform().SetLocalScale({1.15f, 1, 1});
     Sprite("Cushion", &tableObject->transform(), Art("cushion.svg", 420, 160), kBackdrop, {-0.2f, -1.9f, 0}, 1, 0);
     Sprite("Cushion", &tableObject->transform(), Art("cushion.svg", 420, 160), kBackdrop, {3.9f, -1.9f, 0}, 1, 0);
     c->table = tableObject;
@@ -129,7 +135,9 @@ void BuildTable(Controller* c, const Pet& pet, engine::Transform* root) {
 
 void BuildSetting(Controller* c, const Pet& pet, engine::Transform* root) {
     auto* setting = GameObject::Create("WildBG", root);
-    Sprite("World", &setting->transform(), engine::Sprites::Load(pet.world, 1334, 750), kBackdrop, {}, 1, 0)->sortingOrder = -20;
+    auto* world = Sprite("World", &setting->transform(), engine::Sprites::Load(pet.world, 1334, 750), kBackdrop, {}, 1, 0);
+    world->sortingOrder = -20;
+    world->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
     auto* figureObject = GameObject::Create("Moonpuff", &setting->transform());
     figureObject->layer = kPetLayer;
     figureObject->transform().SetPosition({1.9f, -3.6f, 0});
@@ -178,8 +186,16 @@ void BuildSetting(Controller* c, const Pet& pet, engine::Transform* root) {
 }
 
 void BuildPanel(Controller* c, engine::Transform* ct) {
-    auto* panel = ui::CreateRect("Panel", ct, {380, 750}, {-667 + 190, 0});
-    ui::CreateImage("PanelBacking", &panel->transform(), {380, 750}, {}, "art/petcare/hairdressing/panel.svg");
+    auto* panel = ui::CreateRect("Panel", ct, {380, 750}, {});
+    // Against the screen's left edge, its backing from the top of the screen to the bottom.
+    panel->SetAnchors({0, 0.5f}, {0, 0.5f});
+    panel->SetAnchoredPosition({190, 0});
+    auto* canvas = ct->gameObject().GetComponent<engine::Canvas>();
+    // The art keeps its proportions inside any rectangle, so it is stretched by the scale.
+    const float stretch = std::max(1.f, canvas ? fitting::CanvasSize(*canvas).y / 750.f : 1.f);
+    ui::CreateImage("PanelBacking", &panel->transform(), {380, 750}, {}, "art/petcare/hairdressing/panel.svg")
+        ->transform()
+        .SetLocalScale({1, stretch, 1});
     auto* tabs = ui::CreateRect("Tabs", &panel->transform(), {120, 750}, {-190 + 70, 0});
     c->staticPanel = tabs;
     const char* icons[3] = {"tab_polish.svg", "tab_paint.svg", "tab_bracelet.svg"};
@@ -262,6 +278,7 @@ void Build(const Pet& pet) {
     background->sprite = engine::Sprites::Load("art/worlds/salon.svg", 1334, 750);
     background->sortingLayer = kBackdrop;
     background->sortingOrder = -100;
+    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
 
     auto* rootObject = GameObject::Create("Manicure");
     auto* c = rootObject->AddComponent<Controller>();

@@ -1,6 +1,7 @@
 // The scene "Cards", merged over the hub: the world's background over the whole screen (it also keeps
 // taps off the hub), a board with the world's name, the strip of 30 item pictures (15 on each of two
 // screens), the two arrows between the screens and the close button.
+#include <algorithm>
 #include <cstdio>
 
 #include "core/localisation/Translate.h"
@@ -8,6 +9,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "rewards/HubLink.h"
 #include "rewards/collection/Collection.h"
@@ -49,8 +52,10 @@ void Build(engine::Scene) {
 
     engine::Canvas* canvas = ui::CreateCanvas("CardsCanvas", kCanvasOrder, &root->transform());
     engine::Transform* c = &canvas->transform();
-    auto* bg = ui::CreateImage("CardsBackground", c, {1334, 750}, {}, "art/worlds/lobby.svg");
-    bg->rectTransform()->Stretch();
+    // The world covers the canvas in its own proportions; what overflows lies off screen.
+    const Vec2 area = canvas->rectTransform()->sizeDelta();
+    const float cover = std::max({1.f, area.x / 1334.f, area.y / 750.f});
+    auto* bg = ui::CreateImage("CardsBackground", c, {1334.f * cover, 750.f * cover}, {}, "art/worlds/lobby.svg");
     controller->bg = engine::Ref<engine::Image>(bg);
     auto* board = ui::CreateImage("CardsBoard", c, {1160, 552}, {0, -50}, "art/rewards/daily_panel.svg");
     board->raycastTarget = false;

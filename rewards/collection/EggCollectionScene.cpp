@@ -1,15 +1,18 @@
 // The scene "EggCollection": the card album. Eleven pages stand side by side in the world, one screen
 // apart, each a board with eight card spots in two rows; the title, the page number and the two
 // arrows stay fixed on a canvas over them. The drop-down's back button returns to the hub.
+#include <algorithm>
 #include <cstdio>
 
 #include "core/localisation/Translate.h"
 #include "core/main/Services.h"
+#include "engine/device/Device.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
@@ -20,6 +23,23 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
+
+/// The backdrop covers the screen of any shape, cropping the longer side (the shell's fitted
+/// backgrounds live a layer above the rewards). On start, once the camera has been fitted.
+class CoverScreen : public engine::Behaviour {
+public:
+    void Start() override {
+        auto* r = gameObject().GetComponent<engine::SpriteRenderer>();
+        if (!r || !r->sprite) return;
+        const Vec2 size = r->sprite->size();
+        if (size.x <= 0 || size.y <= 0) return;
+        const engine::Camera* cam = engine::Camera::main();
+        const float h = 2.f * (cam ? cam->orthographicSize : 3.75f);
+        const float w = h * float(std::max(1, engine::Device::ScreenWidth())) / float(std::max(1, engine::Device::ScreenHeight()));
+        const float k = std::max(w / size.x, h / size.y);
+        transform().SetLocalScale({k, k, 1});
+    }
+};
 
 constexpr int kCardCount = 86;
 constexpr int kPages = 11;
@@ -54,6 +74,7 @@ void Build(engine::Scene) {
     auto* backdrop = GameObject::Create("AlbumBackground")->AddComponent<engine::SpriteRenderer>();
     backdrop->sprite = engine::Sprites::Load("art/worlds/lobby.svg", 1334, 750);
     backdrop->sortingOrder = -100;
+    backdrop->gameObject().AddComponent<CoverScreen>();
 
     auto* root = GameObject::Create("EggCollection");
     auto* album = root->AddComponent<EggCollection>();

@@ -158,7 +158,8 @@ void Build(engine::Scene) {
     auto* last = ui::CreateRect("PlayAgain", c, {600, 420}, {90, -70});
     Transform* lt = &last->transform();
     Picture("LastPanel", lt, {600, 420}, {}, "art/ui/panel.svg");
-    fs->lastPhase = Label("LastPhase", lt, {540, 90}, {0, 110}, 64, kPlum);
+    // Inside the panel's dashed edge, so that a long caption shrinks before it touches it.
+    fs->lastPhase = Label("LastPhase", lt, {500, 90}, {0, 110}, 64, kPlum);
     Button("Retry", lt, {-85, -40}, "art/ui/btn_play.svg", 150, [fs] { fs->RestartCallback(); });
     Button("Home", lt, {85, -40}, "art/ui/btn_back.svg", 150, [fs] { fs->ReturnCallback(); });
     last->gameObject().SetActive(false);

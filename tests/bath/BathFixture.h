@@ -25,9 +25,11 @@
 
 class BathRoom : public ::testing::Test {
 protected:
-    void Boot(const std::string& scene = "Bath") {
+    void Boot(const std::string& scene = "Bath", int width = 0, int height = 0) {
         testing_support::HarnessOptions o;
         o.scene = scene;
+        o.width = width;
+        o.height = height;
         game = std::make_unique<testing_support::GameHarness>(o);
         game->Step(4);
         ASSERT_TRUE(game->StepUntil([] { return list() && !list()->consumables.empty(); }, 60));

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BathFixture.h"
+#include "engine/render/RenderSystem.h"
 #include "petcare/bath/Controller.h"
 
 namespace {
@@ -49,6 +50,29 @@ INSTANTIATE_TEST_SUITE_P(Cabinets, Purchases,
                                            Purchase{"ninth_unit", "Bath", 300, 8, 2, 200, 9},
                                            Purchase{"lake_fills_its_own_counts", "Lake", 500, 1, 1, 400, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BathRoom, TheShopsCloseButtonStandsOnScreenClearOfTheStarCounterOnEveryShape) {
+    for (auto [w, h] : {std::pair{1000, 750}, {1334, 750}, {1500, 750}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot("Bath", w, h);
+        engine::GameObject::Find("ShopButton")->GetComponent<Bath::OpenShop>()->OnMouseDown();
+        ASSERT_TRUE(game->StepUntil([] { return cabinet() != nullptr; }, 30));
+        game->Step(15);
+        auto* cloud = engine::GameObject::Find("StarsCloud");
+        ASSERT_NE(cloud, nullptr);
+        const engine::Rect counter = engine::RectTransform::Of(*cloud)->ReferenceBounds();
+        const auto at = engine::LocateOnScreen("CloseShop");
+        ASSERT_TRUE(at.has_value());
+        EXPECT_TRUE(at->x > 0 && at->x < float(w) && at->y > 0 && at->y < float(h)) << at->x << ", " << at->y;
+        // Its whole round face (0.56 units from the middle out), not only its middle, is out from under the counter.
+        const float radius = 0.56f * float(h) / (2.f * engine::Camera::main()->orthographicSize);
+        EXPECT_GT(at->y - radius, counter.y + counter.h) << at->y << " under " << counter.y + counter.h;
+        ASSERT_TRUE(game->TapObject("CloseShop"));
+        game->Step(3);
+        EXPECT_EQ(cabinet(), nullptr);
+        game.reset();
+    }
+}
 
 TEST_F(BathRoom, WhileOneCabinetLoadsOrIsOpenNoOtherOpens) {
     Boot();

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/profile/ManagerUser.h"
 #include "engine/io/Files.h"
@@ -161,3 +163,25 @@ TEST_F(Salon, LeavingTwiceTakesOnePictureAndGoesHomeOnce) {
 }
 
 }  // namespace
+
+// Both salons' side panels stand against the screen's left edge and reach its top and bottom, on
+// every screen shape (the panels are the same build in both rooms).
+TEST(SalonPanel, StandsAgainstTheLeftEdgeFromTopToBottomOnEveryShape) {
+    for (const char* scene : {"Hairdressing", "Manicure"}) {
+        for (auto [w, h] : {std::pair{1000, 750}, {1334, 750}, {1500, 750}}) {
+            SCOPED_TRACE(std::string(scene) + " at " + std::to_string(w) + "x" + std::to_string(h));
+            testing_support::HarnessOptions o;
+            o.scene = scene;
+            o.width = w;
+            o.height = h;
+            testing_support::GameHarness game(o);
+            ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("PanelBacking") != nullptr; }, 120));
+            game.Step(3);
+            const engine::Rect r =
+                engine::RectTransform::Of(*engine::GameObject::Find("PanelBacking"))->ReferenceBounds();
+            EXPECT_NEAR(r.x, 0.f, 1.f);
+            EXPECT_LE(r.y, 0.5f);
+            EXPECT_GE(r.y + r.h, float(h) - 0.5f);
+        }
+    }
+}
