@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/fitting/Backgrounds.h"
 #include "engine/render/Sprites.h"
 #include "petcare/cabinet/CabinetScene.h"
 #include "petcare/consumables/Shelf.h"
@@ -220,7 +221,9 @@ void BuildFeeding(engine::Scene) {
     auto* controller = root->AddComponent<Controller>();
     activity::Apply("Feeding", *controller);
 
-    Sprite(Part("Background", &root->transform(), {}), Art("kitchen"), 1334, 750, -100);
+    Sprite(Part("Background", &root->transform(), {}), Art("kitchen"), 1334, 750, -100)
+        ->gameObject()
+        .AddComponent<::Background>();  // covers the screen, whatever its shape
 
     // The unicorn behind the table; its head takes the plates.
     auto* petObj = Part("Moonpuff", &root->transform(), kPet);

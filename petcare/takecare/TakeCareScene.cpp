@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/fitting/Backgrounds.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "petcare/bath/MoonpuffBath.h"
@@ -97,7 +98,9 @@ engine::ParticleSystem* Burst(const std::string& name, Vec3 at, int count, engin
 }
 
 void Room(Controller& c) {
-    Picture("Background", {0, 0, 0}, -100, engine::Sprites::Load(kArt + "room.svg", 1334, 750));
+    Picture("Background", {0, 0, 0}, -100, engine::Sprites::Load(kArt + "room.svg", 1334, 750))
+        ->gameObject()
+        .AddComponent<::Background>();  // covers the screen, whatever its shape
 
     // The blanket under the puppy; 0 and 5 are drawn upright and lie down turned.
     c.mantaSprites = Numbered("blanket", kItems, 460, 170);
