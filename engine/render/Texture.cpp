@@ -140,20 +140,40 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (gpu_ && (gpuOwner_ != renderer || gpuW_ != width_ || gpuH_ != height_)) ReleaseGpu();
     if (!gpu_) {
-        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        // ARGB8888 is what SDL's software renderer draws into (and what every renderer takes): blits
+        // from it skip a byte swap per pixel and reach SDL's fast blending loops.
+        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!gpu_) return nullptr;
         gpuOwner_ = renderer;
         gpuW_ = width_;
         gpuH_ = height_;
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureUserData(gpu_, this);
         dirty_ = true;
     }
     if (dirty_) {
-        SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
+        std::vector<uint32_t> argb(pixels_.size());
+        int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+        bool opaque = true;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                size_t i = static_cast<size_t>(y) * width_ + x;
+                Color32 c = pixels_[i];
+                argb[i] = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+                opaque = opaque && c.a == 255;
+                if (c.a) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        opaque_ = opaque;
+        visible_ = x1 < 0 ? PixelBox{} : PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+        SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
         SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         dirty_ = false;
     }
     return gpu_;
+}
+
+const Texture* Texture::Of(SDL_Texture* uploaded) {
+    return uploaded ? static_cast<const Texture*>(SDL_GetTextureUserData(uploaded)) : nullptr;
 }
 
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {

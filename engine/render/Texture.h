@@ -63,6 +63,14 @@ public:
 
     /// The GPU copy for this renderer, (re)uploaded when the pixels changed or the renderer is new.
     SDL_Texture* Upload(SDL_Renderer* renderer);
+    /// The texture an uploaded copy was made from (nothing for render targets and scratch textures).
+    static const Texture* Of(SDL_Texture* uploaded);
+    /// As of the last upload: every pixel opaque, and the box of the pixels that are not fully transparent.
+    struct PixelBox {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    bool opaque() const { return opaque_; }
+    PixelBox visibleBox() const { return visible_; }
     /// Drops the GPU copies made for a renderer that is about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* renderer);
 
@@ -76,6 +84,8 @@ private:
     SDL_Renderer* gpuOwner_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
     int gpuW_ = 0, gpuH_ = 0;
+    bool opaque_ = false;
+    PixelBox visible_;
 };
 
 }  // namespace engine

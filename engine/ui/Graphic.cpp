@@ -38,13 +38,7 @@ void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, 
         Vec2 a = m.Apply({r.x, r.y + r.h}), b = m.Apply({r.x + r.w, r.y});
         SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
         int flip = (a.x > b.x ? SDL_FLIP_HORIZONTAL : 0) | (a.y > b.y ? SDL_FLIP_VERTICAL : 0);
-        SDL_Color c = ToSdl(color);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        BlitTexture(renderer, texture, nullptr, dst, 0, nullptr, flip, ToSdl(color));
         return;
     }
     if (!texture && axisAligned) {
