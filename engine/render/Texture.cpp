@@ -142,7 +142,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!gpu_) {
         // ARGB8888 is what SDL's software renderer draws into (and what every renderer takes): blits
         // from it skip a byte swap per pixel and reach SDL's fast blending loops.
-        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        gpu_ = SDL_CreateTexture(renderer, noAlpha_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                 SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!gpu_) return nullptr;
         gpuOwner_ = renderer;
         gpuW_ = width_;
@@ -160,8 +161,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
                 size_t i = static_cast<size_t>(y) * width_ + x;
                 Color32 c = pixels_[i];
                 argb[i] = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-                opaque = opaque && c.a == 255;
-                if (c.a) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                opaque = opaque && (c.a == 255 || noAlpha_);
+                if (c.a || noAlpha_) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
         opaque_ = opaque;
         visible_ = x1 < 0 ? PixelBox{} : PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};

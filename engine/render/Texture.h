@@ -58,6 +58,10 @@ public:
     /// Writes the PNG atomically (temporary file, then rename).
     bool SavePNG(const std::string& path) const;
 
+    /// Upload without an alpha channel (every pixel counts as opaque): a copy faded by its alpha then
+    /// takes SDL's fast whole-surface blend instead of its per-pixel one.
+    void SetNoAlpha(bool on) { noAlpha_ = on; ReleaseGpu(); }
+
     FilterMode filterMode() const { return filter_; }
     void SetFilterMode(FilterMode m) { filter_ = m; dirty_ = true; }
 
@@ -85,6 +89,7 @@ private:
     SDL_Texture* gpu_ = nullptr;
     int gpuW_ = 0, gpuH_ = 0;
     bool opaque_ = false;
+    bool noAlpha_ = false;
     PixelBox visible_;
 };
 

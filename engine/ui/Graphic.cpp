@@ -11,6 +11,25 @@ SDL_Color ToSdl(Color c) {
     Color32 q = Color32::From(c);
     return SDL_Color{q.r, q.g, q.b, q.a};
 }
+// A see-through rectangle of one colour (a dimming curtain, a fade) as a copy of a plain picture
+// faded by its alpha: SDL blends a whole faded surface several times faster than it fills a blended
+// rectangle, for the same colour within a step of rounding. Small rectangles are filled as before.
+bool BlitSolid(SDL_Renderer* renderer, const SDL_FRect& fr, SDL_Color c) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    const int w = int(fr.w), h = int(fr.h);
+    if (sx != 1 || sy != 1 || w * h < 128 * 128) return false;
+    static std::shared_ptr<Texture> plain;  // one: curtains are full-screen and rarely change colour
+    const Color32 rgb(c.r, c.g, c.b, 255);
+    if (!plain || plain->width() != w || plain->height() != h || !(plain->GetPixel(0, 0) == rgb)) {
+        plain = Texture::Create(w, h, rgb);
+        plain->SetNoAlpha(true);
+    }
+    SDL_Texture* tex = plain->Upload(renderer);
+    if (!tex) return false;
+    BlitTexture(renderer, tex, nullptr, fr, 0, nullptr, 0, SDL_Color{255, 255, 255, c.a});
+    return true;
+}
 }  // namespace
 
 void UiDrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv,
@@ -45,6 +64,7 @@ void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, 
         Vec2 a = m.Apply({r.x, r.y + r.h}), b = m.Apply({r.x + r.w, r.y});
         SDL_Color c = ToSdl(color);
         SDL_FRect fr{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        if (c.a < 255 && BlitSolid(renderer, fr, c)) return;
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer, &fr);

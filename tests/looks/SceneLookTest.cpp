@@ -35,12 +35,11 @@ std::string ReferencePath(const std::string& scene) {
 
 class SceneLook : public testing::TestWithParam<std::string> {};
 
-}  // namespace
-
-TEST_P(SceneLook, MatchesItsReferencePicture) {
-    const std::string scene = GetParam();
+// Renders `scene` and compares it with the reference picture named `file`.
+void ExpectLooksAsBefore(const std::string& scene, const std::string& file, bool dailyGift) {
     testing_support::HarnessOptions o;
     o.scene = scene;
+    o.dailyGift = dailyGift;
     testing_support::GameHarness h(o);
     h.StepUntil([&] { return h.ActiveSceneName() == scene; }, 20);
     h.Step(kFramesAfterLoad);
@@ -50,7 +49,7 @@ TEST_P(SceneLook, MatchesItsReferencePicture) {
     SDL_Rect all{0, 0, w, hgt};
     ASSERT_EQ(SDL_RenderReadPixels(h.app().renderer(), &all, SDL_PIXELFORMAT_RGBA32, shot->mutablePixels().data(), w * 4), 0);
 
-    const std::string path = ReferencePath(scene);
+    const std::string path = ReferencePath(file);
     if (const char* write = std::getenv("MOONPUFFS_WRITE_LOOKS"); write && *write == '1') {
         ASSERT_TRUE(shot->SavePNG(path)) << path;
         GTEST_SKIP() << "wrote " << path;
@@ -72,6 +71,13 @@ TEST_P(SceneLook, MatchesItsReferencePicture) {
     EXPECT_LE(changed, w * hgt / 1000) << scene << ": " << changed << " pixels differ by more than 6, worst " << worst;
     if (changed > w * hgt / 1000) shot->SavePNG(testing::TempDir() + "/look_" + std::filesystem::path(path).filename().string());
 }
+
+}  // namespace
+
+TEST_P(SceneLook, MatchesItsReferencePicture) { ExpectLooksAsBefore(GetParam(), GetParam(), false); }
+
+// The hub dimmed behind today's gift: a see-through curtain over the whole screen.
+TEST(SceneLookCurtain, HubBehindTheDailyGiftMatchesItsReferencePicture) { ExpectLooksAsBefore("Menu", "Menu_gift", true); }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneLook, testing::ValuesIn(SceneNames()), [](const auto& info) {
     std::string n;
