@@ -153,20 +153,26 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
         dirty_ = true;
     }
     if (dirty_) {
-        std::vector<uint32_t> argb(pixels_.size());
+        // Converted a band of rows at a time: a whole-picture copy would add to the peak memory.
+        constexpr int kBand = 64;
+        std::vector<uint32_t> argb(static_cast<size_t>(width_) * std::min(kBand, height_));
         int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
         bool opaque = true;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                size_t i = static_cast<size_t>(y) * width_ + x;
-                Color32 c = pixels_[i];
-                argb[i] = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-                opaque = opaque && (c.a == 255 || noAlpha_);
-                if (c.a || noAlpha_) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
+        for (int top = 0; top < height_; top += kBand) {
+            const int rows = std::min(kBand, height_ - top);
+            for (int y = top; y < top + rows; ++y)
+                for (int x = 0; x < width_; ++x) {
+                    Color32 c = pixels_[static_cast<size_t>(y) * width_ + x];
+                    argb[static_cast<size_t>(y - top) * width_ + x] =
+                        uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+                    opaque = opaque && (c.a == 255 || noAlpha_);
+                    if (c.a || noAlpha_) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+            SDL_Rect band{0, top, width_, rows};
+            SDL_UpdateTexture(gpu_, &band, argb.data(), width_ * 4);
+        }
         opaque_ = opaque;
         visible_ = x1 < 0 ? PixelBox{} : PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-        SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
         SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         dirty_ = false;
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
+
 #include "engine/object/GameObject.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
@@ -19,15 +21,22 @@ bool BlitSolid(SDL_Renderer* renderer, const SDL_FRect& fr, SDL_Color c) {
     SDL_RenderGetScale(renderer, &sx, &sy);
     const int w = int(fr.w), h = int(fr.h);
     if (sx != 1 || sy != 1 || w * h < 128 * 128) return false;
-    static std::shared_ptr<Texture> plain;  // one: curtains are full-screen and rarely change colour
+    // Copied as strips of one small picture; strips placed across the top edge would round apart.
+    if (fr.y < 0 && fr.y != std::floor(fr.y)) return false;
+    constexpr int kStrip = 32;
+    static std::shared_ptr<Texture> plain;  // one: curtains are full-width and rarely change colour
     const Color32 rgb(c.r, c.g, c.b, 255);
-    if (!plain || plain->width() != w || plain->height() != h || !(plain->GetPixel(0, 0) == rgb)) {
-        plain = Texture::Create(w, h, rgb);
+    if (!plain || plain->width() != w || !(plain->GetPixel(0, 0) == rgb)) {
+        plain = Texture::Create(w, kStrip, rgb);
         plain->SetNoAlpha(true);
     }
     SDL_Texture* tex = plain->Upload(renderer);
     if (!tex) return false;
-    BlitTexture(renderer, tex, nullptr, fr, 0, nullptr, 0, SDL_Color{255, 255, 255, c.a});
+    for (int top = 0; top < h; top += kStrip) {
+        SDL_Rect src{0, 0, w, std::min(kStrip, h - top)};
+        SDL_FRect dst{fr.x, fr.y + float(top), float(w), float(src.h)};
+        BlitTexture(renderer, tex, &src, dst, 0, nullptr, 0, SDL_Color{255, 255, 255, c.a});
+    }
     return true;
 }
 }  // namespace
