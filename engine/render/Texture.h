@@ -58,8 +58,8 @@ public:
     /// Writes the PNG atomically (temporary file, then rename).
     bool SavePNG(const std::string& path) const;
 
-    /// Upload without an alpha channel (every pixel counts as opaque): a copy faded by its alpha then
-    /// takes SDL's fast whole-surface blend instead of its per-pixel one.
+    /// Upload without an alpha channel (every pixel counts as opaque, as pictures without a see-through
+    /// pixel always are): a copy faded by its alpha then takes SDL's fast whole-surface blend.
     void SetNoAlpha(bool on) { noAlpha_ = on; ReleaseGpu(); }
 
     FilterMode filterMode() const { return filter_; }
