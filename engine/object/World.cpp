@@ -8,6 +8,7 @@
 #include "engine/io/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -490,6 +491,8 @@ int World::BuildScene(int buildIndex, bool single) {
     }
     buildingScene = savedBuilding;
     EndConstruction();
+    // Art only the old screen showed would otherwise stay rasterised for the rest of the session.
+    if (single) Sprites::DropUnused();
     return handle;
 }
 

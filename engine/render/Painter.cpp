@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/LineGeometry.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -47,12 +48,8 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, co
         center = {-left, -top};
     }
     mirrorY = mirrorY != flipY;
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r, tex, &src, &dst, angle, axisAligned ? nullptr : &center, SDL_RendererFlip(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+    BlitTexture(r, tex, &src, dst, angle, axisAligned ? nullptr : &center, flip, col);
     return true;
 }
 
@@ -73,6 +70,44 @@ bool OffScreen(SDL_Renderer* r, const Vec2 (&px)[4]) {
 }
 
 }  // namespace
+
+void BlitTexture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FRect dst, double angle,
+                 const SDL_FPoint* center, int flip, SDL_Color col) {
+    const Texture* t = Texture::Of(tex);
+    SDL_Rect s{0, 0, 0, 0};
+    if (src) s = *src;
+    else SDL_QueryTexture(tex, nullptr, nullptr, &s.w, &s.h);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(r, &scaleX, &scaleY);
+    // A copy pixel for pixel (most pictures and every label) may leave out the texture's transparent
+    // margins, and an opaque picture need not be blended: the same pixels either way. Scaled copies
+    // keep their path, whose sampling would change with either.
+    const bool oneToOne = t && angle == 0 && scaleX == 1 && scaleY == 1 && dst.w == float(s.w) && dst.h == float(s.h);
+    bool opaque = false;
+    if (oneToOne) {
+        Texture::PixelBox v = t->visibleBox();
+        int x0 = std::max(s.x, v.x), y0 = std::max(s.y, v.y);
+        int x1 = std::min(s.x + s.w, v.x + v.w), y1 = std::min(s.y + s.h, v.y + v.h);
+        if (x1 <= x0 || y1 <= y0) return;  // nothing but transparent pixels
+        // SDL truncates the target corner towards zero, so a fractional corner left of or above the
+        // screen would land a pixel off once moved across the edge.
+        const bool exact = (dst.x >= 0 || dst.x == std::floor(dst.x)) && (dst.y >= 0 || dst.y == std::floor(dst.y));
+        if (exact) {
+            float dx = float((flip & SDL_FLIP_HORIZONTAL) ? (s.x + s.w) - x1 : x0 - s.x);
+            float dy = float((flip & SDL_FLIP_VERTICAL) ? (s.y + s.h) - y1 : y0 - s.y);
+            dst = {dst.x + dx, dst.y + dy, float(x1 - x0), float(y1 - y0)};
+            s = {x0, y0, x1 - x0, y1 - y0};
+        }
+        opaque = t->opaque() && col.a == 255;
+    }
+    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(r, tex, &s, &dst, angle, center, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // other paths expect it
+}
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, bool flipX, bool flipY) const {
     if (!renderer || !sprite.texture || tint.a <= 0) return;

@@ -77,6 +77,10 @@ SpritePtr Sprites::LoadExternal(const std::string& fullPath, SpriteOptions optio
     return s;
 }
 
+void Sprites::DropUnused() {
+    std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void Sprites::Clear() {
     Cache().clear();
     Logged().clear();

@@ -21,6 +21,9 @@ public:
     /// The same from a file anywhere (captured pet pictures in the persistent data folder); nothing
     /// and no log line when the file does not exist (callers decide what that means).
     static SpritePtr LoadExternal(const std::string& fullPath, SpriteOptions options = {});
+    /// Forgets the pictures nothing holds any more (a scene change leaves most of them); they are
+    /// rasterised again if asked for.
+    static void DropUnused();
     /// Drops every cached sprite and rasterisation (and the "already logged" memory).
     static void Clear();
 };

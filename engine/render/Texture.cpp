@@ -139,21 +139,55 @@ bool Texture::SavePNG(const std::string& path) const {
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (gpu_ && (gpuOwner_ != renderer || gpuW_ != width_ || gpuH_ != height_)) ReleaseGpu();
+    if (gpu_ && !dirty_) return gpu_;
+    int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+    bool opaque = true;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const uint8_t a = pixels_[static_cast<size_t>(y) * width_ + x].a;
+            opaque = opaque && (a == 255 || noAlpha_);
+            if (a || noAlpha_) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    // ARGB8888 is what SDL's software renderer draws into (and what every renderer takes): blits from
+    // it skip a byte swap per pixel and reach SDL's fast blending loops. A picture without a see-through
+    // pixel goes without an alpha channel: faded, it then takes SDL's whole-surface blend, ten times
+    // faster than the per-pixel one with a fade.
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (gpu_) {
+        Uint32 current = 0;
+        SDL_QueryTexture(gpu_, &current, nullptr, nullptr, nullptr);
+        if (current != format) ReleaseGpu();
+    }
     if (!gpu_) {
-        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        gpu_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!gpu_) return nullptr;
         gpuOwner_ = renderer;
         gpuW_ = width_;
         gpuH_ = height_;
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-        dirty_ = true;
+        SDL_SetTextureUserData(gpu_, this);
     }
-    if (dirty_) {
-        SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
-        SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        dirty_ = false;
+    // Converted a band of rows at a time: a whole-picture copy would add to the peak memory.
+    constexpr int kBand = 64;
+    std::vector<uint32_t> argb(static_cast<size_t>(width_) * std::min(kBand, height_));
+    for (int top = 0; top < height_; top += kBand) {
+        const int rows = std::min(kBand, height_ - top);
+        for (size_t i = 0, n = static_cast<size_t>(rows) * width_; i < n; ++i) {
+            Color32 c = pixels_[static_cast<size_t>(top) * width_ + i];
+            argb[i] = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        }
+        SDL_Rect band{0, top, width_, rows};
+        SDL_UpdateTexture(gpu_, &band, argb.data(), width_ * 4);
     }
+    opaque_ = opaque;
+    visible_ = x1 < 0 ? PixelBox{} : PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    dirty_ = false;
     return gpu_;
+}
+
+const Texture* Texture::Of(SDL_Texture* uploaded) {
+    return uploaded ? static_cast<const Texture*>(SDL_GetTextureUserData(uploaded)) : nullptr;
 }
 
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {

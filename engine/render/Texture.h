@@ -58,11 +58,23 @@ public:
     /// Writes the PNG atomically (temporary file, then rename).
     bool SavePNG(const std::string& path) const;
 
+    /// Upload without an alpha channel (every pixel counts as opaque, as pictures without a see-through
+    /// pixel always are): a copy faded by its alpha then takes SDL's fast whole-surface blend.
+    void SetNoAlpha(bool on) { noAlpha_ = on; ReleaseGpu(); }
+
     FilterMode filterMode() const { return filter_; }
     void SetFilterMode(FilterMode m) { filter_ = m; dirty_ = true; }
 
     /// The GPU copy for this renderer, (re)uploaded when the pixels changed or the renderer is new.
     SDL_Texture* Upload(SDL_Renderer* renderer);
+    /// The texture an uploaded copy was made from (nothing for render targets and scratch textures).
+    static const Texture* Of(SDL_Texture* uploaded);
+    /// As of the last upload: every pixel opaque, and the box of the pixels that are not fully transparent.
+    struct PixelBox {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    bool opaque() const { return opaque_; }
+    PixelBox visibleBox() const { return visible_; }
     /// Drops the GPU copies made for a renderer that is about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* renderer);
 
@@ -76,6 +88,9 @@ private:
     SDL_Renderer* gpuOwner_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
     int gpuW_ = 0, gpuH_ = 0;
+    bool opaque_ = false;
+    bool noAlpha_ = false;
+    PixelBox visible_;
 };
 
 }  // namespace engine

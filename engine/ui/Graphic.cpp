@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
+
 #include "engine/object/GameObject.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +12,32 @@ namespace {
 SDL_Color ToSdl(Color c) {
     Color32 q = Color32::From(c);
     return SDL_Color{q.r, q.g, q.b, q.a};
+}
+// A see-through rectangle of one colour (a dimming curtain, a fade) as a copy of a plain picture
+// faded by its alpha: SDL blends a whole faded surface several times faster than it fills a blended
+// rectangle, for the same colour within a step of rounding. Small rectangles are filled as before.
+bool BlitSolid(SDL_Renderer* renderer, const SDL_FRect& fr, SDL_Color c) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    const int w = int(fr.w), h = int(fr.h);
+    if (sx != 1 || sy != 1 || w * h < 128 * 128) return false;
+    // Copied as strips of one small picture; strips placed across the top edge would round apart.
+    if (fr.y < 0 && fr.y != std::floor(fr.y)) return false;
+    constexpr int kStrip = 32;
+    static std::shared_ptr<Texture> plain;  // one: curtains are full-width and rarely change colour
+    const Color32 rgb(c.r, c.g, c.b, 255);
+    if (!plain || plain->width() != w || !(plain->GetPixel(0, 0) == rgb)) {
+        plain = Texture::Create(w, kStrip, rgb);
+        plain->SetNoAlpha(true);
+    }
+    SDL_Texture* tex = plain->Upload(renderer);
+    if (!tex) return false;
+    for (int top = 0; top < h; top += kStrip) {
+        SDL_Rect src{0, 0, w, std::min(kStrip, h - top)};
+        SDL_FRect dst{fr.x, fr.y + float(top), float(w), float(src.h)};
+        BlitTexture(renderer, tex, &src, dst, 0, nullptr, 0, SDL_Color{255, 255, 255, c.a});
+    }
+    return true;
 }
 }  // namespace
 
@@ -38,19 +66,14 @@ void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, 
         Vec2 a = m.Apply({r.x, r.y + r.h}), b = m.Apply({r.x + r.w, r.y});
         SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
         int flip = (a.x > b.x ? SDL_FLIP_HORIZONTAL : 0) | (a.y > b.y ? SDL_FLIP_VERTICAL : 0);
-        SDL_Color c = ToSdl(color);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        BlitTexture(renderer, texture, nullptr, dst, 0, nullptr, flip, ToSdl(color));
         return;
     }
     if (!texture && axisAligned) {
         Vec2 a = m.Apply({r.x, r.y + r.h}), b = m.Apply({r.x + r.w, r.y});
         SDL_Color c = ToSdl(color);
         SDL_FRect fr{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        if (c.a < 255 && BlitSolid(renderer, fr, c)) return;
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer, &fr);
