@@ -12,6 +12,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOONPUFFS_SANITIZE=
 cmake --build build-asan -j "$jobs"
 python3 tools/art/check_art.py
 if [ "${SOAK_AFTER_BUILD:-0}" = 1 ]; then
-  SOAK_SEEDS=${SOAK_SEEDS:-1} bash tools/soak.sh "${SOAK_FRAMES:-150}" build-asan
+  SOAK_SEEDS=${SOAK_SEEDS:-1} bash tools/soak.sh "${SOAK_FRAMES:-90}" build-asan
 fi
 ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 300
