@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "petcare/bath/Controller.h"
 #include "petcare/cabinet/CabinetController.h"
+#include "petcare/cabinet/ShopVisit.h"
 #include "petcare/consumables/Consumable.h"
 #include "petcare/consumables/ConsumablesList.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using engine::Vec2;
 
-enum class Step { Wait, Shower, Soap, Soaping, Shop, Buy, Close, Home, Done };
+enum class Step { Wait, Shower, Soap, Soaping, Shop };
 
 /// The first soap or shampoo the child can pick on the shelf.
 Consumable::Consumable* PickableCare(Consumable::ConsumablesList& list) {
@@ -32,6 +33,7 @@ activity::StrategyFactory Autoplay() {
         struct State {
             Step step = Step::Wait;
             long since = 0;
+            Cabinet::ShopVisit shop{"ShopButton", "Item2"};
             int units = -1;
         };
         auto s = std::make_shared<State>();
@@ -71,32 +73,7 @@ activity::StrategyFactory Autoplay() {
                 p.Wait(30);
                 return next(Step::Shop);
             case Step::Shop:
-                if (Cabinet::CabinetController::cc) return next(Step::Buy);
-                if (!p.TapNamed("ShopButton")) return p.Wait(10);
-                p.Wait(60);
-                return;
-            case Step::Buy:
-                if (!Cabinet::CabinetController::cc) return p.Wait(10);
-                // The soaps' page is in view first.
-                p.Wait(30);
-                if (!p.TapNamed("Item2")) return p.Wait(10);
-                p.Wait(30);
-                return next(Step::Close);
-            case Step::Close:
-                if (!Cabinet::CabinetController::cc) return next(Step::Home);
-                // The close button comes back 2 s after the last buy.
-                if (p.Frame() - s->since < 160) return p.Wait(10);
-                if (!p.TapNamed("CloseShop")) return p.Wait(10);
-                p.Wait(60);
-                return;
-            case Step::Home:
-                // A wait queued with the tap would outlast the curtain: rest first, then the tap alone.
-                if (p.Frame() - s->since < 60) return p.Wait(10);
-                if (!p.TapNamed("BackButton")) return p.Wait(10);
-                p.Finish();
-                return next(Step::Done);
-            case Step::Done:
-                return p.Wait(10);
+                return s->shop.Step(p);
             }
         };
     });

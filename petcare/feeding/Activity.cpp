@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "petcare/cabinet/CabinetController.h"
+#include "petcare/cabinet/ShopVisit.h"
 #include "petcare/feeding/Controller.h"
 
 namespace ConsumableFood {
@@ -13,7 +14,7 @@ namespace {
 
 using engine::Vec2;
 
-enum class Step { Wait, Feed, Eating, Shop, Buy, Close, Home, Done };
+enum class Step { Wait, Feed, Eating, Shop };
 
 ::Consumable::Consumable* PickablePlate(ConsumableList& list) {
     for (auto& ref : list.consumables)
@@ -26,6 +27,7 @@ activity::StrategyFactory Autoplay() {
         struct State {
             Step step = Step::Wait;
             long since = 0;
+            Cabinet::ShopVisit shop{"FridgeDoor", "Item3"};
         };
         auto s = std::make_shared<State>();
         return [s](activity::Player& p) {
@@ -53,30 +55,7 @@ activity::StrategyFactory Autoplay() {
                 p.Wait(90);
                 return next(Step::Shop);
             case Step::Shop:
-                if (Cabinet::CabinetController::cc) return next(Step::Buy);
-                if (!p.TapNamed("FridgeDoor")) return p.Wait(10);
-                p.Wait(60);
-                return;
-            case Step::Buy:
-                if (!Cabinet::CabinetController::cc) return p.Wait(10);
-                p.Wait(30);
-                if (!p.TapNamed("Item3")) return p.Wait(10);
-                p.Wait(30);
-                return next(Step::Close);
-            case Step::Close:
-                if (!Cabinet::CabinetController::cc) return next(Step::Home);
-                // The close button comes back 2 s after the last buy.
-                if (p.Frame() - s->since < 160) return p.Wait(10);
-                if (!p.TapNamed("CloseShop")) return p.Wait(10);
-                p.Wait(60);
-                return;
-            case Step::Home:
-                if (p.Frame() - s->since < 60) return p.Wait(10);
-                if (!p.TapNamed("BackButton")) return p.Wait(10);
-                p.Finish();
-                return next(Step::Done);
-            case Step::Done:
-                return p.Wait(10);
+                return s->shop.Step(p);
             }
         };
     });
