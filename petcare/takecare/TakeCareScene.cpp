@@ -300,13 +300,8 @@ void BuildScene(engine::Scene) {
 
     // The hand points with its fingertip and never takes the press meant for the food.
     engine::Canvas* top = ui::CreateCanvas("HandCanvas", 20, &root->transform());
-    auto* handView = ui::CreateImage("Hand", &top->transform(), {135, 180}, {}, "art/ui/hand.svg");
-    handView->rectTransform()->SetPivot({0.42f, 0.98f});
-    handView->raycastTarget = false;
-    auto* hand = handView->gameObject().AddComponent<Hand>();
-    hand->image = handView;
-    hand->moveCurve = Hand::EaseInOut;
-    handView->gameObject().SetActive(false);
+    auto* hand = Hand::CreateOnCanvas(&top->transform());
+    hand->gameObject().SetActive(false);
     c->hand = hand;
 }
 
