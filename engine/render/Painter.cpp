@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/LineGeometry.h"
 #include "engine/render/Texture.h"
 
@@ -100,13 +101,7 @@ void BlitTexture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FRe
         }
         opaque = t->opaque() && col.a == 255;
     }
-    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(r, tex, &s, &dst, angle, center, SDL_RendererFlip(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // other paths expect it
+    gfx::Copy(r, tex, s, dst, angle, center, SDL_RendererFlip(flip), col, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, bool flipX, bool flipY) const {
@@ -133,7 +128,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
         v[i] = SDL_Vertex{{p.x, p.y}, col, {uvs[i].x, uvs[i].y}};
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+    gfx::Geometry(renderer, tex, v, 4, idx, 6);
 }
 
 void Painter::DrawTextureQuad(Texture& texture, Rect uv, Vec2 center, Vec2 size, float rotationDeg, Color tint,
@@ -152,7 +147,7 @@ void Painter::DrawTextureQuad(Texture& texture, Rect uv, Vec2 center, Vec2 size,
         v[i] = SDL_Vertex{{p.x, p.y}, col, {uvs[i].x, uvs[i].y}};
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+    gfx::Geometry(renderer, tex, v, 4, idx, 6);
 }
 
 void Painter::DrawTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors, const Affine& model) const {
@@ -163,7 +158,7 @@ void Painter::DrawTriangles(const std::vector<Vec2>& points, const std::vector<C
         Vec2 p = m.Apply(points[i]);
         v[i] = SDL_Vertex{{p.x, p.y}, ToSdl(i < colors.size() ? colors[i] : Color::White()), {0, 0}};
     }
-    SDL_RenderGeometry(renderer, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+    gfx::Geometry(renderer, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
 }
 
 void Painter::DrawLine(const std::vector<Vec2>& points, float startWidth, float endWidth, const Gradient& colors,

@@ -168,6 +168,7 @@ void RenderFrame(RenderContext& ctx) {
     // Texture cameras first, so that whatever shows their textures shows this frame's picture.
     for (Camera* c : cams)
         if (c->targetTexture) DrawCamera(ctx, *c, world, false);
+    if (ctx.incremental()) ctx.frames().Begin(ctx.renderer(), RenderContext::ScreenWidth(), RenderContext::ScreenHeight());
     Color clear = RenderSettings::clearColor;
     clear.a = 1;
     ctx.Clear(clear);
@@ -187,6 +188,7 @@ void RenderFrame(RenderContext& ctx) {
         d->Draw(ctx);
         if (auto r = d->ScreenRect()) gDrawn.push_back({&d->gameObject(), *r});
     }
+    if (ctx.incremental()) ctx.frames().End();
     RenderContext::SetCurrent(nullptr);
 }
 

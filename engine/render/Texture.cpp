@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/io/Files.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
@@ -182,6 +183,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     opaque_ = opaque;
     visible_ = x1 < 0 ? PixelBox{} : PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    static uint64_t uploads = 0;
+    version_ = ++uploads;
     dirty_ = false;
     return gpu_;
 }
@@ -190,13 +193,21 @@ const Texture* Texture::Of(SDL_Texture* uploaded) {
     return uploaded ? static_cast<const Texture*>(SDL_GetTextureUserData(uploaded)) : nullptr;
 }
 
+uint64_t Texture::VersionOf(SDL_Texture* uploaded) {
+    const Texture* t = Of(uploaded);
+    return t ? t->version_ : 0;
+}
+
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {
     for (Texture* t : Live())
         if (t->gpuOwner_ == renderer) t->ReleaseGpu();
 }
 
 void Texture::ReleaseGpu() {
-    if (gpu_) SDL_DestroyTexture(gpu_);
+    if (gpu_) {
+        SDL_SetTextureUserData(gpu_, nullptr);
+        gfx::DestroyTexture(gpu_);  // a frame being drawn may still hold it
+    }
     gpu_ = nullptr;
     gpuOwner_ = nullptr;
     dirty_ = true;

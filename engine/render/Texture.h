@@ -69,6 +69,9 @@ public:
     SDL_Texture* Upload(SDL_Renderer* renderer);
     /// The texture an uploaded copy was made from (nothing for render targets and scratch textures).
     static const Texture* Of(SDL_Texture* uploaded);
+    /// Which upload an uploaded copy holds: a new number for every upload of any texture (0 for
+    /// textures not made from one, such as render targets), so equal numbers mean equal pixels.
+    static uint64_t VersionOf(SDL_Texture* uploaded);
     /// As of the last upload: every pixel opaque, and the box of the pixels that are not fully transparent.
     struct PixelBox {
         int x = 0, y = 0, w = 0, h = 0;
@@ -91,6 +94,7 @@ private:
     bool opaque_ = false;
     bool noAlpha_ = false;
     PixelBox visible_;
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -52,8 +53,8 @@ void UiDrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<Vec2>&
         v[i] = SDL_Vertex{{p.x, p.y}, c, {t.x, t.y}};
     }
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, texture, v.data(), int(v.size()), indices.empty() ? nullptr : indices.data(),
-                       int(indices.size()));
+    gfx::Geometry(renderer, texture, v.data(), int(v.size()), indices.empty() ? nullptr : indices.data(),
+                  int(indices.size()));
 }
 
 void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, Rect uv, Color color) const {
@@ -74,9 +75,7 @@ void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, 
         SDL_Color c = ToSdl(color);
         SDL_FRect fr{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
         if (c.a < 255 && BlitSolid(renderer, fr, c)) return;
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer, &fr);
+        gfx::Fill(renderer, fr, c, SDL_BLENDMODE_BLEND);
         return;
     }
     std::vector<Vec2> w = {model.Apply({r.x, r.y + r.h}), model.Apply({r.x + r.w, r.y + r.h}),
