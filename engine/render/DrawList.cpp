@@ -412,15 +412,7 @@ void FrameRecorder::End() {
             d = Intersect(d, SDL_Rect{0, 0, width_, height_});
             if (Empty(d)) continue;
             for (const Command& c : now_.commands)
-                if (Overlap(c.bounds, d)) {
-                    auto t0 = std::chrono::steady_clock::now();
-                    Replay(c, &d);
-                    if (std::getenv("MOONPUFFS_DRAW_STATS")) {
-                        SDL_RenderFlush(renderer_);
-                        double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-                        if (us > 100) std::fprintf(stderr, "  slow %d %dx%d src %dx%d partial %d: %.0f us\n", int(c.kind), c.bounds.w, c.bounds.h, c.src.w, c.src.h, int(c.partial), us);
-                    }
-                }
+                if (Overlap(c.bounds, d)) Replay(c, &d);
             drawn_.push_back(d);
         }
     }
