@@ -162,14 +162,25 @@ void SetClip(SDL_Renderer* r, const SDL_Rect* rect) {
     else SDL_RenderSetClipRect(r, rect);
 }
 
-void Custom(SDL_Renderer* r, const Rect& bounds, std::function<void()> draw) {
+void AppendKey(std::string& key, SDL_Renderer* r, const std::shared_ptr<Texture>& texture) {
+    SDL_Texture* uploaded = texture ? texture->Upload(r) : nullptr;
+    const uint64_t version = Texture::VersionOf(uploaded);
+    static uint64_t unknown = 0;
+    if (!version) key += "?" + std::to_string(++unknown);  // pixels of unknown age: never equal twice
+    AppendKey(key, &uploaded, sizeof uploaded);
+    AppendKey(key, &version, sizeof version);
+}
+
+void AppendKey(std::string& key, const void* data, size_t size) { key.append(static_cast<const char*>(data), size); }
+
+void Custom(SDL_Renderer* r, const Rect& bounds, std::function<void()> draw, std::string key) {
     if (!r || !draw) return;
     FrameRecorder* rec = RecorderFor(r);
     if (!rec) return draw();
     FrameRecorder::Command c;
     c.kind = FrameRecorder::Command::Kind::Custom;
     c.dst = {bounds.x, bounds.y, bounds.w, bounds.h};
-    rec->Add(c, nullptr, 0, nullptr, 0, std::move(draw));
+    rec->Add(c, nullptr, 0, nullptr, 0, std::move(draw), std::move(key));
 }
 
 void FrameRecorder::Frame::clear() {
@@ -177,6 +188,7 @@ void FrameRecorder::Frame::clear() {
     vertices.clear();
     indices.clear();
     customs.clear();
+    keys.clear();
 }
 
 void FrameRecorder::Begin(SDL_Renderer* r, int width, int height) {
@@ -198,7 +210,7 @@ void FrameRecorder::SetClip(const SDL_Rect* rect) {
 }
 
 void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
-                        std::function<void()> custom) {
+                        std::function<void()> custom, std::string key) {
     using Kind = Command::Kind;
     c.clipped = clipOn_;
     c.clip = clip_;
@@ -253,6 +265,7 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
         c.first = uint32_t(now_.customs.size());
         c.count = 1;
         now_.customs.push_back(std::move(custom));
+        now_.keys.push_back(std::move(key));
         break;
     }
     if (c.clipped) c.bounds = Intersect(c.bounds, c.clip);
@@ -263,7 +276,12 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
 
 bool FrameRecorder::Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const {
     using Kind = Command::Kind;
-    if (a.kind != b.kind || a.kind == Kind::Custom) return false;
+    if (a.kind != b.kind) return false;
+    if (a.kind == Kind::Custom) {
+        const std::string& ka = fa.keys[a.first];
+        return !ka.empty() && ka == fb.keys[b.first] && SameRect(a.bounds, b.bounds) && a.clipped == b.clipped &&
+               (!a.clipped || SameRect(a.clip, b.clip));
+    }
     if (a.texture != b.texture || a.version != b.version || (a.texture && a.version == 0)) return false;
     if (a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip))) return false;
     if (!SameColor(a.color, b.color) || a.blend != b.blend) return false;
@@ -437,7 +455,7 @@ void FrameRecorder::End() {
     lastFull_ = full;
     valid_ = true;
     std::swap(last_, now_);
-    last_.customs.clear();  // never run again; what they hold may not outlive the frame
+    for (auto& f : last_.customs) f = nullptr;  // never run again; what they hold may not outlive the frame
     now_.clear();
 }
 

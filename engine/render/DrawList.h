@@ -14,9 +14,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace engine::gfx {
 
@@ -31,9 +37,14 @@ void Fill(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode
 void Clear(SDL_Renderer* r, SDL_Color color);
 /// Limits what follows to a rectangle (nullptr: no limit).
 void SetClip(SDL_Renderer* r, const SDL_Rect* rect);
-/// Drawing that cannot be stored as plain commands (masked groups): run in its place, every frame,
-/// within `bounds` (target pixels).
-void Custom(SDL_Renderer* r, const Rect& bounds, std::function<void()> draw);
+/// Drawing that cannot be stored as plain commands (masked groups): run in its place within `bounds`
+/// (target pixels). Redrawn every frame, unless `key` is given: then only when the key differs from the
+/// last frame's (the key must name everything its pixels depend on).
+void Custom(SDL_Renderer* r, const Rect& bounds, std::function<void()> draw, std::string key = {});
+/// Appends a texture's identity and pixel version to a Custom key (uploading it if needed).
+void AppendKey(std::string& key, SDL_Renderer* r, const std::shared_ptr<Texture>& texture);
+/// Appends raw bytes (numbers, matrices) to a Custom key.
+void AppendKey(std::string& key, const void* data, size_t size);
 
 /// Frees an uploaded texture once no stored command can draw it any more (at once outside a frame).
 void DestroyTexture(SDL_Texture* tex);
@@ -84,12 +95,13 @@ public:
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         std::vector<std::function<void()>> customs;
+        std::vector<std::string> keys;  ///< one per closure
         void clear();
     };
 
     // Called by the functions above while recording.
     void Add(Command c, const SDL_Vertex* vertices = nullptr, int count = 0, const int* indices = nullptr,
-             int indexCount = 0, std::function<void()> custom = {});
+             int indexCount = 0, std::function<void()> custom = {}, std::string key = {});
     void SetClip(const SDL_Rect* rect);
 
 private:

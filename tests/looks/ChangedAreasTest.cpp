@@ -60,7 +60,7 @@ TEST_P(ChangedAreas, LeaveTheSamePictureAsDrawingEverything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ChangedAreas,
-                         testing::Values(Case{"Menu", false, true, 120}, Case{"Menu", false, false, 90},
+                         testing::Values(Case{"Menu", false, true, 120}, Case{"Menu", false, false, 90}, Case{"BathCabinet", false, false, 60},
                                          Case{"Tic-Tac-Toe", true, false, 300}, Case{"Bath", true, false, 300},
                                          Case{"Hairdressing", true, false, 300}, Case{"Puzzle", true, false, 200},
                                          Case{"NinjaFruit", true, false, 250}, Case{"Feeding", true, false, 300}),
