@@ -146,7 +146,15 @@ bool App::Boot(std::string& error) {
             error = "no display found; run with --headless to play without a window";
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // Without a graphics device, OpenGL could only be emulated: skip it, and the tens of megabytes
+        // its emulator would keep mapped even after it is closed.
+#ifdef __linux__
+        const bool gpu = files::Exists("/dev/dri") || files::Exists("/dev/nvidia0") || std::getenv("MOONPUFFS_TRY_GPU");
+#else
+        const bool gpu = true;
+#endif
+        if (gpu) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        else Log::Info("Renderer: no graphics device; drawing in software");
         // OpenGL emulated on the processor costs more than SDL's own software renderer drawing
         // straight into the window (school laptops and virtual machines often have only that).
         if (renderer_ && EmulatedOpenGl(renderer_)) {
