@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define MOONPUFFS_SOFT_AVX2 1
+#endif
+
 namespace engine::soft {
 namespace {
 
@@ -117,6 +122,99 @@ void InnerSpan(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t d
     }
 }
 
+#ifdef MOONPUFFS_SOFT_AVX2
+// The inner span, untinted, eight pixels at a time. Groups whose 32 texels are all opaque run the
+// opaque branch of Shade on eight lanes with the very same integer steps, so results match the
+// one-pixel code bit for bit (which pixels form a group depends on where the span starts); other
+// groups go through Shade itself.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// The low (or high) 32 bits of the eight 64-bit lanes of lo and hi, in order.
+inline __m256i Low32(__m256i lo, __m256i hi) {
+    __m256 m = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), _MM_SHUFFLE(2, 0, 2, 0));
+    return _mm256_permute4x64_epi64(_mm256_castps_si256(m), _MM_SHUFFLE(3, 1, 2, 0));
+}
+inline __m256i High32(__m256i lo, __m256i hi) {
+    __m256 m = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), _MM_SHUFFLE(3, 1, 3, 1));
+    return _mm256_permute4x64_epi64(_mm256_castps_si256(m), _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+template <bool kArgb>
+void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s) {
+    const TintFactors none{};
+    const auto* t00 = reinterpret_cast<const long long*>(s.base);
+    const auto* t01 = reinterpret_cast<const long long*>(s.base + s.stride);
+    const __m256i lanes = _mm256_set1_epi32(int(kLanes)), alpha = _mm256_set1_epi32(int(0xFF000000u));
+    const __m256i byte = _mm256_set1_epi32(255), half = _mm256_set1_epi16(128), full = _mm256_set1_epi16(256);
+    const __m256i stride = _mm256_set1_epi32(s.stride);
+    __m256i u03 = _mm256_set_epi64x(u + 3 * du, u + 2 * du, u + du, u), u47 = _mm256_add_epi64(u03, _mm256_set1_epi64x(4 * du));
+    __m256i v03 = _mm256_set_epi64x(v + 3 * dv, v + 2 * dv, v + dv, v), v47 = _mm256_add_epi64(v03, _mm256_set1_epi64x(4 * dv));
+    const __m256i du8 = _mm256_set1_epi64x(8 * du), dv8 = _mm256_set1_epi64x(8 * dv);
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        __m256i x = Low32(_mm256_srli_epi64(u03, 24), _mm256_srli_epi64(u47, 24));
+        __m256i y = Low32(_mm256_srli_epi64(v03, 24), _mm256_srli_epi64(v47, 24));
+        u03 = _mm256_add_epi64(u03, du8), u47 = _mm256_add_epi64(u47, du8);
+        v03 = _mm256_add_epi64(v03, dv8), v47 = _mm256_add_epi64(v47, dv8);
+        __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 8), stride), _mm256_srai_epi32(x, 8));
+        // Texel pairs side by side as one 64-bit load each: half the gathered elements.
+        __m128i i03 = _mm256_castsi256_si128(idx), i47 = _mm256_extracti128_si256(idx, 1);
+        __m256i top03 = _mm256_i32gather_epi64(t00, i03, 4), top47 = _mm256_i32gather_epi64(t00, i47, 4);
+        __m256i bot03 = _mm256_i32gather_epi64(t01, i03, 4), bot47 = _mm256_i32gather_epi64(t01, i47, 4);
+        __m256i p00 = Low32(top03, top47), p10 = High32(top03, top47);
+        __m256i p01 = Low32(bot03, bot47), p11 = High32(bot03, bot47);
+        __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
+        if (_mm256_testz_si256(any, alpha)) continue;
+        __m256i fx = _mm256_and_si256(x, byte), fy = _mm256_and_si256(y, byte);
+        __m256i all = _mm256_and_si256(_mm256_and_si256(p00, p10), _mm256_and_si256(p01, p11));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) != -1) {
+            alignas(32) uint32_t q[4][8], f[2][8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(q[0]), p00);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(q[1]), p10);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(q[2]), p01);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(q[3]), p11);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(f[0]), fx);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(f[1]), fy);
+            for (int i = 0; i < 8; ++i)
+                Shade<kArgb, false>(out + k + i, q[0][i], q[1][i], q[2][i], q[3][i], f[0][i], f[1][i], none);
+            continue;
+        }
+        // Both 16-bit halves of a lane carry the weight, to multiply r and b (or g and a) at once.
+        fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+        fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+        __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), half), 8);
+        __m256i w10 = _mm256_sub_epi16(fx, w11), w01 = _mm256_sub_epi16(fy, w11);
+        __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(full, fx), fy), w11);
+        auto weigh = [&](__m256i a0, __m256i a1, __m256i a2, __m256i a3) {
+            __m256i sum = _mm256_add_epi16(
+                _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a0, lanes), w00),
+                                 _mm256_mullo_epi16(_mm256_and_si256(a1, lanes), w10)),
+                _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a2, lanes), w01),
+                                 _mm256_mullo_epi16(_mm256_and_si256(a3, lanes), w11)));
+            return _mm256_srli_epi16(_mm256_add_epi16(sum, half), 8);
+        };
+        __m256i rb = weigh(p00, p10, p01, p11);
+        __m256i ga = weigh(_mm256_srli_epi32(p00, 8), _mm256_srli_epi32(p10, 8), _mm256_srli_epi32(p01, 8),
+                           _mm256_srli_epi32(p11, 8));
+        if constexpr (kArgb) rb = _mm256_or_si256(_mm256_slli_epi32(rb, 16), _mm256_srli_epi32(rb, 16));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(rb, _mm256_slli_epi32(ga, 8)));
+    }
+    u += int64_t(k) * du, v += int64_t(k) * dv;
+    for (; k < n; ++k, u += du, v += dv) {
+        const Color32* p = s.base + ptrdiff_t(int32_t(v >> kFrac)) * s.stride + int32_t(u >> kFrac);
+        Shade<kArgb, false>(out + k, Load(p), Load(p + 1), Load(p + s.stride), Load(p + s.stride + 1),
+                            uint32_t(u >> (kFrac - 8)) & 0xFFu, uint32_t(v >> (kFrac - 8)) & 0xFFu, none);
+    }
+}
+
+#pragma GCC pop_options
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // n pixels along the rectangle's border, where texels outside it read as transparent.
 template <bool kArgb, bool kTint>
 void EdgeSpan(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s,
@@ -166,12 +264,26 @@ struct Setup {
     int x1, y1;                          // the region's end (exclusive)
 };
 
+template <bool kArgb>
+void InnerSpanFast(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s) {
+#ifdef MOONPUFFS_SOFT_AVX2
+    InnerSpanAvx2<kArgb>(out, n, u, v, du, dv, s);
+#else
+    InnerSpan<kArgb, false>(out, n, u, v, du, dv, s, TintFactors{});
+#endif
+}
+
 template <bool kArgb, bool kTint>
 void Rows(SDL_Surface* dst, int cx0, int cy0, int cx1, int cy1, const Setup& g, const Source& s,
           const TintFactors& t) {
     const Span columns{int64_t(std::max(cx0, g.ox) - g.ox), int64_t(std::min(cx1, g.x1) - 1 - g.ox)};
     if (columns.empty()) return;
     const int64_t uEnd = int64_t(s.w) * kOne - 1, vEnd = int64_t(s.h) * kOne - 1;
+#ifdef MOONPUFFS_SOFT_AVX2
+    const bool kAvx2 = HasAvx2();
+#else
+    const bool kAvx2 = false;
+#endif
     for (int y = std::max(cy0, g.oy); y < std::min(cy1, g.y1); ++y) {
         int64_t au = g.u0 + int64_t(y - g.oy) * g.duy, av = g.v0 + int64_t(y - g.oy) * g.dvy;
         // Pixels that see any texel, then those whose four texels are all inside the rectangle.
@@ -185,6 +297,8 @@ void Rows(SDL_Surface* dst, int cx0, int cy0, int cx1, int cy1, const Setup& g, 
             int n = int(hi - lo + 1);
             if (edge)
                 EdgeSpan<kArgb, kTint>(row + lo, n, u, v, g.dux, g.dvx, s, t);
+            else if (!kTint && kAvx2)
+                InnerSpanFast<kArgb>(row + lo, n, u, v, g.dux, g.dvx, s);
             else
                 InnerSpan<kArgb, kTint>(row + lo, n, u, v, g.dux, g.dvx, s, t);
         };

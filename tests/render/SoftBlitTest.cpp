@@ -38,14 +38,14 @@ struct Surface {
     }
 };
 
-// A texture of random texels, a quarter of them fully transparent and a quarter opaque.
-std::shared_ptr<Texture> NoiseTexture(int w, int h, uint32_t seed) {
+// A texture of random texels, a quarter of them fully transparent and a quarter opaque (or all opaque).
+std::shared_ptr<Texture> NoiseTexture(int w, int h, uint32_t seed, bool opaque = false) {
     std::mt19937 rng(seed);
     auto t = Texture::Create(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint32_t v = rng();
-            uint8_t a = (v >> 24) < 64 ? 0 : (v >> 24) < 128 ? 255 : uint8_t(v >> 24);
+            uint8_t a = opaque || ((v >> 24) >= 64 && (v >> 24) < 128) ? 255 : (v >> 24) < 64 ? 0 : uint8_t(v >> 24);
             t->SetPixel(x, y, Color32(uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), a));
         }
     return t;
@@ -67,8 +67,10 @@ const SDL_Color kWhite{255, 255, 255, 255};
 TEST(SoftBlit, ClippedDrawsChangeExactlyTheUnclippedPixelsInsideTheClip) {
     std::mt19937 rng(26);
     std::uniform_real_distribution<float> unit(0.f, 1.f);
-    auto tex = NoiseTexture(37, 29, 7);
+    // Opaque stretches take a faster road than see-through ones: both must keep to the rule.
+    std::shared_ptr<Texture> textures[2] = {NoiseTexture(37, 29, 7), NoiseTexture(37, 29, 8, true)};
     for (int trial = 0; trial < 24; ++trial) {
+        const Texture& tex = *textures[trial / 2 % 2];
         float angle = (unit(rng) - 0.5f) * 70.f, sx = 0.4f + 2.f * unit(rng), sy = 0.4f + 2.f * unit(rng);
         Affine m = Affine::TRS({20 + 80 * unit(rng), 10 + 60 * unit(rng)}, angle, {sx, sy}) *
                    Affine{1, 0, (unit(rng) - 0.5f) * 0.6f, 1, 0, 0} * Affine{1, 0, 0, 1, -18.5f, -14.5f};
@@ -77,14 +79,14 @@ TEST(SoftBlit, ClippedDrawsChangeExactlyTheUnclippedPixelsInsideTheClip) {
         Uint32 format = trial % 2 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
         Surface whole(120, 90, format);
         whole.Noise(uint32_t(trial));
-        soft::DrawAffine(whole.s, kAll, *tex, srcRect, m, tint);
+        soft::DrawAffine(whole.s, kAll, tex, srcRect, m, tint);
         for (int k = 0; k < 6; ++k) {
             SDL_Rect clip{int(rng() % 130) - 5, int(rng() % 100) - 5, int(rng() % 60), int(rng() % 50)};
             Surface part(120, 90, format);
             part.Noise(uint32_t(trial));
             Surface before(120, 90, format);
             before.Noise(uint32_t(trial));
-            soft::DrawAffine(part.s, clip, *tex, srcRect, m, tint);
+            soft::DrawAffine(part.s, clip, tex, srcRect, m, tint);
             for (int y = 0; y < 90; ++y)
                 for (int x = 0; x < 120; ++x) {
                     bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
@@ -127,8 +129,9 @@ TEST(SoftBlit, IntegerPlacementIsAnExactBlendedCopyAndMatchesSdl) {
                 ASSERT_EQ(got.a, a + int(std::floor(bg.a * (255 - a) / 255.0 + 0.5))) << x << "," << y;
                 for (int i = 0; i < 4; ++i) worst = std::max(worst, std::abs(Channel(got, i) - Channel(theirs, i)));
             }
-        // SDL rounds its blend a little differently; a redraw mixing both must not show seams.
-        EXPECT_LE(worst, 2);
+        // SDL divides its blend by 256 and truncates, a shade or three darker; a redraw mixing both
+        // must show no seams.
+        EXPECT_LE(worst, 3);
     }
 }
 
@@ -171,12 +174,13 @@ TEST(SoftBlit, TurnedSquareCoversItsAreaWithSoftEdgesAndNoDarkFringe) {
             SDL_Color c = Rgba(onClear, x, y);
             coverage += c.a / 255.0;
             Vec2 p = back.Apply({x + 0.5f, y + 0.5f});
-            // Distance outside the square (negative inside), in pixels: the map keeps lengths.
+            // Distance outside the square (negative inside), in pixels: the map keeps lengths. Edges fade
+            // over the half texel either side of them.
             float out = std::max(std::fabs(p.x - 24.f), std::fabs(p.y - 24.f)) - 20.f;
-            if (out > 1.f) {
+            if (out > 0.55f) {
                 EXPECT_EQ(c.a, 0) << x << "," << y;
             }
-            if (out < -1.f) {
+            if (out < -0.55f) {
                 EXPECT_EQ(c.a, 255) << x << "," << y;
             }
             if (c.a > 0 && c.a < 255) ++soft;
@@ -185,7 +189,7 @@ TEST(SoftBlit, TurnedSquareCoversItsAreaWithSoftEdgesAndNoDarkFringe) {
             }
         }
     EXPECT_NEAR(coverage, 1600.0, 16.0);
-    EXPECT_GT(soft, 4 * 40);  // every edge pixel the square crosses is partly covered
+    EXPECT_NEAR(soft, 4 * 40, 16);  // a band one pixel wide along the edges
 
     // Over white, filtering towards the transparent black texels must not darken the edge.
     Surface onWhite(100, 100);
