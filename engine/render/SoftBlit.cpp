@@ -123,7 +123,7 @@ void InnerSpan(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t d
 }
 
 #ifdef MOONPUFFS_SOFT_AVX2
-// The inner span, untinted, eight pixels at a time. Groups whose 32 texels are all opaque run the
+// The inner span, eight pixels at a time. Groups whose 32 texels are all opaque run the
 // opaque branch of Shade on eight lanes with the very same integer steps, so results match the
 // one-pixel code bit for bit (which pixels form a group depends on where the span starts); other
 // groups go through Shade itself.
@@ -139,9 +139,16 @@ inline __m256i High32(__m256i lo, __m256i hi) {
     return _mm256_permute4x64_epi64(_mm256_castps_si256(m), _MM_SHUFFLE(3, 1, 2, 0));
 }
 
-template <bool kArgb>
-void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s) {
-    const TintFactors none{};
+template <bool kArgb, bool kTint>
+void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s,
+                   const TintFactors& t) {
+    // An opaque texel's tinted alpha is the same everywhere: Finish's steps with that constant.
+    const uint32_t tintedA = (255 * t.a + 32768u) >> 16;
+    if (kTint && tintedA == 0) return;
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF), cap = _mm256_set1_epi32(int(tintedA * 255));
+    const __m256i keep = _mm256_set1_epi16(short(255 - tintedA)), round16 = _mm256_set1_epi32(32768);
+    const __m256i tr = _mm256_set1_epi32(int(255 * t.r)), tg = _mm256_set1_epi32(int(255 * t.g));
+    const __m256i tb = _mm256_set1_epi32(int(255 * t.b)), alphaLane = _mm256_set1_epi32(int(tintedA * 255) << 16);
     const auto* t00 = reinterpret_cast<const long long*>(s.base);
     const auto* t01 = reinterpret_cast<const long long*>(s.base + s.stride);
     const __m256i lanes = _mm256_set1_epi32(int(kLanes)), alpha = _mm256_set1_epi32(int(0xFF000000u));
@@ -176,7 +183,7 @@ void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64
             _mm256_store_si256(reinterpret_cast<__m256i*>(f[0]), fx);
             _mm256_store_si256(reinterpret_cast<__m256i*>(f[1]), fy);
             for (int i = 0; i < 8; ++i)
-                Shade<kArgb, false>(out + k + i, q[0][i], q[1][i], q[2][i], q[3][i], f[0][i], f[1][i], none);
+                Shade<kArgb, kTint>(out + k + i, q[0][i], q[1][i], q[2][i], q[3][i], f[0][i], f[1][i], t);
             continue;
         }
         // Both 16-bit halves of a lane carry the weight, to multiply r and b (or g and a) at once.
@@ -196,14 +203,30 @@ void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64
         __m256i rb = weigh(p00, p10, p01, p11);
         __m256i ga = weigh(_mm256_srli_epi32(p00, 8), _mm256_srli_epi32(p10, 8), _mm256_srli_epi32(p01, 8),
                            _mm256_srli_epi32(p11, 8));
+        if constexpr (kTint) {
+            auto scale = [&](__m256i c, __m256i f) {
+                return _mm256_min_epu32(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c, f), round16), 16), cap);
+            };
+            rb = _mm256_or_si256(scale(_mm256_and_si256(rb, low16), tr), _mm256_slli_epi32(scale(_mm256_srli_epi32(rb, 16), tb), 16));
+            // The alpha lane as 255 * alpha blends to alpha + dstA * (1 - alpha) like the colour lanes.
+            ga = _mm256_or_si256(scale(_mm256_and_si256(ga, low16), tg), alphaLane);
+            __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k));
+            __m256i drb = kArgb ? _mm256_or_si256(_mm256_slli_epi32(d, 16), _mm256_srli_epi32(d, 16)) : d;
+            auto blend = [&](__m256i c, __m256i under) {
+                __m256i sum = _mm256_add_epi16(_mm256_add_epi16(c, _mm256_mullo_epi16(_mm256_and_si256(under, lanes), keep)), half);
+                return _mm256_and_si256(_mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_and_si256(_mm256_srli_epi16(sum, 8), lanes)), 8), lanes);
+            };
+            rb = blend(rb, drb);
+            ga = blend(ga, _mm256_srli_epi32(d, 8));
+        }
         if constexpr (kArgb) rb = _mm256_or_si256(_mm256_slli_epi32(rb, 16), _mm256_srli_epi32(rb, 16));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(rb, _mm256_slli_epi32(ga, 8)));
     }
     u += int64_t(k) * du, v += int64_t(k) * dv;
     for (; k < n; ++k, u += du, v += dv) {
         const Color32* p = s.base + ptrdiff_t(int32_t(v >> kFrac)) * s.stride + int32_t(u >> kFrac);
-        Shade<kArgb, false>(out + k, Load(p), Load(p + 1), Load(p + s.stride), Load(p + s.stride + 1),
-                            uint32_t(u >> (kFrac - 8)) & 0xFFu, uint32_t(v >> (kFrac - 8)) & 0xFFu, none);
+        Shade<kArgb, kTint>(out + k, Load(p), Load(p + 1), Load(p + s.stride), Load(p + s.stride + 1),
+                            uint32_t(u >> (kFrac - 8)) & 0xFFu, uint32_t(v >> (kFrac - 8)) & 0xFFu, t);
     }
 }
 
@@ -264,12 +287,13 @@ struct Setup {
     int x1, y1;                          // the region's end (exclusive)
 };
 
-template <bool kArgb>
-void InnerSpanFast(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s) {
+template <bool kArgb, bool kTint>
+void InnerSpanFast(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s,
+                   const TintFactors& t) {
 #ifdef MOONPUFFS_SOFT_AVX2
-    InnerSpanAvx2<kArgb>(out, n, u, v, du, dv, s);
+    InnerSpanAvx2<kArgb, kTint>(out, n, u, v, du, dv, s, t);
 #else
-    InnerSpan<kArgb, false>(out, n, u, v, du, dv, s, TintFactors{});
+    InnerSpan<kArgb, kTint>(out, n, u, v, du, dv, s, t);
 #endif
 }
 
@@ -297,8 +321,8 @@ void Rows(SDL_Surface* dst, int cx0, int cy0, int cx1, int cy1, const Setup& g, 
             int n = int(hi - lo + 1);
             if (edge)
                 EdgeSpan<kArgb, kTint>(row + lo, n, u, v, g.dux, g.dvx, s, t);
-            else if (!kTint && kAvx2)
-                InnerSpanFast<kArgb>(row + lo, n, u, v, g.dux, g.dvx, s);
+            else if (kAvx2)
+                InnerSpanFast<kArgb, kTint>(row + lo, n, u, v, g.dux, g.dvx, s, t);
             else
                 InnerSpan<kArgb, kTint>(row + lo, n, u, v, g.dux, g.dvx, s, t);
         };
