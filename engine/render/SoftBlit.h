@@ -1,0 +1,30 @@
+#pragma once
+// Sprite drawing straight into a CPU surface, for the software renderer: SDL's own paths for scaled or
+// turned copies are an order of magnitude slower than a plain blended copy.
+#include <SDL.h>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine::soft {
+
+/// Draws `srcRect` of `src` into `dst` through `srcToDst`, which maps texture pixel coordinates (texel
+/// (i, j) covers [i, i+1) x [j, j+1), y down) to surface pixel coordinates.
+///
+/// - Sampling is bilinear on premultiplied colour; texels outside `srcRect` count as transparent, so the
+///   sprite's edges fade out over half a texel. At an identity or integer-translation matrix every
+///   pixel is exactly the texel it covers, blended as below.
+/// - `tint` multiplies the texel colour and alpha; the result is blended as SDL_BLENDMODE_BLEND does
+///   (rgb = src * srcA + dst * (1 - srcA), a = srcA + dstA * (1 - srcA)), rounded to nearest.
+/// - A pixel's result depends only on its position and the inputs, never on `clip`: drawing with a clip
+///   changes exactly the pixels an unclipped draw would change inside it. Only pixels inside `clip` and
+///   the surface are touched (the surface's own clip rectangle is not consulted).
+/// - `dst` must be 32-bit ARGB8888, XRGB8888 (RGB888), ABGR8888 or XBGR8888 (BGR888), and its pixels
+///   accessible (locked when SDL_MUSTLOCK says so); other formats draw nothing.
+/// - `srcRect` is clamped to the texture. A matrix that is not finite, flattens the sprite, or scales
+///   it beyond 65536x up or 4096x down draws nothing.
+/// No state is kept: calls on different surfaces may run on different threads.
+void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, const SDL_Rect& srcRect,
+                const Affine& srcToDst, SDL_Color tint);
+
+}  // namespace engine::soft
