@@ -181,6 +181,7 @@ bool App::Boot(std::string& error) {
     const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     softwareWindow_ = window_ && software;
     if (software && !std::getenv("MOONPUFFS_FULL_FRAMES")) context_->SetIncremental(true);
+    if (software && !std::getenv("MOONPUFFS_SDL_SPRITES")) context_->SetSoftwareSurface(window_ ? SDL_GetWindowSurface(window_) : surface_);
 
     Audio::Init(options_.headless);  // headless: the silent device, no SDL audio call
     world_ = std::make_unique<World>();
@@ -359,6 +360,8 @@ void App::Frame(bool render) {
     // A hidden or minimised window still runs the game but draws nothing.
     const bool unseen = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
     const bool draw = !unseen && (render || window_);
+    // The window's surface is made anew when the window changes size.
+    if (softwareWindow_ && draw && context_->softwareSurface()) context_->SetSoftwareSurface(SDL_GetWindowSurface(window_));
     world_->Step(dt, draw ? context_.get() : nullptr);
     if (window_ && !unseen) Present(draw);
     RunScriptAfterFrame(next);

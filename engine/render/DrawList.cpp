@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/render/SoftBlit.h"
 #include "engine/render/Texture.h"
 
 namespace engine::gfx {
@@ -134,6 +135,23 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int
     rec->Add(c, vertices, count, indices, indices ? indexCount : 0);
 }
 
+bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
+                const Affine& srcToTarget, SDL_Color tint) {
+    FrameRecorder* rec = RecorderFor(r);
+    if (!rec || !rec->softSurface() || !texture) return false;
+    SDL_Texture* uploaded = texture->Upload(r);  // its version tells an unchanged picture
+    FrameRecorder::Command c;
+    c.kind = FrameRecorder::Command::Kind::Soft;
+    c.texture = uploaded;
+    c.version = Texture::VersionOf(uploaded);
+    if (!c.version) return false;
+    c.src = src;
+    c.color = tint;
+    c.matrix = srcToTarget;
+    rec->AddSoft(c, texture);
+    return true;
+}
+
 void Fill(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
     if (!r) return;
     FrameRecorder* rec = RecorderFor(r);
@@ -189,11 +207,21 @@ void FrameRecorder::Frame::clear() {
     indices.clear();
     customs.clear();
     keys.clear();
+    textures.clear();
 }
 
-void FrameRecorder::Begin(SDL_Renderer* r, int width, int height) {
+void FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface) {
     if (r != renderer_ || width != width_ || height != height_) valid_ = false;
     renderer_ = r;
+    // Our rasteriser writes surface pixels one for one: only where the renderer draws unscaled.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    soft_ = surface && sx == 1 && sy == 1 && viewport.x == 0 && viewport.y == 0 && surface->w >= width &&
+                    surface->h >= height
+                ? surface
+                : nullptr;
     width_ = width;
     height_ = height;
     now_.clear();
@@ -207,6 +235,24 @@ void FrameRecorder::Begin(SDL_Renderer* r, int width, int height) {
 void FrameRecorder::SetClip(const SDL_Rect* rect) {
     clipOn_ = rect != nullptr;
     if (rect) clip_ = *rect;
+}
+
+void FrameRecorder::AddSoft(Command c, std::shared_ptr<Texture> texture) {
+    c.clipped = clipOn_;
+    c.clip = clip_;
+    const float x0 = float(c.src.x), y0 = float(c.src.y), x1 = x0 + float(c.src.w), y1 = y0 + float(c.src.h);
+    const Vec2 p[4] = {c.matrix.Apply({x0, y0}), c.matrix.Apply({x1, y0}), c.matrix.Apply({x1, y1}),
+                       c.matrix.Apply({x0, y1})};
+    float bx0 = p[0].x, bx1 = p[0].x, by0 = p[0].y, by1 = p[0].y;
+    for (const Vec2& q : p) bx0 = std::min(bx0, q.x), bx1 = std::max(bx1, q.x), by0 = std::min(by0, q.y), by1 = std::max(by1, q.y);
+    c.bounds = PixelsAround(bx0, by0, bx1, by1);
+    c.partial = true;  // each pixel depends on its position only
+    if (c.clipped) c.bounds = Intersect(c.bounds, c.clip);
+    c.bounds = Intersect(c.bounds, SDL_Rect{0, 0, width_, height_});
+    if (Empty(c.bounds)) return;
+    c.first = uint32_t(now_.textures.size());
+    now_.textures.push_back(std::move(texture));
+    now_.commands.push_back(c);
 }
 
 void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
@@ -259,6 +305,7 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
         c.bounds = {0, 0, width_, height_};
         c.clipped = false;  // a clear ignores the clip
         break;
+    case Kind::Soft: break;  // AddSoft
     case Kind::Custom:
         c.bounds = PixelsAround(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
         c.partial = false;
@@ -295,6 +342,10 @@ bool FrameRecorder::Same(const Command& a, const Frame& fa, const Command& b, co
         return a.indexCount == 0 ||
                std::memcmp(&fa.indices[a.firstIndex], &fb.indices[b.firstIndex], a.indexCount * sizeof(int)) == 0;
     case Kind::Fill: return SameFRect(a.dst, b.dst);
+    case Kind::Soft:
+        return SameRect(a.src, b.src) && a.matrix.a == b.matrix.a && a.matrix.b == b.matrix.b &&
+               a.matrix.c == b.matrix.c && a.matrix.d == b.matrix.d && a.matrix.tx == b.matrix.tx &&
+               a.matrix.ty == b.matrix.ty;
     case Kind::Clear: return true;
     case Kind::Custom: return false;
     }
@@ -401,6 +452,15 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
         break;
     case Kind::Fill: DoFill(renderer_, c.dst, c.color, c.blend); break;
     case Kind::Custom: now_.customs[c.first](); break;
+    case Kind::Soft: {
+        SDL_RenderFlush(renderer_);  // what SDL still holds goes under the sprite
+        const SDL_Rect target = clipping ? clip : SDL_Rect{0, 0, width_, height_};
+        const bool lock = SDL_MUSTLOCK(soft_);
+        if (lock && SDL_LockSurface(soft_) != 0) break;
+        soft::DrawAffine(soft_, target, *now_.textures[c.first], c.src, c.matrix, c.color);
+        if (lock) SDL_UnlockSurface(soft_);
+        break;
+    }
     case Kind::Clear: break;
     }
 }

@@ -46,6 +46,12 @@ void AppendKey(std::string& key, SDL_Renderer* r, const std::shared_ptr<Texture>
 /// Appends raw bytes (numbers, matrices) to a Custom key.
 void AppendKey(std::string& key, const void* data, size_t size);
 
+/// A sprite drawn by our own rasteriser straight into the software screen, through `srcToTarget`
+/// (texture pixels, y down -> target pixels). Only while a frame is recorded onto a CPU surface at its
+/// own scale; false otherwise, and the caller draws it another way.
+bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
+                const Affine& srcToTarget, SDL_Color tint);
+
 /// Frees an uploaded texture once no stored command can draw it any more (at once outside a frame).
 void DestroyTexture(SDL_Texture* tex);
 
@@ -55,8 +61,11 @@ bool Recording(SDL_Renderer* r);
 /// The commands of one frame and how to draw the next from the last.
 class FrameRecorder {
 public:
-    /// Starts storing the screen's commands of `r`. Screen size in target pixels.
-    void Begin(SDL_Renderer* r, int width, int height);
+    /// Starts storing the screen's commands of `r`. Screen size in target pixels. `surface`, when
+    /// given, is what the renderer draws into (sprites may then be drawn into it directly).
+    void Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface = nullptr);
+    /// The surface sprites may be drawn into directly this frame, or nullptr.
+    SDL_Surface* softSurface() const { return soft_; }
     /// Draws the frame: only what changed since the last one, or all of it after Invalidate().
     void End();
     /// The next frame draws everything (the screen's pixels were lost or changed behind our back).
@@ -71,7 +80,7 @@ public:
     size_t lastCommandCount() const { return last_.commands.size(); }
 
     struct Command {
-        enum class Kind : uint8_t { Copy, Geometry, Fill, Clear, Custom };
+        enum class Kind : uint8_t { Copy, Geometry, Fill, Clear, Custom, Soft };
         Kind kind = Kind::Copy;
         bool clipped = false;
         bool partial = true;  ///< may be drawn in part, clipped, with the same pixels
@@ -89,6 +98,7 @@ public:
         uint32_t first = 0, count = 0;            ///< vertices (Geometry) or the closure (Custom)
         uint32_t firstIndex = 0, indexCount = 0;  ///< Geometry
         SDL_Rect bounds{0, 0, 0, 0};              ///< pixels it may touch, clipped to the screen
+        Affine matrix;                            ///< Soft: texture pixels -> target pixels
     };
     struct Frame {
         std::vector<Command> commands;
@@ -96,6 +106,7 @@ public:
         std::vector<int> indices;
         std::vector<std::function<void()>> customs;
         std::vector<std::string> keys;  ///< one per closure
+        std::vector<std::shared_ptr<Texture>> textures;  ///< Soft: what they draw from (index `first`)
         void clear();
     };
 
@@ -103,6 +114,7 @@ public:
     void Add(Command c, const SDL_Vertex* vertices = nullptr, int count = 0, const int* indices = nullptr,
              int indexCount = 0, std::function<void()> custom = {}, std::string key = {});
     void SetClip(const SDL_Rect* rect);
+    void AddSoft(Command c, std::shared_ptr<Texture> texture);
 
 private:
     bool Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;
@@ -110,6 +122,7 @@ private:
     void Replay(const Command& c, const SDL_Rect* area) const;
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* soft_ = nullptr;
     int width_ = 0, height_ = 0;
     bool valid_ = false;
     bool lastFull_ = true;

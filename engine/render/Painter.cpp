@@ -54,6 +54,28 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, co
     return true;
 }
 
+// Scaled, turned or sheared sprites on a software screen go through our own rasteriser: SDL's paths
+// for them cost ten times a plain copy. Pixel-for-pixel copies stay with SDL's blitter.
+bool TrySoft(SDL_Renderer* r, const Sprite& sprite, Rect b, const Affine& m, SDL_Color col, bool flipX, bool flipY) {
+    if (!gfx::Recording(r)) return false;
+    const SDL_Rect src{int(sprite.rect.x), int(sprite.rect.y), int(sprite.rect.w), int(sprite.rect.h)};
+    if (src.w <= 0 || src.h <= 0 || float(src.x) != sprite.rect.x || float(src.y) != sprite.rect.y ||
+        float(src.w) != sprite.rect.w || float(src.h) != sprite.rect.h)
+        return false;
+    const bool axisAligned = std::fabs(m.b) <= 1e-4f * std::fabs(m.a) && std::fabs(m.c) <= 1e-4f * std::fabs(m.d);
+    const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * b.w - sprite.rect.w) < 1e-3f &&
+                          std::fabs(std::fabs(m.d) * b.h - sprite.rect.h) < 1e-3f;
+    if (oneToOne) return false;
+    // Texture pixels (y down) -> the sprite's local units (y up), mirrored as asked.
+    const float kx = b.w / sprite.rect.w, ky = b.h / sprite.rect.h;
+    Affine local;
+    local.a = flipX ? -kx : kx;
+    local.tx = flipX ? b.x + (sprite.rect.x + sprite.rect.w) * kx : b.x - sprite.rect.x * kx;
+    local.d = flipY ? ky : -ky;
+    local.ty = flipY ? b.y - sprite.rect.y * ky : b.y + b.h + sprite.rect.y * ky;
+    return gfx::SoftSprite(r, sprite.texture, src, m * local, col);
+}
+
 // True when a pixel rectangle lies wholly outside the screen: nothing of it would show. Only the
 // screen is judged; a texture target keeps everything drawn into it.
 bool OffScreen(SDL_Renderer* r, const Vec2 (&px)[4]) {
@@ -114,6 +136,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
                         m.Apply({b.x, b.y + b.h})};
     if (OffScreen(renderer, px)) return;  // the hub's other pages, mostly
     SDL_Color col = ToSdl(tint);
+    if (TrySoft(renderer, sprite, b, m, col, flipX, flipY)) return;
     if (TryBlit(renderer, tex, sprite, b, m, col, flipX, flipY)) return;
     float tw = float(sprite.texture->width()), th = float(sprite.texture->height());
     float u0 = sprite.rect.x / tw, u1 = (sprite.rect.x + sprite.rect.w) / tw;

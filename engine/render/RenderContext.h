@@ -58,10 +58,15 @@ public:
     /// The next frame draws everything (the screen lost its picture).
     void Invalidate() { frames_.Invalidate(); }
     gfx::FrameRecorder& frames() { return frames_; }
+    /// The CPU surface the renderer draws into (software renderers), so that sprites may be drawn into
+    /// it directly; nullptr when unknown.
+    void SetSoftwareSurface(SDL_Surface* s) { surface_ = s; }
+    SDL_Surface* softwareSurface() const { return surface_; }
 
 private:
     SDL_Renderer* renderer_;
     bool incremental_ = false;
+    SDL_Surface* surface_ = nullptr;
     gfx::FrameRecorder frames_;
 };
 

@@ -168,7 +168,9 @@ void RenderFrame(RenderContext& ctx) {
     // Texture cameras first, so that whatever shows their textures shows this frame's picture.
     for (Camera* c : cams)
         if (c->targetTexture) DrawCamera(ctx, *c, world, false);
-    if (ctx.incremental()) ctx.frames().Begin(ctx.renderer(), RenderContext::ScreenWidth(), RenderContext::ScreenHeight());
+    if (ctx.incremental())
+        ctx.frames().Begin(ctx.renderer(), RenderContext::ScreenWidth(), RenderContext::ScreenHeight(),
+                           ctx.softwareSurface());
     Color clear = RenderSettings::clearColor;
     clear.a = 1;
     ctx.Clear(clear);
