@@ -149,6 +149,8 @@ void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64
     const __m256i keep = _mm256_set1_epi16(short(255 - tintedA)), round16 = _mm256_set1_epi32(32768);
     const __m256i tr = _mm256_set1_epi32(int(255 * t.r)), tg = _mm256_set1_epi32(int(255 * t.g));
     const __m256i tb = _mm256_set1_epi32(int(255 * t.b)), alphaLane = _mm256_set1_epi32(int(tintedA * 255) << 16);
+    const __m256i tr1 = _mm256_set1_epi32(int(t.r)), tg1 = _mm256_set1_epi32(int(t.g)), tb1 = _mm256_set1_epi32(int(t.b));
+    const __m256i ta = _mm256_set1_epi32(int(t.a));
     const auto* t00 = reinterpret_cast<const long long*>(s.base);
     const auto* t01 = reinterpret_cast<const long long*>(s.base + s.stride);
     const __m256i lanes = _mm256_set1_epi32(int(kLanes)), alpha = _mm256_set1_epi32(int(0xFF000000u));
@@ -173,51 +175,70 @@ void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64
         __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
         if (_mm256_testz_si256(any, alpha)) continue;
         __m256i fx = _mm256_and_si256(x, byte), fy = _mm256_and_si256(y, byte);
-        __m256i all = _mm256_and_si256(_mm256_and_si256(p00, p10), _mm256_and_si256(p01, p11));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) != -1) {
-            alignas(32) uint32_t q[4][8], f[2][8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(q[0]), p00);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(q[1]), p10);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(q[2]), p01);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(q[3]), p11);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(f[0]), fx);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(f[1]), fy);
-            for (int i = 0; i < 8; ++i)
-                Shade<kArgb, kTint>(out + k + i, q[0][i], q[1][i], q[2][i], q[3][i], f[0][i], f[1][i], t);
-            continue;
-        }
         // Both 16-bit halves of a lane carry the weight, to multiply r and b (or g and a) at once.
         fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
         fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
         __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), half), 8);
         __m256i w10 = _mm256_sub_epi16(fx, w11), w01 = _mm256_sub_epi16(fy, w11);
         __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(full, fx), fy), w11);
-        auto weigh = [&](__m256i a0, __m256i a1, __m256i a2, __m256i a3) {
-            __m256i sum = _mm256_add_epi16(
-                _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a0, lanes), w00),
-                                 _mm256_mullo_epi16(_mm256_and_si256(a1, lanes), w10)),
-                _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a2, lanes), w01),
-                                 _mm256_mullo_epi16(_mm256_and_si256(a3, lanes), w11)));
-            return _mm256_srli_epi16(_mm256_add_epi16(sum, half), 8);
+        auto mix = [&](__m256i a0, __m256i a1, __m256i a2, __m256i a3, __m256i b0, __m256i b1, __m256i b2, __m256i b3) {
+            return _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a0, b0), _mm256_mullo_epi16(a1, b1)),
+                                    _mm256_add_epi16(_mm256_mullo_epi16(a2, b2), _mm256_mullo_epi16(a3, b3)));
         };
-        __m256i rb = weigh(p00, p10, p01, p11);
-        __m256i ga = weigh(_mm256_srli_epi32(p00, 8), _mm256_srli_epi32(p10, 8), _mm256_srli_epi32(p01, 8),
-                           _mm256_srli_epi32(p11, 8));
-        if constexpr (kTint) {
-            auto scale = [&](__m256i c, __m256i f) {
-                return _mm256_min_epu32(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c, f), round16), 16), cap);
+        const __m256i c00 = _mm256_and_si256(p00, lanes), c10 = _mm256_and_si256(p10, lanes);
+        const __m256i c01 = _mm256_and_si256(p01, lanes), c11 = _mm256_and_si256(p11, lanes);
+        const __m256i g00 = _mm256_and_si256(_mm256_srli_epi32(p00, 8), lanes), g10 = _mm256_and_si256(_mm256_srli_epi32(p10, 8), lanes);
+        const __m256i g01 = _mm256_and_si256(_mm256_srli_epi32(p01, 8), lanes), g11 = _mm256_and_si256(_mm256_srli_epi32(p11, 8), lanes);
+        // Shade's opaque branch: straight bilinear colour, rounded to 8 bits.
+        __m256i rb = _mm256_srli_epi16(_mm256_add_epi16(mix(c00, c10, c01, c11, w00, w10, w01, w11), half), 8);
+        __m256i ga = _mm256_srli_epi16(_mm256_add_epi16(mix(g00, g10, g01, g11, w00, w10, w01, w11), half), 8);
+        __m256i all = _mm256_and_si256(_mm256_and_si256(p00, p10), _mm256_and_si256(p01, p11));
+        __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha);
+        auto blend = [&](__m256i c, __m256i under, __m256i keepBy) {
+            __m256i sum = _mm256_add_epi16(_mm256_add_epi16(c, _mm256_mullo_epi16(_mm256_and_si256(under, lanes), keepBy)), half);
+            return _mm256_and_si256(_mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_and_si256(_mm256_srli_epi16(sum, 8), lanes)), 8), lanes);
+        };
+        auto scale = [&](__m256i c, __m256i f, __m256i most) {
+            return _mm256_min_epu32(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c, f), round16), 16), most);
+        };
+        auto under = [&]() { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k)); };
+        auto swapped = [&](__m256i d) { return kArgb ? _mm256_or_si256(_mm256_slli_epi32(d, 16), _mm256_srli_epi32(d, 16)) : d; };
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            if constexpr (kTint) {
+                rb = _mm256_or_si256(scale(_mm256_and_si256(rb, low16), tr, cap),
+                                     _mm256_slli_epi32(scale(_mm256_srli_epi32(rb, 16), tb, cap), 16));
+                // The alpha lane as 255 * alpha blends to alpha + dstA * (1 - alpha) like the colour lanes.
+                ga = _mm256_or_si256(scale(_mm256_and_si256(ga, low16), tg, cap), alphaLane);
+                __m256i d = under();
+                rb = blend(rb, swapped(d), keep);
+                ga = blend(ga, _mm256_srli_epi32(d, 8), keep);
+            }
+        } else {
+            // Shade's see-through branch on every lane, its opaque one where all four texels are opaque.
+            // Lanes Shade would leave alone come out as the pixel they were.
+            auto weights = [&](__m256i p, __m256i w) {
+                __m256i a = _mm256_srli_epi32(p, 24);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(w, _mm256_or_si256(a, _mm256_slli_epi32(a, 16))), half), 8);
             };
-            rb = _mm256_or_si256(scale(_mm256_and_si256(rb, low16), tr), _mm256_slli_epi32(scale(_mm256_srli_epi32(rb, 16), tb), 16));
-            // The alpha lane as 255 * alpha blends to alpha + dstA * (1 - alpha) like the colour lanes.
-            ga = _mm256_or_si256(scale(_mm256_and_si256(ga, low16), tg), alphaLane);
-            __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k));
-            __m256i drb = kArgb ? _mm256_or_si256(_mm256_slli_epi32(d, 16), _mm256_srli_epi32(d, 16)) : d;
-            auto blend = [&](__m256i c, __m256i under) {
-                __m256i sum = _mm256_add_epi16(_mm256_add_epi16(c, _mm256_mullo_epi16(_mm256_and_si256(under, lanes), keep)), half);
-                return _mm256_and_si256(_mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_and_si256(_mm256_srli_epi16(sum, 8), lanes)), 8), lanes);
-            };
-            rb = blend(rb, drb);
-            ga = blend(ga, _mm256_srli_epi32(d, 8));
+            __m256i q00 = weights(p00, w00), q10 = weights(p10, w10), q01 = weights(p01, w01), q11 = weights(p11, w11);
+            const __m256i most = _mm256_set1_epi16(short(65025)), byte16 = _mm256_set1_epi16(255);
+            __m256i a = _mm256_min_epu16(_mm256_add_epi16(_mm256_add_epi16(q00, q10), _mm256_add_epi16(q01, q11)), byte16);
+            __m256i crb = _mm256_min_epu16(mix(c00, c10, c01, c11, q00, q10, q01, q11), most);
+            __m256i cg = _mm256_min_epu16(_mm256_and_si256(mix(g00, g10, g01, g11, q00, q10, q01, q11), low16), most);
+            crb = _mm256_blendv_epi8(crb, _mm256_mullo_epi16(rb, byte16), opaque);
+            cg = _mm256_blendv_epi8(cg, _mm256_mullo_epi16(_mm256_and_si256(ga, low16), byte16), opaque);
+            a = _mm256_and_si256(_mm256_blendv_epi8(a, byte16, opaque), low16);
+            if constexpr (kTint) {
+                a = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, ta), round16), 16);
+                __m256i most255 = _mm256_mullo_epi32(a, byte);
+                crb = _mm256_or_si256(scale(_mm256_and_si256(crb, low16), tr1, most255),
+                                      _mm256_slli_epi32(scale(_mm256_srli_epi32(crb, 16), tb1, most255), 16));
+                cg = scale(cg, tg1, most255);
+            }
+            __m256i keepBy = _mm256_sub_epi16(byte16, _mm256_or_si256(a, _mm256_slli_epi32(a, 16)));
+            __m256i d = under();
+            rb = blend(crb, swapped(d), keepBy);
+            ga = blend(_mm256_or_si256(cg, _mm256_slli_epi32(_mm256_mullo_epi32(a, byte), 16)), _mm256_srli_epi32(d, 8), keepBy);
         }
         if constexpr (kArgb) rb = _mm256_or_si256(_mm256_slli_epi32(rb, 16), _mm256_srli_epi32(rb, 16));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(rb, _mm256_slli_epi32(ga, 8)));
