@@ -357,7 +357,50 @@ void Rows(SDL_Surface* dst, int cx0, int cy0, int cx1, int cy1, const Setup& g, 
     }
 }
 
+struct Placement {
+    bool ok = false;
+    double ia, ib, ic, id, itx, ity;  // the inverse matrix
+    double x0, y0, x1, y1;            // the pixel box that can change (end exclusive)
+};
+
+// Checks the matrix and finds where the source rectangle [rx0, rx1) x [ry0, ry1) lands: the bounding box
+// of the rectangle grown by the half texel its edges fade over, plus a pixel. It does not depend on the clip.
+Placement Place(double rx0, double ry0, double rx1, double ry1, const Affine& m) {
+    Placement p;
+    const double a = m.a, b = m.b, c = m.c, d = m.d, tx = m.tx, ty = m.ty;
+    for (double v : {a, b, c, d, tx, ty})
+        if (!std::isfinite(v)) return p;
+    if (std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)}) > 65536.0) return p;
+    if (std::fabs(tx) > double(1 << 28) || std::fabs(ty) > double(1 << 28)) return p;
+    const double det = a * d - b * c;
+    if (!(std::fabs(det) > 0)) return p;
+    p.ia = d / det, p.ib = -b / det, p.ic = -c / det, p.id = a / det;
+    p.itx = -(p.ia * tx + p.ic * ty), p.ity = -(p.ib * tx + p.id * ty);
+    if (!(std::max({std::fabs(p.ia), std::fabs(p.ib), std::fabs(p.ic), std::fabs(p.id)}) <= 4096.0)) return p;
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (double sx : {rx0 - 0.5, rx1 + 0.5})
+        for (double sy : {ry0 - 0.5, ry1 + 0.5}) {
+            double px = a * sx + c * sy + tx, py = b * sx + d * sy + ty;
+            minX = std::min(minX, px), maxX = std::max(maxX, px);
+            minY = std::min(minY, py), maxY = std::max(maxY, py);
+        }
+    p.x0 = std::floor(minX) - 1, p.y0 = std::floor(minY) - 1;
+    p.x1 = std::ceil(maxX) + 1, p.y1 = std::ceil(maxY) + 1;
+    p.ok = true;
+    return p;
+}
+
 }  // namespace
+
+SDL_Rect AffineBounds(const SDL_Rect& srcRect, const Affine& srcToDst) {
+    if (srcRect.w <= 0 || srcRect.h <= 0) return {0, 0, 0, 0};
+    const Placement p = Place(srcRect.x, srcRect.y, double(srcRect.x) + srcRect.w, double(srcRect.y) + srcRect.h, srcToDst);
+    if (!p.ok) return {0, 0, 0, 0};
+    constexpr double kFar = double(1 << 30);
+    const int x0 = int(std::clamp(p.x0, -kFar, kFar)), y0 = int(std::clamp(p.y0, -kFar, kFar));
+    const int x1 = int(std::clamp(p.x1, -kFar, kFar)), y1 = int(std::clamp(p.y1, -kFar, kFar));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, const SDL_Rect& srcRect,
                 const Affine& srcToDst, SDL_Color tint) {
@@ -382,31 +425,14 @@ void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, cons
     const int cy1 = int(std::clamp<int64_t>(int64_t(clip.y) + std::max(clip.h, 0), 0, dst->h));
     if (cx1 <= cx0 || cy1 <= cy0) return;
 
-    const double a = srcToDst.a, b = srcToDst.b, c = srcToDst.c, d = srcToDst.d, tx = srcToDst.tx, ty = srcToDst.ty;
-    for (double m : {a, b, c, d, tx, ty})
-        if (!std::isfinite(m)) return;
-    if (std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)}) > 65536.0) return;
-    if (std::fabs(tx) > double(1 << 28) || std::fabs(ty) > double(1 << 28)) return;
-    const double det = a * d - b * c;
-    if (!(std::fabs(det) > 0)) return;
-    const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    const double itx = -(ia * tx + ic * ty), ity = -(ib * tx + id * ty);
-    if (!(std::max({std::fabs(ia), std::fabs(ib), std::fabs(ic), std::fabs(id)}) <= 4096.0)) return;
-
-    // Where the sprite can show: the bounding box of the source rectangle grown by the half texel its
-    // edges fade over, plus a pixel, within the surface. It does not depend on the clip.
-    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
-    for (double sx : {rx0 - 0.5, rx1 + 0.5})
-        for (double sy : {ry0 - 0.5, ry1 + 0.5}) {
-            double px = a * sx + c * sy + tx, py = b * sx + d * sy + ty;
-            minX = std::min(minX, px), maxX = std::max(maxX, px);
-            minY = std::min(minY, py), maxY = std::max(maxY, py);
-        }
+    const Placement place = Place(rx0, ry0, rx1, ry1, srcToDst);
+    if (!place.ok) return;
+    const double ia = place.ia, ib = place.ib, ic = place.ic, id = place.id, itx = place.itx, ity = place.ity;
     Setup g;
-    g.ox = int(std::clamp(std::floor(minX) - 1, 0.0, double(dst->w)));
-    g.oy = int(std::clamp(std::floor(minY) - 1, 0.0, double(dst->h)));
-    g.x1 = int(std::clamp(std::ceil(maxX) + 1, 0.0, double(dst->w)));
-    g.y1 = int(std::clamp(std::ceil(maxY) + 1, 0.0, double(dst->h)));
+    g.ox = int(std::clamp(place.x0, 0.0, double(dst->w)));
+    g.oy = int(std::clamp(place.y0, 0.0, double(dst->h)));
+    g.x1 = int(std::clamp(place.x1, 0.0, double(dst->w)));
+    g.y1 = int(std::clamp(place.y1, 0.0, double(dst->h)));
     if (g.x1 <= g.ox || g.y1 <= g.oy) return;
 
     // Sample position of a pixel centre, relative to the first texel's centre, in texels.

@@ -74,7 +74,8 @@ TEST(SoftBlit, ClippedDrawsChangeExactlyTheUnclippedPixelsInsideTheClip) {
     std::shared_ptr<Texture> textures[2] = {NoiseTexture(37, 29, 7), NoiseTexture(37, 29, 8, true)};
     for (int trial = 0; trial < 24; ++trial) {
         const Texture& tex = *textures[trial / 2 % 2];
-        float angle = (unit(rng) - 0.5f) * 70.f, sx = 0.4f + 2.f * unit(rng), sy = 0.4f + 2.f * unit(rng);
+        const float range = trial % 4 == 3 ? 6.f : 2.f;  // now and then magnified, with wide soft edges
+        float angle = (unit(rng) - 0.5f) * 70.f, sx = 0.4f + range * unit(rng), sy = 0.4f + range * unit(rng);
         Affine m = Affine::TRS({20 + 80 * unit(rng), 10 + 60 * unit(rng)}, angle, {sx, sy}) *
                    Affine{1, 0, (unit(rng) - 0.5f) * 0.6f, 1, 0, 0} * Affine{1, 0, 0, 1, -18.5f, -14.5f};
         SDL_Rect srcRect{int(rng() % 8), int(rng() % 8), 20 + int(rng() % 20), 15 + int(rng() % 15)};
@@ -83,6 +84,18 @@ TEST(SoftBlit, ClippedDrawsChangeExactlyTheUnclippedPixelsInsideTheClip) {
         Surface whole(120, 90, format);
         whole.Noise(uint32_t(trial));
         soft::DrawAffine(whole.s, kAll, tex, srcRect, m, tint);
+        // Every pixel the draw changed lies in the box it announces.
+        {
+            const SDL_Rect box = soft::AffineBounds(srcRect, m);
+            Surface before(120, 90, format);
+            before.Noise(uint32_t(trial));
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 120; ++x)
+                    if (whole.At(x, y) != before.At(x, y)) {
+                        ASSERT_TRUE(x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h)
+                            << "trial " << trial << " at " << x << "," << y;
+                    }
+        }
         for (int k = 0; k < 6; ++k) {
             SDL_Rect clip{int(rng() % 130) - 5, int(rng() % 100) - 5, int(rng() % 60), int(rng() % 50)};
             Surface part(120, 90, format);
