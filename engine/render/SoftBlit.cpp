@@ -149,6 +149,8 @@ void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64
     const __m256i keep = _mm256_set1_epi16(short(255 - tintedA)), round16 = _mm256_set1_epi32(32768);
     const __m256i tr = _mm256_set1_epi32(int(255 * t.r)), tg = _mm256_set1_epi32(int(255 * t.g));
     const __m256i tb = _mm256_set1_epi32(int(255 * t.b)), alphaLane = _mm256_set1_epi32(int(tintedA * 255) << 16);
+    const __m256i tr1 = _mm256_set1_epi32(int(t.r)), tg1 = _mm256_set1_epi32(int(t.g)), tb1 = _mm256_set1_epi32(int(t.b));
+    const __m256i ta = _mm256_set1_epi32(int(t.a));
     const auto* t00 = reinterpret_cast<const long long*>(s.base);
     const auto* t01 = reinterpret_cast<const long long*>(s.base + s.stride);
     const __m256i lanes = _mm256_set1_epi32(int(kLanes)), alpha = _mm256_set1_epi32(int(0xFF000000u));
@@ -173,51 +175,70 @@ void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64
         __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
         if (_mm256_testz_si256(any, alpha)) continue;
         __m256i fx = _mm256_and_si256(x, byte), fy = _mm256_and_si256(y, byte);
-        __m256i all = _mm256_and_si256(_mm256_and_si256(p00, p10), _mm256_and_si256(p01, p11));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) != -1) {
-            alignas(32) uint32_t q[4][8], f[2][8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(q[0]), p00);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(q[1]), p10);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(q[2]), p01);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(q[3]), p11);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(f[0]), fx);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(f[1]), fy);
-            for (int i = 0; i < 8; ++i)
-                Shade<kArgb, kTint>(out + k + i, q[0][i], q[1][i], q[2][i], q[3][i], f[0][i], f[1][i], t);
-            continue;
-        }
         // Both 16-bit halves of a lane carry the weight, to multiply r and b (or g and a) at once.
         fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
         fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
         __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), half), 8);
         __m256i w10 = _mm256_sub_epi16(fx, w11), w01 = _mm256_sub_epi16(fy, w11);
         __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(full, fx), fy), w11);
-        auto weigh = [&](__m256i a0, __m256i a1, __m256i a2, __m256i a3) {
-            __m256i sum = _mm256_add_epi16(
-                _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a0, lanes), w00),
-                                 _mm256_mullo_epi16(_mm256_and_si256(a1, lanes), w10)),
-                _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a2, lanes), w01),
-                                 _mm256_mullo_epi16(_mm256_and_si256(a3, lanes), w11)));
-            return _mm256_srli_epi16(_mm256_add_epi16(sum, half), 8);
+        auto mix = [&](__m256i a0, __m256i a1, __m256i a2, __m256i a3, __m256i b0, __m256i b1, __m256i b2, __m256i b3) {
+            return _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a0, b0), _mm256_mullo_epi16(a1, b1)),
+                                    _mm256_add_epi16(_mm256_mullo_epi16(a2, b2), _mm256_mullo_epi16(a3, b3)));
         };
-        __m256i rb = weigh(p00, p10, p01, p11);
-        __m256i ga = weigh(_mm256_srli_epi32(p00, 8), _mm256_srli_epi32(p10, 8), _mm256_srli_epi32(p01, 8),
-                           _mm256_srli_epi32(p11, 8));
-        if constexpr (kTint) {
-            auto scale = [&](__m256i c, __m256i f) {
-                return _mm256_min_epu32(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c, f), round16), 16), cap);
+        const __m256i c00 = _mm256_and_si256(p00, lanes), c10 = _mm256_and_si256(p10, lanes);
+        const __m256i c01 = _mm256_and_si256(p01, lanes), c11 = _mm256_and_si256(p11, lanes);
+        const __m256i g00 = _mm256_and_si256(_mm256_srli_epi32(p00, 8), lanes), g10 = _mm256_and_si256(_mm256_srli_epi32(p10, 8), lanes);
+        const __m256i g01 = _mm256_and_si256(_mm256_srli_epi32(p01, 8), lanes), g11 = _mm256_and_si256(_mm256_srli_epi32(p11, 8), lanes);
+        // Shade's opaque branch: straight bilinear colour, rounded to 8 bits.
+        __m256i rb = _mm256_srli_epi16(_mm256_add_epi16(mix(c00, c10, c01, c11, w00, w10, w01, w11), half), 8);
+        __m256i ga = _mm256_srli_epi16(_mm256_add_epi16(mix(g00, g10, g01, g11, w00, w10, w01, w11), half), 8);
+        __m256i all = _mm256_and_si256(_mm256_and_si256(p00, p10), _mm256_and_si256(p01, p11));
+        __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha);
+        auto blend = [&](__m256i c, __m256i under, __m256i keepBy) {
+            __m256i sum = _mm256_add_epi16(_mm256_add_epi16(c, _mm256_mullo_epi16(_mm256_and_si256(under, lanes), keepBy)), half);
+            return _mm256_and_si256(_mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_and_si256(_mm256_srli_epi16(sum, 8), lanes)), 8), lanes);
+        };
+        auto scale = [&](__m256i c, __m256i f, __m256i most) {
+            return _mm256_min_epu32(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c, f), round16), 16), most);
+        };
+        auto under = [&]() { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k)); };
+        auto swapped = [&](__m256i d) { return kArgb ? _mm256_or_si256(_mm256_slli_epi32(d, 16), _mm256_srli_epi32(d, 16)) : d; };
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            if constexpr (kTint) {
+                rb = _mm256_or_si256(scale(_mm256_and_si256(rb, low16), tr, cap),
+                                     _mm256_slli_epi32(scale(_mm256_srli_epi32(rb, 16), tb, cap), 16));
+                // The alpha lane as 255 * alpha blends to alpha + dstA * (1 - alpha) like the colour lanes.
+                ga = _mm256_or_si256(scale(_mm256_and_si256(ga, low16), tg, cap), alphaLane);
+                __m256i d = under();
+                rb = blend(rb, swapped(d), keep);
+                ga = blend(ga, _mm256_srli_epi32(d, 8), keep);
+            }
+        } else {
+            // Shade's see-through branch on every lane, its opaque one where all four texels are opaque.
+            // Lanes Shade would leave alone come out as the pixel they were.
+            auto weights = [&](__m256i p, __m256i w) {
+                __m256i a = _mm256_srli_epi32(p, 24);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(w, _mm256_or_si256(a, _mm256_slli_epi32(a, 16))), half), 8);
             };
-            rb = _mm256_or_si256(scale(_mm256_and_si256(rb, low16), tr), _mm256_slli_epi32(scale(_mm256_srli_epi32(rb, 16), tb), 16));
-            // The alpha lane as 255 * alpha blends to alpha + dstA * (1 - alpha) like the colour lanes.
-            ga = _mm256_or_si256(scale(_mm256_and_si256(ga, low16), tg), alphaLane);
-            __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k));
-            __m256i drb = kArgb ? _mm256_or_si256(_mm256_slli_epi32(d, 16), _mm256_srli_epi32(d, 16)) : d;
-            auto blend = [&](__m256i c, __m256i under) {
-                __m256i sum = _mm256_add_epi16(_mm256_add_epi16(c, _mm256_mullo_epi16(_mm256_and_si256(under, lanes), keep)), half);
-                return _mm256_and_si256(_mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_and_si256(_mm256_srli_epi16(sum, 8), lanes)), 8), lanes);
-            };
-            rb = blend(rb, drb);
-            ga = blend(ga, _mm256_srli_epi32(d, 8));
+            __m256i q00 = weights(p00, w00), q10 = weights(p10, w10), q01 = weights(p01, w01), q11 = weights(p11, w11);
+            const __m256i most = _mm256_set1_epi16(short(65025)), byte16 = _mm256_set1_epi16(255);
+            __m256i a = _mm256_min_epu16(_mm256_add_epi16(_mm256_add_epi16(q00, q10), _mm256_add_epi16(q01, q11)), byte16);
+            __m256i crb = _mm256_min_epu16(mix(c00, c10, c01, c11, q00, q10, q01, q11), most);
+            __m256i cg = _mm256_min_epu16(_mm256_and_si256(mix(g00, g10, g01, g11, q00, q10, q01, q11), low16), most);
+            crb = _mm256_blendv_epi8(crb, _mm256_mullo_epi16(rb, byte16), opaque);
+            cg = _mm256_blendv_epi8(cg, _mm256_mullo_epi16(_mm256_and_si256(ga, low16), byte16), opaque);
+            a = _mm256_and_si256(_mm256_blendv_epi8(a, byte16, opaque), low16);
+            if constexpr (kTint) {
+                a = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, ta), round16), 16);
+                __m256i most255 = _mm256_mullo_epi32(a, byte);
+                crb = _mm256_or_si256(scale(_mm256_and_si256(crb, low16), tr1, most255),
+                                      _mm256_slli_epi32(scale(_mm256_srli_epi32(crb, 16), tb1, most255), 16));
+                cg = scale(cg, tg1, most255);
+            }
+            __m256i keepBy = _mm256_sub_epi16(byte16, _mm256_or_si256(a, _mm256_slli_epi32(a, 16)));
+            __m256i d = under();
+            rb = blend(crb, swapped(d), keepBy);
+            ga = blend(_mm256_or_si256(cg, _mm256_slli_epi32(_mm256_mullo_epi32(a, byte), 16)), _mm256_srli_epi32(d, 8), keepBy);
         }
         if constexpr (kArgb) rb = _mm256_or_si256(_mm256_slli_epi32(rb, 16), _mm256_srli_epi32(rb, 16));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(rb, _mm256_slli_epi32(ga, 8)));
@@ -336,7 +357,50 @@ void Rows(SDL_Surface* dst, int cx0, int cy0, int cx1, int cy1, const Setup& g, 
     }
 }
 
+struct Placement {
+    bool ok = false;
+    double ia, ib, ic, id, itx, ity;  // the inverse matrix
+    double x0, y0, x1, y1;            // the pixel box that can change (end exclusive)
+};
+
+// Checks the matrix and finds where the source rectangle [rx0, rx1) x [ry0, ry1) lands: the bounding box
+// of the rectangle grown by the half texel its edges fade over, plus a pixel. It does not depend on the clip.
+Placement Place(double rx0, double ry0, double rx1, double ry1, const Affine& m) {
+    Placement p;
+    const double a = m.a, b = m.b, c = m.c, d = m.d, tx = m.tx, ty = m.ty;
+    for (double v : {a, b, c, d, tx, ty})
+        if (!std::isfinite(v)) return p;
+    if (std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)}) > 65536.0) return p;
+    if (std::fabs(tx) > double(1 << 28) || std::fabs(ty) > double(1 << 28)) return p;
+    const double det = a * d - b * c;
+    if (!(std::fabs(det) > 0)) return p;
+    p.ia = d / det, p.ib = -b / det, p.ic = -c / det, p.id = a / det;
+    p.itx = -(p.ia * tx + p.ic * ty), p.ity = -(p.ib * tx + p.id * ty);
+    if (!(std::max({std::fabs(p.ia), std::fabs(p.ib), std::fabs(p.ic), std::fabs(p.id)}) <= 4096.0)) return p;
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (double sx : {rx0 - 0.5, rx1 + 0.5})
+        for (double sy : {ry0 - 0.5, ry1 + 0.5}) {
+            double px = a * sx + c * sy + tx, py = b * sx + d * sy + ty;
+            minX = std::min(minX, px), maxX = std::max(maxX, px);
+            minY = std::min(minY, py), maxY = std::max(maxY, py);
+        }
+    p.x0 = std::floor(minX) - 1, p.y0 = std::floor(minY) - 1;
+    p.x1 = std::ceil(maxX) + 1, p.y1 = std::ceil(maxY) + 1;
+    p.ok = true;
+    return p;
+}
+
 }  // namespace
+
+SDL_Rect AffineBounds(const SDL_Rect& srcRect, const Affine& srcToDst) {
+    if (srcRect.w <= 0 || srcRect.h <= 0) return {0, 0, 0, 0};
+    const Placement p = Place(srcRect.x, srcRect.y, double(srcRect.x) + srcRect.w, double(srcRect.y) + srcRect.h, srcToDst);
+    if (!p.ok) return {0, 0, 0, 0};
+    constexpr double kFar = double(1 << 30);
+    const int x0 = int(std::clamp(p.x0, -kFar, kFar)), y0 = int(std::clamp(p.y0, -kFar, kFar));
+    const int x1 = int(std::clamp(p.x1, -kFar, kFar)), y1 = int(std::clamp(p.y1, -kFar, kFar));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, const SDL_Rect& srcRect,
                 const Affine& srcToDst, SDL_Color tint) {
@@ -361,31 +425,14 @@ void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, cons
     const int cy1 = int(std::clamp<int64_t>(int64_t(clip.y) + std::max(clip.h, 0), 0, dst->h));
     if (cx1 <= cx0 || cy1 <= cy0) return;
 
-    const double a = srcToDst.a, b = srcToDst.b, c = srcToDst.c, d = srcToDst.d, tx = srcToDst.tx, ty = srcToDst.ty;
-    for (double m : {a, b, c, d, tx, ty})
-        if (!std::isfinite(m)) return;
-    if (std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)}) > 65536.0) return;
-    if (std::fabs(tx) > double(1 << 28) || std::fabs(ty) > double(1 << 28)) return;
-    const double det = a * d - b * c;
-    if (!(std::fabs(det) > 0)) return;
-    const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    const double itx = -(ia * tx + ic * ty), ity = -(ib * tx + id * ty);
-    if (!(std::max({std::fabs(ia), std::fabs(ib), std::fabs(ic), std::fabs(id)}) <= 4096.0)) return;
-
-    // Where the sprite can show: the bounding box of the source rectangle grown by the half texel its
-    // edges fade over, plus a pixel, within the surface. It does not depend on the clip.
-    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
-    for (double sx : {rx0 - 0.5, rx1 + 0.5})
-        for (double sy : {ry0 - 0.5, ry1 + 0.5}) {
-            double px = a * sx + c * sy + tx, py = b * sx + d * sy + ty;
-            minX = std::min(minX, px), maxX = std::max(maxX, px);
-            minY = std::min(minY, py), maxY = std::max(maxY, py);
-        }
+    const Placement place = Place(rx0, ry0, rx1, ry1, srcToDst);
+    if (!place.ok) return;
+    const double ia = place.ia, ib = place.ib, ic = place.ic, id = place.id, itx = place.itx, ity = place.ity;
     Setup g;
-    g.ox = int(std::clamp(std::floor(minX) - 1, 0.0, double(dst->w)));
-    g.oy = int(std::clamp(std::floor(minY) - 1, 0.0, double(dst->h)));
-    g.x1 = int(std::clamp(std::ceil(maxX) + 1, 0.0, double(dst->w)));
-    g.y1 = int(std::clamp(std::ceil(maxY) + 1, 0.0, double(dst->h)));
+    g.ox = int(std::clamp(place.x0, 0.0, double(dst->w)));
+    g.oy = int(std::clamp(place.y0, 0.0, double(dst->h)));
+    g.x1 = int(std::clamp(place.x1, 0.0, double(dst->w)));
+    g.y1 = int(std::clamp(place.y1, 0.0, double(dst->h)));
     if (g.x1 <= g.ox || g.y1 <= g.oy) return;
 
     // Sample position of a pixel centre, relative to the first texel's centre, in texels.

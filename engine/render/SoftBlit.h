@@ -27,4 +27,19 @@ namespace engine::soft {
 void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, const SDL_Rect& srcRect,
                 const Affine& srcToDst, SDL_Color tint);
 
+/// The pixels a DrawAffine of `srcRect` through `srcToDst` may change, before any clip: the sprite's
+/// box grown by the half texel its edges fade over (which grows with the scale), plus a pixel. Empty
+/// when DrawAffine would draw nothing for the matrix.
+SDL_Rect AffineBounds(const SDL_Rect& srcRect, const Affine& srcToDst);
+
+/// How a sprite lays its texture rectangle `rect` (texture pixels, y down) over its local `bounds`
+/// (y up), mirrored as asked: srcToDst for a sprite is worldToPixels * model * TexelsToLocal(...).
+inline Affine TexelsToLocal(const Rect& rect, const Rect& bounds, bool flipX = false, bool flipY = false) {
+    float kx = bounds.w / rect.w, ky = -bounds.h / rect.h;
+    float x0 = bounds.x, y0 = bounds.y + bounds.h;  // where the rectangle's top-left corner lands
+    if (flipX) kx = -kx, x0 = bounds.x + bounds.w;
+    if (flipY) ky = -ky, y0 = bounds.y;
+    return {kx, 0, 0, ky, x0 - kx * rect.x, y0 - ky * rect.y};
+}
+
 }  // namespace engine::soft

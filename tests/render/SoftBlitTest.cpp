@@ -7,7 +7,10 @@
 #include <cmath>
 #include <random>
 
+#include "engine/render/Painter.h"
 #include "engine/render/SoftBlit.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/View.h"
 
 using namespace engine;
 
@@ -71,7 +74,8 @@ TEST(SoftBlit, ClippedDrawsChangeExactlyTheUnclippedPixelsInsideTheClip) {
     std::shared_ptr<Texture> textures[2] = {NoiseTexture(37, 29, 7), NoiseTexture(37, 29, 8, true)};
     for (int trial = 0; trial < 24; ++trial) {
         const Texture& tex = *textures[trial / 2 % 2];
-        float angle = (unit(rng) - 0.5f) * 70.f, sx = 0.4f + 2.f * unit(rng), sy = 0.4f + 2.f * unit(rng);
+        const float range = trial % 4 == 3 ? 6.f : 2.f;  // now and then magnified, with wide soft edges
+        float angle = (unit(rng) - 0.5f) * 70.f, sx = 0.4f + range * unit(rng), sy = 0.4f + range * unit(rng);
         Affine m = Affine::TRS({20 + 80 * unit(rng), 10 + 60 * unit(rng)}, angle, {sx, sy}) *
                    Affine{1, 0, (unit(rng) - 0.5f) * 0.6f, 1, 0, 0} * Affine{1, 0, 0, 1, -18.5f, -14.5f};
         SDL_Rect srcRect{int(rng() % 8), int(rng() % 8), 20 + int(rng() % 20), 15 + int(rng() % 15)};
@@ -80,6 +84,18 @@ TEST(SoftBlit, ClippedDrawsChangeExactlyTheUnclippedPixelsInsideTheClip) {
         Surface whole(120, 90, format);
         whole.Noise(uint32_t(trial));
         soft::DrawAffine(whole.s, kAll, tex, srcRect, m, tint);
+        // Every pixel the draw changed lies in the box it announces.
+        {
+            const SDL_Rect box = soft::AffineBounds(srcRect, m);
+            Surface before(120, 90, format);
+            before.Noise(uint32_t(trial));
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 120; ++x)
+                    if (whole.At(x, y) != before.At(x, y)) {
+                        ASSERT_TRUE(x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h)
+                            << "trial " << trial << " at " << x << "," << y;
+                    }
+        }
         for (int k = 0; k < 6; ++k) {
             SDL_Rect clip{int(rng() % 130) - 5, int(rng() % 100) - 5, int(rng() % 60), int(rng() % 50)};
             Surface part(120, 90, format);
@@ -240,4 +256,51 @@ TEST(SoftBlit, InputsThatMakeNoSpriteDrawNothing) {
     soft::DrawAffine(clamped.s, kAll, *tex, {-5, 8, 40, 40}, fine, kWhite);
     soft::DrawAffine(inside.s, kAll, *tex, {0, 8, 16, 8}, fine, kWhite);
     EXPECT_TRUE(clamped.Same(inside));
+}
+
+TEST(SoftBlit, SpritesLandWherePainterDrawsThem) {
+    // Left half red, right half blue, a transparent band on top: mirrors and offsets show.
+    auto tex = Texture::Create(40, 20, Color32(255, 0, 0, 255));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x) tex->SetPixel(x, y, Color32(0, 0, 255, 255));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 40; ++x) tex->SetPixel(x, y, Color32(0, 0, 0, 0));
+    auto sprite = Sprite::Create(tex, Rect(0, 0, 40, 20), {0.3f, 0.6f}, 50.f);
+    View view;
+    view.width = 160;
+    view.height = 120;
+    view.orthographicSize = 1.2f;  // 50 px per unit
+    // Sheared, so that Painter takes SDL's geometry path.
+    const Affine model = Affine::TRS({0.2f, -0.1f}, 14, {1.3f, 0.9f}) * Affine{1, 0, 0.2f, 1, 0, 0};
+    for (auto [flipX, flipY] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
+        Surface theirs(160, 120, SDL_PIXELFORMAT_RGBA32), ours(160, 120, SDL_PIXELFORMAT_RGBA32);
+        theirs.Fill(0);
+        ours.Fill(0);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(theirs.s);
+        Painter{r, view.WorldToPixels()}.DrawSprite(*sprite, model, Color::White(), flipX, flipY);
+        SDL_RenderPresent(r);
+        Texture::ForgetRenderer(r);
+        SDL_DestroyRenderer(r);
+        soft::DrawAffine(ours.s, kAll, *tex, {0, 0, 40, 20},
+                         view.WorldToPixels() * model * soft::TexelsToLocal(sprite->rect, sprite->localBounds(), flipX, flipY),
+                         kWhite);
+        // Count and centre of the red and of the blue pixels: SDL's edges differ, the halves must not.
+        double sums[2][2][3] = {};
+        for (const Surface* s : {&theirs, &ours})
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x) {
+                    SDL_Color c = Rgba(*s, x, y);
+                    if (c.a < 128) continue;
+                    double* m = sums[s == &ours][c.r > c.b ? 0 : 1];
+                    m[0] += 1, m[1] += x, m[2] += y;
+                }
+        for (int half = 0; half < 2; ++half) {
+            const double* a = sums[0][half];
+            const double* b = sums[1][half];
+            EXPECT_GT(a[0], 250);
+            EXPECT_NEAR(b[0], a[0], 0.1 * a[0]) << "flip " << flipX << flipY << " half " << half;
+            EXPECT_NEAR(b[1] / b[0], a[1] / a[0], 1.0) << "flip " << flipX << flipY << " half " << half;
+            EXPECT_NEAR(b[2] / b[0], a[2] / a[0], 1.0) << "flip " << flipX << flipY << " half " << half;
+        }
+    }
 }
