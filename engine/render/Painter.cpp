@@ -122,6 +122,7 @@ void BlitTexture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FRe
             s = {x0, y0, x1 - x0, y1 - y0};
         }
         opaque = t->opaque() && col.a == 255;
+        if (t->opaque() && col.a < 255) t->NoteFadedDraw();
     }
     gfx::Copy(r, tex, s, dst, angle, center, SDL_RendererFlip(flip), col, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }

@@ -259,13 +259,14 @@ bool HasAvx2() {
 }
 #endif
 
-// n pixels along the rectangle's border, where texels outside it read as transparent.
+// n pixels along the rectangle's border, where texels outside it read as the nearest one inside (as
+// SDL's own scaling does: a picture stretched far keeps its hard edge instead of fading out).
 template <bool kArgb, bool kTint>
 void EdgeSpan(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s,
               const TintFactors& t) {
     auto at = [&s](int32_t i, int32_t j) -> uint32_t {
-        return unsigned(i) < unsigned(s.w) && unsigned(j) < unsigned(s.h) ? Load(s.base + ptrdiff_t(j) * s.stride + i)
-                                                                          : 0u;
+        i = std::clamp(i, 0, s.w - 1), j = std::clamp(j, 0, s.h - 1);
+        return Load(s.base + ptrdiff_t(j) * s.stride + i);
     };
     for (int k = 0; k < n; ++k, u += du, v += dv) {
         int32_t i = int32_t(u >> kFrac), j = int32_t(v >> kFrac);
@@ -331,8 +332,8 @@ void Rows(SDL_Surface* dst, int cx0, int cy0, int cx1, int cy1, const Setup& g, 
 #endif
     for (int y = std::max(cy0, g.oy); y < std::min(cy1, g.y1); ++y) {
         int64_t au = g.u0 + int64_t(y - g.oy) * g.duy, av = g.v0 + int64_t(y - g.oy) * g.dvy;
-        // Pixels that see any texel, then those whose four texels are all inside the rectangle.
-        Span all = Solve(av, g.dvx, -kOne, vEnd, Solve(au, g.dux, -kOne, uEnd, columns));
+        // Pixels whose centre lies on the rectangle, then those whose four texels are all inside it.
+        Span all = Solve(av, g.dvx, -kOne / 2, vEnd - kOne / 2, Solve(au, g.dux, -kOne / 2, uEnd - kOne / 2, columns));
         if (all.empty()) continue;
         Span inner = Solve(av, g.dvx, 0, vEnd - kOne, Solve(au, g.dux, 0, uEnd - kOne, all));
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ptrdiff_t(y) * dst->pitch) + g.ox;

@@ -11,9 +11,10 @@ namespace engine::soft {
 /// Draws `srcRect` of `src` into `dst` through `srcToDst`, which maps texture pixel coordinates (texel
 /// (i, j) covers [i, i+1) x [j, j+1), y down) to surface pixel coordinates.
 ///
-/// - Sampling is bilinear on premultiplied colour; texels outside `srcRect` count as transparent, so the
-///   sprite's edges fade out over half a texel. At an identity or integer-translation matrix every
-///   pixel is exactly the texel it covers, blended as below.
+/// - Sampling is bilinear on premultiplied colour, clamped to `srcRect`: the pixels drawn are those whose
+///   centre falls on the rectangle, and its edge texels stand for what lies beyond (a tiny picture
+///   stretched far keeps its hard edge). At an identity or integer-translation matrix every pixel is
+///   exactly the texel it covers, blended as below.
 /// - `tint` multiplies the texel colour and alpha; the result is blended as SDL_BLENDMODE_BLEND does
 ///   (rgb = src * srcA + dst * (1 - srcA), a = srcA + dstA * (1 - srcA)), rounded to nearest.
 /// - A pixel's result depends only on its position and the inputs, never on `clip`: drawing with a clip

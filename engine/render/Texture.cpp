@@ -153,7 +153,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     // it skip a byte swap per pixel and reach SDL's fast blending loops. A picture without a see-through
     // pixel goes without an alpha channel: faded, it then takes SDL's whole-surface blend, ten times
     // faster than the per-pixel one with a fade.
-    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    // Unfaded, an opaque picture in the screen's own format is copied as plain memory.
+    const Uint32 format = opaque && (fadedOpaque_ || noAlpha_) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     if (gpu_) {
         Uint32 current = 0;
         SDL_QueryTexture(gpu_, &current, nullptr, nullptr, nullptr);

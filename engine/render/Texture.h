@@ -77,6 +77,11 @@ public:
         int x = 0, y = 0, w = 0, h = 0;
     };
     bool opaque() const { return opaque_; }
+    /// An opaque picture drawn faded: from the next upload on it goes without an alpha channel, which
+    /// SDL's software blitter fades far faster (and copies unfaded a little slower).
+    void NoteFadedDraw() const {
+        if (!fadedOpaque_) fadedOpaque_ = true, dirty_ = true;
+    }
     PixelBox visibleBox() const { return visible_; }
     /// Drops the GPU copies made for a renderer that is about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* renderer);
@@ -86,7 +91,8 @@ private:
 
     int width_ = 1, height_ = 1;
     std::vector<Color32> pixels_;
-    bool dirty_ = true;
+    mutable bool dirty_ = true;
+    mutable bool fadedOpaque_ = false;
     FilterMode filter_ = FilterMode::Bilinear;
     SDL_Renderer* gpuOwner_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
