@@ -24,6 +24,8 @@ namespace engine::soft {
 ///   accessible (locked when SDL_MUSTLOCK says so); other formats draw nothing.
 /// - `srcRect` is clamped to the texture. A matrix that is not finite, flattens the sprite, or scales
 ///   it beyond 65536x up or 4096x down draws nothing.
+/// - Sample positions are rounded to 1/256 texel (the filter's weights are 8-bit); every step is integer,
+///   and CPUs with AVX2 shade eight pixels at a time with the same results.
 /// No state is kept: calls on different surfaces may run on different threads.
 void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, const SDL_Rect& srcRect,
                 const Affine& srcToDst, SDL_Color tint);
