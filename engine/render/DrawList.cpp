@@ -240,12 +240,7 @@ void FrameRecorder::SetClip(const SDL_Rect* rect) {
 void FrameRecorder::AddSoft(Command c, std::shared_ptr<Texture> texture) {
     c.clipped = clipOn_;
     c.clip = clip_;
-    const float x0 = float(c.src.x), y0 = float(c.src.y), x1 = x0 + float(c.src.w), y1 = y0 + float(c.src.h);
-    const Vec2 p[4] = {c.matrix.Apply({x0, y0}), c.matrix.Apply({x1, y0}), c.matrix.Apply({x1, y1}),
-                       c.matrix.Apply({x0, y1})};
-    float bx0 = p[0].x, bx1 = p[0].x, by0 = p[0].y, by1 = p[0].y;
-    for (const Vec2& q : p) bx0 = std::min(bx0, q.x), bx1 = std::max(bx1, q.x), by0 = std::min(by0, q.y), by1 = std::max(by1, q.y);
-    c.bounds = PixelsAround(bx0, by0, bx1, by1);
+    c.bounds = soft::AffineBounds(c.src, c.matrix);
     c.partial = true;  // each pixel depends on its position only
     if (c.clipped) c.bounds = Intersect(c.bounds, c.clip);
     c.bounds = Intersect(c.bounds, SDL_Rect{0, 0, width_, height_});
