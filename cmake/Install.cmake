@@ -9,7 +9,22 @@ install(DIRECTORY ${MOONPUFFS_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mo
 install(DIRECTORY ${MOONPUFFS_GENERATED_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/moonpuffs/generated
   PATTERN ".cache" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/tools/install/moonpuffs.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/tools/install/moonpuffs.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The manual page and the changelog ship compressed, as Debian's tools expect (-n: no time stamp, so
+# the same sources give the same package).
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+set(compressed "")
+foreach(doc moonpuffs.6 changelog)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/${doc}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+    COMMAND ${GZIP_EXECUTABLE} -9nc ${CMAKE_SOURCE_DIR}/tools/install/${doc} > ${CMAKE_BINARY_DIR}/doc/${doc}.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/install/${doc}
+    VERBATIM)
+  list(APPEND compressed ${CMAKE_BINARY_DIR}/doc/${doc}.gz)
+endforeach()
+add_custom_target(moonpuffs_docs ALL DEPENDS ${compressed})
+install(FILES ${CMAKE_BINARY_DIR}/doc/moonpuffs.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/moonpuffs)
 
 set(MOONPUFFS_ICON ${CMAKE_SOURCE_DIR}/data/art/app/moonpuffs.svg)
 install(FILES ${MOONPUFFS_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -35,8 +50,8 @@ set(CPACK_PACKAGE_NAME moonpuffs)
 set(CPACK_PACKAGE_VERSION 0.2.0)
 set(CPACK_PACKAGE_CONTACT "Moonpuffs developers <moonpuffs@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "virtual-pet game for children with learning mini-games")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Three pets - a sloth, a cat and a unicorn - live in their own worlds on a
+# The long description: CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Three pets - a sloth, a cat and a unicorn - live in their own worlds on a
 scrolling hub. A child bathes, feeds and dresses them and plays short
 educational mini-games; good answers pay stars, stars buy items, and
 everything is written and spoken in nine languages. It plays with a mouse

@@ -49,10 +49,10 @@ if [ "${SKIP_BUILD:-0}" != 1 ]; then
 fi
 DEB=$(ls -t "$BUILD"/moonpuffs_*.deb | head -n1)
 say "Package $(basename "$DEB") ($(du -h "$DEB" | cut -f1))"
-dpkg-deb -I "$DEB" | sed -n '/Package:/,$p'
+dpkg-deb -f "$DEB" Package Version Architecture Installed-Size Depends
 if command -v lintian >/dev/null; then
     say "lintian"
-    lintian --no-tag-display-limit "$DEB" || true
+    lintian --tag-display-limit 0 "$DEB" || true
 fi
 
 # 2. A fresh system: a copy of the pristine chroot.
@@ -94,23 +94,31 @@ in_root apt-get -q -y install "./tmp/$(basename "$DEB")" >"$RUN/tmp/apt.log" 2>&
 added=$(comm -13 <(echo "$before") <(in_root dpkg-query -W -f '${Package}\n' | sort) | wc -l)
 ok "installed with $added packages"
 
-# 4. Headless runs as a normal user from / and from /tmp.
-for dir in / /tmp; do
-    out=/tmp/shot-${dir//\//_}.png
-    if as_player "$dir" moonpuffs --headless --frames 120 --screenshot "$out" >"$RUN/tmp/run.log" 2>&1; then
-        ok "moonpuffs --headless --frames 120 from $dir"
-    else
-        fail "moonpuffs from $dir exited $?"
-    fi
-    # Anything the game could not find or read is a log line at warning or error level.
-    if grep -Ei 'warn|error|not found|missing|could not|cannot' "$RUN/tmp/run.log"; then fail "the run from $dir logged the lines above"; fi
-    if [ -s "$RUN$out" ] && [ "$(head -c 8 "$RUN$out" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]; then
-        ok "screenshot $RUN$out ($(du -h "$RUN$out" | cut -f1))"
-        cp "$RUN$out" "/tmp/moonpuffs-check$(basename "$out")"
-    else
-        fail "no screenshot from $dir"
-    fi
-done
+# 4. Headless runs as a normal user: from / and from /tmp, then every font face of the text's chain
+# (the language screen names each language in its own script) and a game played to its finish screen
+# (its sounds and narrations).
+# A file the game could not find or read is a log line saying so.
+problems='warn|error|not found|missing|could not|cannot|fail'
+run() {  # run NAME DIR ARGS...
+    local name=$1 dir=$2; shift 2
+    if as_player "$dir" moonpuffs --headless "$@" >"$RUN/tmp/$name.log" 2>&1; then ok "moonpuffs --headless $* (from $dir)"
+    else fail "moonpuffs --headless $* (from $dir) exited $?"; fi
+    if grep -Ei "$problems" "$RUN/tmp/$name.log"; then fail "the run logged the lines above"; fi
+}
+shot() {  # shot PATH: a PNG was written; a copy goes to /tmp/moonpuffs-check-NAME on this machine
+    if [ -s "$RUN$1" ] && [ "$(head -c 8 "$RUN$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]; then
+        cp "$RUN$1" "/tmp/moonpuffs-check-$(basename "$1")"
+        ok "screenshot /tmp/moonpuffs-check-$(basename "$1") ($(du -h "$RUN$1" | cut -f1))"
+    else fail "no screenshot $1"; fi
+}
+run root / --frames 120 --screenshot /tmp/root.png
+shot /tmp/root.png
+run tmp /tmp --frames 120 --screenshot /tmp/tmp.png
+shot /tmp/tmp.png
+run fonts /tmp --scene Lenguage --frames 120 --screenshot /tmp/fonts.png
+shot /tmp/fonts.png
+run autoplay /tmp --scene Tic-Tac-Toe --autoplay
+grep -q "Autoplay: Tic-Tac-Toe won" "$RUN/tmp/autoplay.log" && ok "Tic-Tac-Toe played to a win" || fail "Tic-Tac-Toe was not won"
 save=$RUN/home/$PLAYER/.local/share/moonpuffs
 if [ -f "$save/log.txt" ] && [ -n "$(ls "$save"/Saves 2>/dev/null)" ]; then ok "the save is in ~/.local/share/moonpuffs: $(cd "$save" && echo *)"
 else fail "no save in ~/.local/share/moonpuffs ($(ls -A "$save" 2>/dev/null | tr '\n' ' '))"; fi
@@ -131,19 +139,24 @@ printf '200 screenshot /tmp/window.png\n230 quit\n' >"$RUN/tmp/window.txt"
 if as_player / timeout 60 xvfb-run -a -s "-screen 0 1334x750x24" $exec_line --script /tmp/window.txt >"$RUN/tmp/window.log" 2>&1 \
         && [ -s "$RUN/tmp/window.png" ]; then
     ok "Exec=$exec_line opened a window and drew 200 frames ($(grep -o 'Renderer[^"]*' "$save/log.txt" | tail -n1))"
-    cp "$RUN/tmp/window.png" /tmp/moonpuffs-check-window.png
+    shot /tmp/window.png
 else
     cat "$RUN/tmp/window.log"; fail "Exec=$exec_line did not run in a window"
 fi
 
-# 6. Removing it leaves nothing of the game behind (the child's save stays in the home folder).
+# 6. Removing it leaves nothing of the game behind (the child's save stays in the home folder), and
+# what it pulled in goes with autoremove.
 say "apt remove"
 in_root apt-get -q -y remove moonpuffs >/dev/null
 left=$(cd "$RUN" && ls -d usr/bin/moonpuffs usr/share/moonpuffs usr/share/applications/moonpuffs.desktop \
-    usr/share/icons/hicolor/*/apps/moonpuffs.* usr/share/man/man6/moonpuffs.6* 2>/dev/null || true)
+    usr/share/icons/hicolor/*/apps/moonpuffs.* usr/share/man/man6/moonpuffs.6* usr/share/doc/moonpuffs 2>/dev/null || true)
 [ -z "$left" ] && ok "removed; nothing left" || fail "left after removal: $left"
-in_root apt-get -q -y autoremove --purge >/dev/null
-ok "autoremove leaves $(( $(in_root dpkg-query -W -f '${Package}\n' | wc -l) - $(echo "$before" | wc -l) )) packages more than before"
+in_root apt-get -q -y remove desktop-file-utils xvfb xauth >/dev/null
+# Recommended or suggested by the base system is no reason to keep what the game alone pulled in.
+in_root apt-get -q -y -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false \
+    autoremove --purge >/dev/null
+extra=$(comm -13 <(echo "$before") <(in_root dpkg-query -W -f '${Package}\n' | sort) | tr '\n' ' ')
+[ -z "$extra" ] && ok "autoremove takes every package it pulled in" || fail "still installed after autoremove: $extra"
 
 say "$([ $failures = 0 ] && echo "All checks passed" || echo "$failures checks failed")"
 [ $failures = 0 ]
