@@ -28,6 +28,7 @@ say() { printf '\n== %s\n' "$*"; }
 fail() { printf 'FAIL: %s\n' "$*"; failures=$((failures + 1)); }
 ok() { printf 'ok: %s\n' "$*"; }
 in_root() { chroot "$RUN" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
+installed() { in_root dpkg-query -W -f '${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort; }
 as_player() {  # as_player DIR COMMAND...: a login-like environment of the normal user, started in DIR
     local dir=$1; shift
     chroot --userspec=$PLAYER:$PLAYER "$RUN" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/$PLAYER \
@@ -89,16 +90,16 @@ in_root useradd -m -s /bin/sh $PLAYER
 say "apt install ./$(basename "$DEB")"
 in_root apt-get -q update >/dev/null
 cp "$DEB" "$RUN/tmp/"
-before=$(in_root dpkg-query -W -f '${Package}\n' | sort)
+before=$(installed)
 in_root apt-get -q -y install "./tmp/$(basename "$DEB")" >"$RUN/tmp/apt.log" 2>&1 || { tail -20 "$RUN/tmp/apt.log"; fail "apt install"; exit 1; }
-added=$(comm -13 <(echo "$before") <(in_root dpkg-query -W -f '${Package}\n' | sort) | wc -l)
+added=$(comm -13 <(echo "$before") <(installed) | wc -l)
 ok "installed with $added packages"
 
 # 4. Headless runs as a normal user: from / and from /tmp, then every font face of the text's chain
 # (the language screen names each language in its own script) and a game played to its finish screen
 # (its sounds and narrations).
 # A file the game could not find or read is a log line saying so.
-problems='warn|error|not found|missing|could not|cannot|fail'
+problems="warn|error|not found|missing|could not|couldn't|cannot|fail|malformed|not valid|not a json|no such"
 run() {  # run NAME DIR ARGS...
     local name=$1 dir=$2; shift 2
     if as_player "$dir" moonpuffs --headless "$@" >"$RUN/tmp/$name.log" 2>&1; then ok "moonpuffs --headless $* (from $dir)"
@@ -151,11 +152,11 @@ in_root apt-get -q -y remove moonpuffs >/dev/null
 left=$(cd "$RUN" && ls -d usr/bin/moonpuffs usr/share/moonpuffs usr/share/applications/moonpuffs.desktop \
     usr/share/icons/hicolor/*/apps/moonpuffs.* usr/share/man/man6/moonpuffs.6* usr/share/doc/moonpuffs 2>/dev/null || true)
 [ -z "$left" ] && ok "removed; nothing left" || fail "left after removal: $left"
-in_root apt-get -q -y remove desktop-file-utils xvfb xauth >/dev/null
+in_root apt-get -q -y purge desktop-file-utils xvfb xauth >/dev/null
 # Recommended or suggested by the base system is no reason to keep what the game alone pulled in.
 in_root apt-get -q -y -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false \
     autoremove --purge >/dev/null
-extra=$(comm -13 <(echo "$before") <(in_root dpkg-query -W -f '${Package}\n' | sort) | tr '\n' ' ')
+extra=$(comm -13 <(echo "$before") <(installed) | tr '\n' ' ')
 [ -z "$extra" ] && ok "autoremove takes every package it pulled in" || fail "still installed after autoremove: $extra"
 
 say "$([ $failures = 0 ] && echo "All checks passed" || echo "$failures checks failed")"
