@@ -413,7 +413,8 @@ void Controller::Leave() {
     if (moonpuff == "Unicorn") ManagerUser::UserInfo.unicornPlayed = true;
     else ManagerUser::UserInfo.slothPlayed = true;
     services::DataSave();
-    StartRoutine(MoonpuffCapture::PhotographAndGoHome(captureCamera, moonpuff + ".png", [] { MenuControler::canMove = true; }));
+    StartRoutine(MoonpuffCapture::PhotographAndGoHome(captureCamera, moonpuff + ".png",
+                                                      [] { MenuControler::canMove = true; }));
 }
 
 // --- DragObject ----------------------------------------------------------------------------------------
