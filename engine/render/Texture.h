@@ -13,6 +13,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class ArtSource;
+
 enum class FilterMode { Point, Bilinear };
 
 class Texture {
@@ -78,6 +80,11 @@ public:
     /// Drops the GPU copies made for a renderer that is about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* renderer);
 
+    /// How the picture can be made again at another size (vector art, text; see ArtSizes.h): nothing
+    /// for pictures that are only pixels.
+    const std::shared_ptr<const ArtSource>& source() const { return source_; }
+    void SetSource(std::shared_ptr<const ArtSource> source) { source_ = std::move(source); }
+
 private:
     void ReleaseGpu();
 
@@ -91,6 +98,7 @@ private:
     bool opaque_ = false;
     bool noAlpha_ = false;
     PixelBox visible_;
+    std::shared_ptr<const ArtSource> source_;
 };
 
 }  // namespace engine
