@@ -62,6 +62,20 @@ int Bump(std::vector<Track<K>>& tracks, const K& key, long frame) {
     return 1;
 }
 
+// Uploaded to the renderer, after which the CPU pixels go: nothing reads a rasterisation's pixels but
+// the upload. False when it cannot be drawn there (uploaded to another renderer, its pixels gone).
+bool Ready(Made& m, SDL_Renderer* renderer) {
+    if (m.texture->uploadedTo(renderer)) return true;
+    if (m.texture->pixels().empty() || !renderer || !m.texture->Upload(renderer)) return false;
+    std::vector<Color32>().swap(m.texture->mutablePixels());
+    return true;
+}
+
+void Forget(Entry& e, size_t i) {
+    S().bytes -= e.made[i].bytes;
+    e.made.erase(e.made.begin() + long(i));
+}
+
 // Room for `bytes` more: the least recently drawn rasterisations go first, never one drawn this frame or
 // the last (it would only be made again).
 bool MakeRoom(size_t bytes, long frame) {
@@ -75,8 +89,7 @@ bool MakeRoom(size_t bytes, long frame) {
                     (!oldestEntry || e.made[i].lastUsed < oldestEntry->made[oldest].lastUsed))
                     oldestEntry = &e, oldest = i;
         if (!oldestEntry) return false;
-        s.bytes -= oldestEntry->made[oldest].bytes;
-        oldestEntry->made.erase(oldestEntry->made.begin() + long(oldest));
+        Forget(*oldestEntry, oldest);
     }
     return true;
 }
@@ -85,7 +98,7 @@ float LogRatio(float a, float b) { return std::fabs(std::log2(std::max(a, 1e-3f)
 
 }  // namespace
 
-std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky) {
+std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky, SDL_Renderer* renderer) {
     const std::shared_ptr<const ArtSource>& src = base.source();
     if (!src || !std::isfinite(kx) || !std::isfinite(ky)) return nullptr;
     // Only enlarged art goes soft; art drawn at or below its size keeps the texture it has.
@@ -106,6 +119,8 @@ std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky) 
     }
 
     const ArtSource::Size want = src->SizeFor(base, kx, ky);
+    for (size_t i = 0; i < e.made.size(); ++i)
+        if (!Ready(e.made[i], renderer)) Forget(e, i--);
     for (Made& m : e.made)
         if (m.size == want) {
             m.lastUsed = frame;
@@ -134,7 +149,9 @@ std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky) 
             e.made.push_back({want, t, frame, bytes});
             s.bytes += bytes;
             ++s.made;
-            return t;
+            if (Ready(e.made.back(), renderer)) return t;
+            Forget(e, e.made.size() - 1);
+            return nullptr;
         }
     }
     if (!nearest) return nullptr;

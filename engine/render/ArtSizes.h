@@ -31,15 +31,17 @@ public:
 
 class ArtSizes {
 public:
-    /// The texture to draw `base` from when one of its texture pixels covers kx x ky output pixels, or
-    /// nothing to draw `base` itself (not vector art, not enlarged, or nothing better made yet).
-    static std::shared_ptr<Texture> For(const Texture& base, float kx, float ky);
+    /// The texture to draw `base` from on `renderer` when one of its texture pixels covers kx x ky output
+    /// pixels, or nothing to draw `base` itself (not vector art, not enlarged, or nothing better made
+    /// yet). What it returns is already uploaded to the renderer and keeps no pixels on the CPU: only
+    /// that renderer can draw it.
+    static std::shared_ptr<Texture> For(const Texture& base, float kx, float ky, SDL_Renderer* renderer);
 
     /// Frames a size must be drawn unchanged before it is rasterised.
     static constexpr int kSteadyFrames = 3;
     /// Pixels rasterised per frame at most (the first rasterisation of a frame is always allowed).
     static constexpr size_t kFramePixels = size_t(1) << 21;
-    /// Bytes of rasterisations kept at most.
+    /// Bytes of rasterisations kept at most (their uploaded copies).
     static constexpr size_t kBudgetBytes = size_t(64) << 20;
 
     /// Drops rasterisations of art nothing holds any more (after a scene change).

@@ -148,7 +148,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
         SDL_RenderGetScale(renderer, &rsx, &rsy);
         const float kx = std::hypot(m.a, m.b) * rsx / sprite.pixelsPerUnit;
         const float ky = std::hypot(m.c, m.d) * rsy / sprite.pixelsPerUnit;
-        if ((sized = ArtSizes::For(*texture, kx, ky))) {
+        if ((sized = ArtSizes::For(*texture, kx, ky, renderer))) {
             const float fx = float(sized->width()) / float(texture->width());
             const float fy = float(sized->height()) / float(texture->height());
             float x0 = std::round(area.x * fx), y0 = std::round(area.y * fy);

@@ -84,6 +84,8 @@ public:
     /// for pictures that are only pixels.
     const std::shared_ptr<const ArtSource>& source() const { return source_; }
     void SetSource(std::shared_ptr<const ArtSource> source) { source_ = std::move(source); }
+    /// Holds a current copy on this renderer (Upload would return it without reading the pixels).
+    bool uploadedTo(SDL_Renderer* renderer) const { return gpu_ && gpuOwner_ == renderer && !dirty_; }
 
 private:
     void ReleaseGpu();

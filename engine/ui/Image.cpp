@@ -198,7 +198,7 @@ void Image::DrawUI(const UiDrawContext& dc) {
         SDL_RenderGetScale(dc.renderer, &rsx, &rsy);
         const float kx = std::hypot(m.a, m.b) * rsx * r.w / sprite->rect.w;
         const float ky = std::hypot(m.c, m.d) * rsy * r.h / sprite->rect.h;
-        if (auto sized = ArtSizes::For(*sprite->texture, std::fabs(kx), std::fabs(ky)))
+        if (auto sized = ArtSizes::For(*sprite->texture, std::fabs(kx), std::fabs(ky), dc.renderer))
             if (SDL_Texture* t = sized->Upload(dc.renderer)) tex = t;
     }
     std::vector<Vec2> world(tris.size()), uvs(tris.size());

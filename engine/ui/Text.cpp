@@ -68,7 +68,7 @@ void Text::DrawUI(const UiDrawContext& dc) {
     if (dc.renderer) SDL_RenderGetScale(dc.renderer, &rsx, &rsy);
     const float kx = std::fabs(m.a) * rsx, ky = std::fabs(m.d) * rsy;
     if (upright && kx > 0 && ky > 0) {
-        if (auto sized = ArtSizes::For(*tex, kx, ky)) {
+        if (auto sized = ArtSizes::For(*tex, kx, ky, dc.renderer)) {
             Rect block = BlockRect({float(sized->width()) / kx, float(sized->height()) / ky});
             Vec2 tl = m.Apply({block.x, block.y + block.h});
             Vec2 snapped{std::round(tl.x * rsx) / rsx, std::round(tl.y * rsy) / rsy};

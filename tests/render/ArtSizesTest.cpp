@@ -74,9 +74,9 @@ TEST(ArtSizes, EnlargedArtIsRasterisedAtItsOutputSizeOnceItHolds) {
         EXPECT_LE(two.EdgeWidth(row), sharp);
         EXPECT_EQ(ArtSizes::stats().made, 1);
         // Later frames reuse it; the game's texture stays the 40 x 40 one.
-        auto made = ArtSizes::For(*disc->texture, 2, 2);
+        auto made = ArtSizes::For(*disc->texture, 2, 2, two.renderer);
         two.Frame(*disc, c.modelScale);
-        EXPECT_EQ(ArtSizes::For(*disc->texture, 2, 2), made);
+        EXPECT_EQ(ArtSizes::For(*disc->texture, 2, 2, two.renderer), made);
         EXPECT_EQ(ArtSizes::stats().made, 1);
         EXPECT_EQ(disc->texture->width(), 40);
         // Once nothing holds the art, a scene change drops what was made for it.
