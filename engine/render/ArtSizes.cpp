@@ -108,7 +108,11 @@ std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky, 
 
     State& s = S();
     const long frame = Time::frameCount();
-    if (frame != s.frame) s.frame = frame, s.framePixels = 0, s.frameMade = 0;
+    if (frame != s.frame) {
+        s.frame = frame, s.framePixels = 0, s.frameMade = 0;
+        // Labels whose text changes leave sources behind between scene changes.
+        if (s.entries.size() > 256) DropUnused();
+    }
 
     Entry& e = s.entries[src.get()];
     if (e.owner.owner_before(src) || src.owner_before(e.owner) || e.owner.expired()) {
@@ -128,10 +132,16 @@ std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky, 
         }
 
     // The nearest size made so far (the base texture counts as one).
-    Made* nearest = nullptr;
-    float best = LogRatio(float(base.width()), wantW);
-    for (Made& m : e.made)
-        if (float d = LogRatio(float(m.texture->width()), wantW); d < best) best = d, nearest = &m;
+    auto nearest = [&](float* distance) -> Made* {
+        Made* n = nullptr;
+        float best = LogRatio(float(base.width()), wantW);
+        for (Made& m : e.made)
+            if (float d = LogRatio(float(m.texture->width()), wantW); d < best) best = d, n = &m;
+        if (distance) *distance = best;
+        return n;
+    };
+    float best = 0;
+    nearest(&best);
 
     const int steady = Bump(e.sizes, want, frame);
     const int bucket = int(std::lround(std::log2(std::max(kx, ky)) * kBucketsPerOctave));
@@ -154,9 +164,10 @@ std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky, 
             return nullptr;
         }
     }
-    if (!nearest) return nullptr;
-    nearest->lastUsed = frame;
-    return nearest->texture;
+    Made* n = nearest(nullptr);  // making room may have dropped some
+    if (!n) return nullptr;
+    n->lastUsed = frame;
+    return n->texture;
 }
 
 void ArtSizes::DropUnused() {
