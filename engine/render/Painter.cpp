@@ -18,8 +18,8 @@ SDL_Color ToSdl(Color c) {
 
 // Unrotated sprites (nearly all of them) go through SDL's blitter: on the software renderer that is
 // several times faster than textured triangles, and it gives the same pixels on the GPU. `area` is the
-// sprite's rectangle of `tex`, `b` its local bounds. `exact` (a rasterisation made for this output
-// size) lays an unrotated copy out pixel for pixel on the output.
+// sprite's rectangle of `tex`, `b` its local bounds. `exact` (a rasterisation made for the output)
+// lets an unrotated copy of about its size be laid out pixel for pixel on the output.
 bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, Rect area, Rect b, const Affine& m, SDL_Color col, bool flipX,
              bool flipY, bool exact) {
     if (area.x != std::floor(area.x) || area.y != std::floor(area.y) || area.w != std::floor(area.w) ||
@@ -42,12 +42,12 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, Rect area, Rect b, const Affine&
         float x0 = m.tx + m.a * b.x, x1 = m.tx + m.a * (b.x + b.w);
         float y0 = m.ty + m.d * (b.y + b.h), y1 = m.ty + m.d * b.y;
         dst = {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-        if (exact) {
-            // Whole output pixels from the nearest corner: the copy is then 1:1 (see BlitTexture).
-            float rsx = 1, rsy = 1;
-            SDL_RenderGetScale(r, &rsx, &rsy);
+        float rsx = 1, rsy = 1;
+        if (exact) SDL_RenderGetScale(r, &rsx, &rsy);
+        // Within a pixel of its size (not a nearby size standing in while the size is animated): whole
+        // output pixels from the nearest corner, so that the copy is 1:1 (see BlitTexture).
+        if (exact && std::fabs(dst.w * rsx - float(src.w)) <= 1.f && std::fabs(dst.h * rsy - float(src.h)) <= 1.f)
             dst = {std::round(dst.x * rsx) / rsx, std::round(dst.y * rsy) / rsy, float(src.w) / rsx, float(src.h) / rsy};
-        }
     } else {
         // Lay the sprite out unrotated around the object's origin, then let SDL turn it about that point.
         angle = std::atan2(m.b, m.a) * double(kRad2Deg);

@@ -69,6 +69,15 @@ void Text::DrawUI(const UiDrawContext& dc) {
     const float kx = std::fabs(m.a) * rsx, ky = std::fabs(m.d) * rsy;
     if (upright && kx > 0 && ky > 0) {
         if (auto sized = ArtSizes::For(*tex, kx, ky, dc.renderer)) {
+            // Glyphs at a scaled font size come out within a few per cent of the scaled block: that one
+            // is copied at its own size, whole output pixels from its corner. A nearby size standing in
+            // while the size is animated is stretched over the block instead.
+            const float fit = float(sized->width()) / (float(tex->width()) * kx);
+            if (std::fabs(fit - 1.f) > 0.04f) {
+                dc.DrawQuad(sized->Upload(dc.renderer), model, BlockRect({float(tex->width()), float(tex->height())}),
+                            {0, 0, 1, 1}, tint);
+                return;
+            }
             Rect block = BlockRect({float(sized->width()) / kx, float(sized->height()) / ky});
             Vec2 tl = m.Apply({block.x, block.y + block.h});
             Vec2 snapped{std::round(tl.x * rsx) / rsx, std::round(tl.y * rsy) / rsy};
