@@ -210,12 +210,22 @@ void FrameRecorder::Frame::clear() {
     textures.clear();
 }
 
-void FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface) {
+bool FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface) {
     if (r != renderer_ || width != width_ || height != height_) valid_ = false;
     renderer_ = r;
-    // Our rasteriser writes surface pixels one for one: only where the renderer draws unscaled.
+    width_ = width;
+    height_ = height;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(r, &sx, &sy);
+    if (sx != 1 || sy != 1) {
+        valid_ = false;
+        lastFull_ = true;
+        drawnShare_ = 1;
+        drawn_.assign(1, SDL_Rect{0, 0, width, height});
+        last_.clear();
+        return false;
+    }
+    // Our rasteriser writes surface pixels one for one.
     SDL_Rect viewport;
     SDL_RenderGetViewport(r, &viewport);
     soft_ = surface && sx == 1 && sy == 1 && viewport.x == 0 && viewport.y == 0 && surface->w >= width &&
@@ -230,6 +240,7 @@ void FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* s
     gActive = this;
     gActiveRenderer = r;
     gHoldTextures = true;
+    return true;
 }
 
 void FrameRecorder::SetClip(const SDL_Rect* rect) {

@@ -63,7 +63,9 @@ class FrameRecorder {
 public:
     /// Starts storing the screen's commands of `r`. Screen size in target pixels. `surface`, when
     /// given, is what the renderer draws into (sprites may then be drawn into it directly).
-    void Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface = nullptr);
+    /// False (and nothing is recorded: the frame draws as it goes, all of it) under a render scale
+    /// other than 1, where output-sized copies switch the scale while they draw.
+    bool Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface = nullptr);
     /// The surface sprites may be drawn into directly this frame, or nullptr.
     SDL_Surface* softSurface() const { return soft_; }
     /// Draws the frame: only what changed since the last one, or all of it after Invalidate().

@@ -13,6 +13,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class ArtSource;
+
 enum class FilterMode { Point, Bilinear };
 
 class Texture {
@@ -86,6 +88,13 @@ public:
     /// Drops the GPU copies made for a renderer that is about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* renderer);
 
+    /// How the picture can be made again at another size (vector art, text; see ArtSizes.h): nothing
+    /// for pictures that are only pixels.
+    const std::shared_ptr<const ArtSource>& source() const { return source_; }
+    void SetSource(std::shared_ptr<const ArtSource> source) { source_ = std::move(source); }
+    /// Holds a current copy on this renderer (Upload would return it without reading the pixels).
+    bool uploadedTo(SDL_Renderer* renderer) const { return gpu_ && gpuOwner_ == renderer && !dirty_; }
+
 private:
     void ReleaseGpu();
 
@@ -101,6 +110,7 @@ private:
     bool noAlpha_ = false;
     PixelBox visible_;
     uint64_t version_ = 0;
+    std::shared_ptr<const ArtSource> source_;
 };
 
 }  // namespace engine

@@ -20,10 +20,12 @@ SDL_Color ToSdl(Color c) {
 bool BlitSolid(SDL_Renderer* renderer, const SDL_FRect& fr, SDL_Color c) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
-    const int w = int(fr.w), h = int(fr.h);
-    if (sx != 1 || sy != 1 || w * h < 128 * 128) return false;
+    // Under a render scale (a large window) the strips are laid out in output pixels, copied 1:1.
+    const bool unscaled = sx == 1 && sy == 1;
+    const int w = unscaled ? int(fr.w) : int(std::lround(fr.w * sx)), h = unscaled ? int(fr.h) : int(std::lround(fr.h * sy));
+    if (int(fr.w) * int(fr.h) < 128 * 128 || w <= 0 || h <= 0) return false;
     // Copied as strips of one small picture; strips placed across the top edge would round apart.
-    if (fr.y < 0 && fr.y != std::floor(fr.y)) return false;
+    if (unscaled && fr.y < 0 && fr.y != std::floor(fr.y)) return false;
     constexpr int kStrip = 32;
     static std::shared_ptr<Texture> plain;  // one: curtains are full-width and rarely change colour
     const Color32 rgb(c.r, c.g, c.b, 255);
@@ -33,9 +35,10 @@ bool BlitSolid(SDL_Renderer* renderer, const SDL_FRect& fr, SDL_Color c) {
     }
     SDL_Texture* tex = plain->Upload(renderer);
     if (!tex) return false;
+    const float top0 = unscaled ? fr.y : std::round(fr.y * sy) / sy;
     for (int top = 0; top < h; top += kStrip) {
         SDL_Rect src{0, 0, w, std::min(kStrip, h - top)};
-        SDL_FRect dst{fr.x, fr.y + float(top), float(w), float(src.h)};
+        SDL_FRect dst{fr.x, top0 + float(top) / sy, float(w) / sx, float(src.h) / sy};
         BlitTexture(renderer, tex, &src, dst, 0, nullptr, 0, SDL_Color{255, 255, 255, c.a});
     }
     return true;
