@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
@@ -66,6 +68,21 @@ bool EmulatedOpenGl(SDL_Renderer* renderer) {
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
         if (gl.find(soft) != std::string::npos) return true;
     return false;
+}
+
+// Without a GPU device this process may open, OpenGL can only be emulated on the processor; trying it
+// would load the emulator (some 60 MiB resident, kept after the renderer is gone) only to drop it.
+bool GpuDeviceOpenable() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (::access(e.path().c_str(), R_OK | W_OK) == 0) return true;
+    for (const char* nvidia : {"/dev/nvidia0", "/dev/nvidiactl"})
+        if (::access(nvidia, R_OK | W_OK) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
 }
 
 int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
@@ -146,7 +163,11 @@ bool App::Boot(std::string& error) {
             error = "no display found; run with --headless to play without a window";
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const char* driver = std::getenv("SDL_RENDER_DRIVER");
+        if ((driver && *driver) || GpuDeviceOpenable())
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        else
+            Log::Info("Renderer: no GPU device; drawing in software");
         // OpenGL emulated on the processor costs more than SDL's own software renderer drawing
         // straight into the window (school laptops and virtual machines often have only that).
         if (renderer_ && EmulatedOpenGl(renderer_)) {
