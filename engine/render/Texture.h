@@ -1,5 +1,6 @@
 #pragma once
-// RGBA8 pixels held on the CPU, uploaded lazily to whichever SDL_Renderer draws them.
+// RGBA8 pixels held on the CPU, uploaded lazily to whichever SDL_Renderer draws them. A texture that
+// can make its pixels again (see SetSource) holds them only while they are read or written.
 // Pixel (0, 0) is the top-left corner, rows run downwards, as in PNG files and SDL surfaces.
 #include <cstdint>
 #include <functional>
