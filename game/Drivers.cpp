@@ -201,14 +201,11 @@ public:
         } else if (k < 88) {
             app_.QueueHold({x(rng_), y(rng_)}, frames(rng_) * 3);
         } else {
-            static constexpr engine::Key keys[] = {engine::Key::Escape, engine::Key::Space, engine::Key::Left,
-                                                   engine::Key::Right,  engine::Key::Return, engine::Key::A,
-                                                   engine::Key::W,      engine::Key::L,     engine::Key::Z,
-                                                   engine::Key::X,      engine::Key::P};
-            std::uniform_int_distribution<size_t> pick(0, std::size(keys) - 1);
+            const auto keys = MonkeyKeys();
+            std::uniform_int_distribution<size_t> pick(0, keys.size() - 1);
             // Escape leaves the screen; keep it rarer than the rest.
             engine::Key key = keys[pick(rng_)];
-            if (key == engine::Key::Escape && kind(rng_) < 50) key = engine::Key::Space;
+            if (key == engine::Key::Escape && kind(rng_) < 50) key = engine::Key::Return;
             app_.QueueKey(key);
         }
         app_.QueueWait(pause(rng_));
@@ -220,6 +217,14 @@ private:
 };
 
 }  // namespace
+
+std::span<const engine::Key> MonkeyKeys() {
+    // The letters, Space, Up and Down are the developers' keys (win or lose at once, skip, teleport,
+    // save item files): pressed at random they end a level before a soak gets into its play.
+    static constexpr engine::Key keys[] = {engine::Key::Escape, engine::Key::Left, engine::Key::Right,
+                                           engine::Key::Return};
+    return keys;
+}
 
 void InstallDrivers(engine::App& app) {
     if (app.options().autoplay) {

@@ -196,6 +196,15 @@ void MainSetup::CreateStarCounter(Main& main) {
         star->gameObject().SetActive(false);
         jackpot->star.push_back(&star->transform());
     }
+    // The bonus pictures first, so that the "+1" rising with them is drawn over them.
+    Image* item = UiImage("BonusItem", &jt->transform(), {160, 160}, "");
+    item->preserveAspect = true;
+    item->SetEnabled(false);
+    jackpot->bonusItem = item;
+    Image* card = UiImage("BonusCard", &jt->transform(), {200, 260}, "");
+    card->preserveAspect = true;
+    card->SetEnabled(false);
+    jackpot->bonusCard = card;
     // The "+N" is white, as the label is left after each showing; a dark copy beneath keeps it readable.
     Text* plusShadow = ui::CreateText("BonusTextShadow", &jt->transform(), {320, 110}, {}, "", 84);
     plusShadow->raycastTarget = false;
@@ -209,14 +218,6 @@ void MainSetup::CreateStarCounter(Main& main) {
     plus->SetEnabled(false);
     jackpot->text = plus;
     plusShadow->gameObject().AddComponent<LabelShadow>()->label = plus;
-    Image* item = UiImage("BonusItem", &jt->transform(), {160, 160}, "");
-    item->preserveAspect = true;
-    item->SetEnabled(false);
-    jackpot->bonusItem = item;
-    Image* card = UiImage("BonusCard", &jt->transform(), {200, 260}, "");
-    card->preserveAspect = true;
-    card->SetEnabled(false);
-    jackpot->bonusCard = card;
     // V eases out (a quick start that settles), A eases in (the star speeds into the counter).
     jackpot->pieceVerticalCurve = AnimationCurve{{0, 0, 0, 2.2f}, {1, 1, 0, 0}};
     jackpot->accelerar = AnimationCurve{{0, 0, 0, 0.4f}, {1, 1, 1.8f, 0}};

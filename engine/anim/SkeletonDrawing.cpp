@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonDrawing.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,7 +34,10 @@ void DrawSkeleton(const Painter& painter, const Skeleton& skeleton, const Affine
                   SkeletonImages& images) {
     if (tint.a <= 0) return;
     const Affine toPixels = painter.worldToPixels * skeletonToWorld;
-    const float k = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+    // Output pixels, so that a window larger than the screen's logical size gets parts rasterised for it.
+    float rsx = 1, rsy = 1;
+    if (painter.renderer) SDL_RenderGetScale(painter.renderer, &rsx, &rsy);
+    const float k = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c) * rsx * rsy);
     if (k <= 0) return;
     const auto& atts = skeleton.data().attachments;
     for (const Slot& slot : skeleton.slots()) {

@@ -2,11 +2,9 @@
 
 #include <SDL_image.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
@@ -68,21 +66,6 @@ bool EmulatedOpenGl(SDL_Renderer* renderer) {
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
         if (gl.find(soft) != std::string::npos) return true;
     return false;
-}
-
-// Without a GPU device this process may open, OpenGL can only be emulated on the processor; trying it
-// would load the emulator (some 60 MiB resident, kept after the renderer is gone) only to drop it.
-bool GpuDeviceOpenable() {
-#ifdef __linux__
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
-        if (::access(e.path().c_str(), R_OK | W_OK) == 0) return true;
-    for (const char* nvidia : {"/dev/nvidia0", "/dev/nvidiactl"})
-        if (::access(nvidia, R_OK | W_OK) == 0) return true;
-    return false;
-#else
-    return true;
-#endif
 }
 
 int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
@@ -163,11 +146,15 @@ bool App::Boot(std::string& error) {
             error = "no display found; run with --headless to play without a window";
             return false;
         }
-        const char* driver = std::getenv("SDL_RENDER_DRIVER");
-        if ((driver && *driver) || GpuDeviceOpenable())
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        else
-            Log::Info("Renderer: no GPU device; drawing in software");
+        // Without a graphics device, OpenGL could only be emulated: skip it, and the tens of megabytes
+        // its emulator would keep mapped even after it is closed.
+#ifdef __linux__
+        const bool gpu = files::Exists("/dev/dri") || files::Exists("/dev/nvidia0") || std::getenv("MOONPUFFS_TRY_GPU");
+#else
+        const bool gpu = true;
+#endif
+        if (gpu) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        else Log::Info("Renderer: no graphics device; drawing in software");
         // OpenGL emulated on the processor costs more than SDL's own software renderer drawing
         // straight into the window (school laptops and virtual machines often have only that).
         if (renderer_ && EmulatedOpenGl(renderer_)) {
@@ -188,6 +175,13 @@ bool App::Boot(std::string& error) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Device::SetScreenSize(screenW, screenH);
     context_ = std::make_unique<RenderContext>(renderer_);
+    // A software renderer draws into a surface that keeps its picture between frames, so a frame need
+    // only redraw what changed. A GPU's back buffer is not kept: there every frame draws everything.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    softwareWindow_ = window_ && software;
+    if (software && !std::getenv("MOONPUFFS_FULL_FRAMES")) context_->SetIncremental(true);
+    if (software && !std::getenv("MOONPUFFS_SDL_SPRITES")) context_->SetSoftwareSurface(window_ ? SDL_GetWindowSurface(window_) : surface_);
 
     Audio::Init(options_.headless);  // headless: the silent device, no SDL audio call
     world_ = std::make_unique<World>();
@@ -326,6 +320,11 @@ void App::PumpWindowEvents() {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && Input::GetMouseButton(0)) Input::FeedButton(0, false);
             // The screen takes the window's shape at the reference height, instead of bars at the
             // sides; canvases follow at once, cameras refit when the next screen opens.
+            // The window's surface is made anew on a resize, and covered parts come back blank.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                context_->Invalidate();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data2 > 0) {
                 int w = std::clamp(int(float(kH) * float(e.window.data1) / float(e.window.data2) + 0.5f), kH / 2, kH * 4);
                 SDL_RenderSetLogicalSize(renderer_, w, kH);
@@ -361,10 +360,39 @@ void App::Frame(bool render) {
     // A hidden or minimised window still runs the game but draws nothing.
     const bool unseen = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
     const bool draw = !unseen && (render || window_);
+    // The window's surface is made anew when the window changes size.
+    if (softwareWindow_ && draw && context_->softwareSurface()) context_->SetSoftwareSurface(SDL_GetWindowSurface(window_));
     world_->Step(dt, draw ? context_.get() : nullptr);
-    if (window_ && !unseen) SDL_RenderPresent(renderer_);
+    if (window_ && !unseen) Present(draw);
     RunScriptAfterFrame(next);
     if (world_->quitRequested()) quit_ = true;
+}
+
+void App::Present(bool drew) {
+    if (!softwareWindow_ || !context_->incremental() || exposed_ || !drew) {
+        exposed_ = false;
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // Only the areas this frame drew go to the window; a frame that changed nothing sends nothing.
+    const auto& areas = context_->frames().drawnAreas();
+    if (areas.empty()) return;
+    SDL_RenderFlush(renderer_);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& a : areas) {
+        int x0 = int(std::floor(float(viewport.x + a.x) * sx)) - 1, y0 = int(std::floor(float(viewport.y + a.y) * sy)) - 1;
+        int x1 = int(std::ceil(float(viewport.x + a.x + a.w) * sx)) + 1, y1 = int(std::ceil(float(viewport.y + a.y + a.h) * sy)) + 1;
+        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, ow), y1 = std::min(y1, oh);
+        if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (out.empty()) return;
+    if (SDL_UpdateWindowSurfaceRects(window_, out.data(), int(out.size())) != 0) SDL_RenderPresent(renderer_);
 }
 
 namespace {
@@ -392,8 +420,10 @@ int App::RunBench() {
     }
     for (int f = 0; f < 60 && !quit_; ++f) Frame();
     std::vector<double> update, draw;
+    double drawnShare = 0;
     for (long f = 0; f < options_.bench && !quit_; ++f) {
         Frame();
+        drawnShare += context_->incremental() ? context_->frames().lastDrawnShare() : 1.0;
         update.push_back(world_->lastUpdateSeconds() * 1000.0);
         draw.push_back(world_->lastDrawSeconds() * 1000.0);
     }
@@ -401,9 +431,10 @@ int App::RunBench() {
     getrusage(RUSAGE_SELF, &usage);
     Spread u = SpreadOf(update), d = SpreadOf(draw);
     std::printf("bench %s: %zu frames; update ms mean %.3f median %.3f p95 %.3f; draw ms mean %.3f median %.3f "
-                "p95 %.3f; peak %.1f MiB\n",
+                "p95 %.3f; peak %.1f MiB; redrawn %.0f%% of the screen\n",
                 SceneManager::GetActiveScene().name().c_str(), update.size(), u.mean, u.median, u.p95, d.mean,
-                d.median, d.p95, double(usage.ru_maxrss) / 1024.0);
+                d.median, d.p95, double(usage.ru_maxrss) / 1024.0,
+                update.empty() ? 0.0 : 100.0 * drawnShare / double(update.size()));
     return scriptError_.empty() ? 0 : 1;
 }
 

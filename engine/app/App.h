@@ -82,6 +82,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<World> world_;
+    void Present(bool drew);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -94,6 +95,8 @@ private:
     long busyUntil_ = 0;
     bool quit_ = false;
     bool sdlVideo_ = false;
+    bool softwareWindow_ = false;  // drawing into the window's own surface: present only what changed
+    bool exposed_ = false;         // the window system lost some of our picture: send all of it
     uint64_t lastTicks_ = 0;
 };
 

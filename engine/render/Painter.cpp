@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ArtSizes.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/LineGeometry.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -16,17 +19,19 @@ SDL_Color ToSdl(Color c) {
 }
 
 // Unrotated sprites (nearly all of them) go through SDL's blitter: on the software renderer that is
-// several times faster than textured triangles, and it gives the same pixels on the GPU.
-bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, const Affine& m, SDL_Color col,
-             bool flipX, bool flipY) {
-    if (sprite.rect.x != std::floor(sprite.rect.x) || sprite.rect.y != std::floor(sprite.rect.y) ||
-        sprite.rect.w != std::floor(sprite.rect.w) || sprite.rect.h != std::floor(sprite.rect.h))
+// several times faster than textured triangles, and it gives the same pixels on the GPU. `area` is the
+// sprite's rectangle of `tex`, `b` its local bounds. `exact` (a rasterisation made for the output)
+// lets an unrotated copy of about its size be laid out pixel for pixel on the output.
+bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, Rect area, Rect b, const Affine& m, SDL_Color col, bool flipX,
+             bool flipY, bool exact) {
+    if (area.x != std::floor(area.x) || area.y != std::floor(area.y) || area.w != std::floor(area.w) ||
+        area.h != std::floor(area.h))
         return false;
     float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (sx < 1e-6f || sy < 1e-6f) return false;
     // Only rotation and scale (no shear) can be blitted: the two axes must stay perpendicular.
     if (std::fabs(m.a * m.c + m.b * m.d) > 1e-4f * sx * sy) return false;
-    SDL_Rect src{int(sprite.rect.x), int(sprite.rect.y), int(sprite.rect.w), int(sprite.rect.h)};
+    SDL_Rect src{int(area.x), int(area.y), int(area.w), int(area.h)};
     bool mirrorY = (m.a * m.d - m.b * m.c) > 0;  // local y up maps to pixels y down when upright
     bool axisAligned = std::fabs(m.b) <= 1e-4f * sx && std::fabs(m.c) <= 1e-4f * sy;
     SDL_FRect dst;
@@ -39,6 +44,12 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, co
         float x0 = m.tx + m.a * b.x, x1 = m.tx + m.a * (b.x + b.w);
         float y0 = m.ty + m.d * (b.y + b.h), y1 = m.ty + m.d * b.y;
         dst = {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        float rsx = 1, rsy = 1;
+        if (exact) SDL_RenderGetScale(r, &rsx, &rsy);
+        // Within a pixel of its size (not a nearby size standing in while the size is animated): whole
+        // output pixels from the nearest corner, so that the copy is 1:1 (see BlitTexture).
+        if (exact && std::fabs(dst.w * rsx - float(src.w)) <= 1.f && std::fabs(dst.h * rsy - float(src.h)) <= 1.f)
+            dst = {std::round(dst.x * rsx) / rsx, std::round(dst.y * rsy) / rsy, float(src.w) / rsx, float(src.h) / rsy};
     } else {
         // Lay the sprite out unrotated around the object's origin, then let SDL turn it about that point.
         angle = std::atan2(m.b, m.a) * double(kRad2Deg);
@@ -51,6 +62,22 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, const Sprite& sprite, Rect b, co
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     BlitTexture(r, tex, &src, dst, angle, axisAligned ? nullptr : &center, flip, col);
     return true;
+}
+
+// Scaled, turned or sheared sprites on a software screen go through our own rasteriser: SDL's paths
+// for them cost ten times a plain copy. Pixel-for-pixel copies stay with SDL's blitter.
+bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area, Rect b, const Affine& m,
+             SDL_Color col, bool flipX, bool flipY) {
+    if (!gfx::Recording(r)) return false;
+    const SDL_Rect src{int(area.x), int(area.y), int(area.w), int(area.h)};
+    if (src.w <= 0 || src.h <= 0 || float(src.x) != area.x || float(src.y) != area.y || float(src.w) != area.w ||
+        float(src.h) != area.h)
+        return false;
+    const bool axisAligned = std::fabs(m.b) <= 1e-4f * std::fabs(m.a) && std::fabs(m.c) <= 1e-4f * std::fabs(m.d);
+    const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * b.w - area.w) < 1e-3f &&
+                          std::fabs(std::fabs(m.d) * b.h - area.h) < 1e-3f;
+    if (oneToOne) return false;
+    return gfx::SoftSprite(r, texture, src, m * soft::TexelsToLocal(area, b, flipX, flipY), col);
 }
 
 // True when a pixel rectangle lies wholly outside the screen: nothing of it would show. Only the
@@ -81,14 +108,26 @@ void BlitTexture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FRe
     SDL_RenderGetScale(r, &scaleX, &scaleY);
     // A copy pixel for pixel (most pictures and every label) may leave out the texture's transparent
     // margins, and an opaque picture need not be blended: the same pixels either way. Scaled copies
-    // keep their path, whose sampling would change with either.
-    const bool oneToOne = t && angle == 0 && scaleX == 1 && scaleY == 1 && dst.w == float(s.w) && dst.h == float(s.h);
+    // keep their path, whose sampling would change with either. Under a render scale (a window larger
+    // than the screen's logical size) a copy that covers as many output pixels as it has is 1:1 too:
+    // it is placed in output pixels, so that SDL's scaling leaves it alone.
+    const bool unscaled = scaleX == 1 && scaleY == 1;
+    const bool outputOneToOne = !unscaled && t && angle == 0 && std::fabs(dst.w * scaleX - float(s.w)) < 0.01f &&
+                                std::fabs(dst.h * scaleY - float(s.h)) < 0.01f;
+    const bool oneToOne = outputOneToOne || (t && angle == 0 && unscaled && dst.w == float(s.w) && dst.h == float(s.h));
+    if (outputOneToOne) {
+        dst = {std::round(dst.x * scaleX), std::round(dst.y * scaleY), float(s.w), float(s.h)};
+        SDL_RenderSetScale(r, 1, 1);
+    }
     bool opaque = false;
     if (oneToOne) {
         Texture::PixelBox v = t->visibleBox();
         int x0 = std::max(s.x, v.x), y0 = std::max(s.y, v.y);
         int x1 = std::min(s.x + s.w, v.x + v.w), y1 = std::min(s.y + s.h, v.y + v.h);
-        if (x1 <= x0 || y1 <= y0) return;  // nothing but transparent pixels
+        if (x1 <= x0 || y1 <= y0) {  // nothing but transparent pixels
+            if (outputOneToOne) SDL_RenderSetScale(r, scaleX, scaleY);
+            return;
+        }
         // SDL truncates the target corner towards zero, so a fractional corner left of or above the
         // screen would land a pixel off once moved across the edge.
         const bool exact = (dst.x >= 0 || dst.x == std::floor(dst.x)) && (dst.y >= 0 || dst.y == std::floor(dst.y));
@@ -99,30 +138,53 @@ void BlitTexture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FRe
             s = {x0, y0, x1 - x0, y1 - y0};
         }
         opaque = t->opaque() && col.a == 255;
+        if (t->opaque() && col.a < 255) t->NoteFadedDraw();
     }
-    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(r, tex, &s, &dst, angle, center, SDL_RendererFlip(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // other paths expect it
+    // (Frames are recorded only at a render scale of 1, so the scale switched off above for an
+    // output-sized copy is never stored with a command.)
+    gfx::Copy(r, tex, s, dst, angle, center, SDL_RendererFlip(flip), col, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (outputOneToOne) SDL_RenderSetScale(r, scaleX, scaleY);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, bool flipX, bool flipY) const {
     if (!renderer || !sprite.texture || tint.a <= 0) return;
-    SDL_Texture* tex = sprite.texture->Upload(renderer);
-    if (!tex) return;
     Rect b = sprite.localBounds();
     Affine m = worldToPixels * model;
     const Vec2 px[4] = {m.Apply({b.x, b.y}), m.Apply({b.x + b.w, b.y}), m.Apply({b.x + b.w, b.y + b.h}),
                         m.Apply({b.x, b.y + b.h})};
     if (OffScreen(renderer, px)) return;  // the hub's other pages, mostly
+    // Vector art drawn larger than its texture: from a rasterisation at the size it reaches on the
+    // output (render scale included), the sprite's area of it, so that outlines stay sharp.
+    Texture* texture = sprite.texture.get();
+    Rect area = sprite.rect;
+    std::shared_ptr<Texture> sized;
+    if (texture->source()) {
+        float rsx = 1, rsy = 1;
+        SDL_RenderGetScale(renderer, &rsx, &rsy);
+        const float kx = std::hypot(m.a, m.b) * rsx / sprite.pixelsPerUnit;
+        const float ky = std::hypot(m.c, m.d) * rsy / sprite.pixelsPerUnit;
+        if ((sized = ArtSizes::For(*texture, kx, ky, renderer))) {
+            const float fx = float(sized->width()) / float(texture->width());
+            const float fy = float(sized->height()) / float(texture->height());
+            float x0 = std::round(area.x * fx), y0 = std::round(area.y * fy);
+            float x1 = std::min(std::round((area.x + area.w) * fx), float(sized->width()));
+            float y1 = std::min(std::round((area.y + area.h) * fy), float(sized->height()));
+            if (x1 > x0 && y1 > y0) {
+                area = {x0, y0, x1 - x0, y1 - y0};
+                texture = sized.get();
+            } else {
+                sized.reset();
+            }
+        }
+    }
+    SDL_Texture* tex = texture->Upload(renderer);
+    if (!tex) return;
     SDL_Color col = ToSdl(tint);
-    if (TryBlit(renderer, tex, sprite, b, m, col, flipX, flipY)) return;
-    float tw = float(sprite.texture->width()), th = float(sprite.texture->height());
-    float u0 = sprite.rect.x / tw, u1 = (sprite.rect.x + sprite.rect.w) / tw;
-    float v0 = sprite.rect.y / th, v1 = (sprite.rect.y + sprite.rect.h) / th;  // v0 = top row
+    if (TrySoft(renderer, sized ? sized : sprite.texture, area, b, m, col, flipX, flipY)) return;
+    if (TryBlit(renderer, tex, area, b, m, col, flipX, flipY, sized != nullptr)) return;
+    float tw = float(texture->width()), th = float(texture->height());
+    float u0 = area.x / tw, u1 = (area.x + area.w) / tw;
+    float v0 = area.y / th, v1 = (area.y + area.h) / th;  // v0 = top row
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     Vec2 corners[4] = {{b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}, {b.x + b.w, b.y}, {b.x, b.y}};  // TL TR BR BL
@@ -133,7 +195,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
         v[i] = SDL_Vertex{{p.x, p.y}, col, {uvs[i].x, uvs[i].y}};
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+    gfx::Geometry(renderer, tex, v, 4, idx, 6);
 }
 
 void Painter::DrawTextureQuad(Texture& texture, Rect uv, Vec2 center, Vec2 size, float rotationDeg, Color tint,
@@ -152,7 +214,7 @@ void Painter::DrawTextureQuad(Texture& texture, Rect uv, Vec2 center, Vec2 size,
         v[i] = SDL_Vertex{{p.x, p.y}, col, {uvs[i].x, uvs[i].y}};
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+    gfx::Geometry(renderer, tex, v, 4, idx, 6);
 }
 
 void Painter::DrawTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors, const Affine& model) const {
@@ -163,7 +225,7 @@ void Painter::DrawTriangles(const std::vector<Vec2>& points, const std::vector<C
         Vec2 p = m.Apply(points[i]);
         v[i] = SDL_Vertex{{p.x, p.y}, ToSdl(i < colors.size() ? colors[i] : Color::White()), {0, 0}};
     }
-    SDL_RenderGeometry(renderer, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+    gfx::Geometry(renderer, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
 }
 
 void Painter::DrawLine(const std::vector<Vec2>& points, float startWidth, float endWidth, const Gradient& colors,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/Device.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Masking.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -33,21 +34,18 @@ void RenderContext::SetCurrent(RenderContext* ctx) { gCurrent = ctx; }
 RenderContext* RenderContext::Primary() { return gLive.empty() ? nullptr : gLive.front(); }
 
 void RenderContext::Clear(Color c) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_RenderClear(renderer_);
+    gfx::Clear(renderer_, SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
 }
 
 void RenderContext::FillRect(const Rect& r, Color c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_FRect fr{r.x, r.y, r.w, r.h};
-    SDL_RenderFillRectF(renderer_, &fr);
+    gfx::Fill(renderer_, SDL_FRect{r.x, r.y, r.w, r.h}, SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
+              SDL_BLENDMODE_BLEND);
 }
 
 void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
     if (vertices.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    gfx::Geometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                  indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -50,8 +51,23 @@ public:
     /// A painter for world drawables: world units onto the current target.
     Painter painter() const { return Painter{renderer_, worldToPixels}; }
 
+    /// Frames redraw only what changed since the last one. Only for a screen that keeps its pixels
+    /// from one frame to the next (a software renderer's surface), and only if nothing else draws on it.
+    void SetIncremental(bool on) { incremental_ = on; frames_.Invalidate(); }
+    bool incremental() const { return incremental_; }
+    /// The next frame draws everything (the screen lost its picture).
+    void Invalidate() { frames_.Invalidate(); }
+    gfx::FrameRecorder& frames() { return frames_; }
+    /// The CPU surface the renderer draws into (software renderers), so that sprites may be drawn into
+    /// it directly; nullptr when unknown.
+    void SetSoftwareSurface(SDL_Surface* s) { surface_ = s; }
+    SDL_Surface* softwareSurface() const { return surface_; }
+
 private:
     SDL_Renderer* renderer_;
+    bool incremental_ = false;
+    SDL_Surface* surface_ = nullptr;
+    gfx::FrameRecorder frames_;
 };
 
 }  // namespace engine

@@ -168,6 +168,8 @@ void RenderFrame(RenderContext& ctx) {
     // Texture cameras first, so that whatever shows their textures shows this frame's picture.
     for (Camera* c : cams)
         if (c->targetTexture) DrawCamera(ctx, *c, world, false);
+    const bool recording = ctx.incremental() && ctx.frames().Begin(ctx.renderer(), RenderContext::ScreenWidth(),
+                                                                    RenderContext::ScreenHeight(), ctx.softwareSurface());
     Color clear = RenderSettings::clearColor;
     clear.a = 1;
     ctx.Clear(clear);
@@ -187,6 +189,7 @@ void RenderFrame(RenderContext& ctx) {
         d->Draw(ctx);
         if (auto r = d->ScreenRect()) gDrawn.push_back({&d->gameObject(), *r});
     }
+    if (recording) ctx.frames().End();
     RenderContext::SetCurrent(nullptr);
 }
 

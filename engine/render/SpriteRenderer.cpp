@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteMask.h"
 
@@ -67,12 +68,35 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     }
     if (inside) area = Intersect(*area, *maskArea);
     float cutoff = masks.front()->alphaCutoff;
-    DrawMasked(
-        ctx.renderer(), ctx.worldToPixels, *area, inside, cutoff,
-        [&](const Painter& q) {
-            for (SpriteMask* m : masks) q.DrawSprite(*m->sprite, m->transform().LocalToWorld(), Color::White());
-        },
-        [&](const Painter& q) { q.DrawSprite(*sprite, model, color, flipX, flipY); });
+    // Masked groups go through scratch textures: stored as one step of the frame, redrawn each time.
+    std::vector<std::pair<SpritePtr, Affine>> maskSprites;
+    for (SpriteMask* m : masks) maskSprites.emplace_back(m->sprite, m->transform().LocalToWorld());
+    SDL_Renderer* r = ctx.renderer();
+    // Everything the masked picture depends on, so that an unchanged one is not redrawn.
+    std::string key;
+    auto addSprite = [&](const Sprite& s, const Affine& m) {
+        gfx::AppendKey(key, r, s.texture);
+        const float numbers[] = {s.rect.x, s.rect.y, s.rect.w, s.rect.h, s.pivot.x, s.pivot.y, s.pixelsPerUnit,
+                                 m.a, m.b, m.c, m.d, m.tx, m.ty};
+        gfx::AppendKey(key, numbers, sizeof numbers);
+    };
+    addSprite(*sprite, model);
+    for (const auto& [ms, mm] : maskSprites) addSprite(*ms, mm);
+    const Affine& w = ctx.worldToPixels;
+    const float state[] = {color.r, color.g, color.b, color.a, float(flipX), float(flipY), float(inside), cutoff,
+                           area->x, area->y, area->w, area->h, w.a, w.b, w.c, w.d, w.tx, w.ty};
+    gfx::AppendKey(key, state, sizeof state);
+    gfx::Custom(r, *area,
+                [r, toPixels = ctx.worldToPixels, a = *area, inside, cutoff, maskSprites = std::move(maskSprites),
+                 s = sprite, model, c = color, fx = flipX, fy = flipY] {
+                    DrawMasked(
+                        r, toPixels, a, inside, cutoff,
+                        [&](const Painter& q) {
+                            for (const auto& [ms, mm] : maskSprites) q.DrawSprite(*ms, mm, Color::White());
+                        },
+                        [&](const Painter& q) { q.DrawSprite(*s, model, c, fx, fy); });
+                },
+                std::move(key));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/render/ArtSizes.h"
 #include "engine/render/Svg.h"
 
 namespace engine {
@@ -79,12 +80,15 @@ SpritePtr Sprites::LoadExternal(const std::string& fullPath, SpriteOptions optio
 
 void Sprites::DropUnused() {
     std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+    svg::DropUnused();
+    ArtSizes::DropUnused();
 }
 
 void Sprites::Clear() {
     Cache().clear();
     Logged().clear();
     svg::ClearCache();
+    ArtSizes::Clear();
 }
 
 }  // namespace engine

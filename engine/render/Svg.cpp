@@ -3,12 +3,14 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/render/ArtSizes.h"
 
 namespace engine::svg {
 namespace {
@@ -94,6 +96,44 @@ Result Render(RsvgHandle* h, int widthPx, int heightPx) {
     return r;
 }
 
+// The same art at other sizes, for drawings larger than their texture: the file (or the text) again, at
+// the base texture's size times the drawn scale, so that the picture keeps its place within the box.
+class SvgSource final : public ArtSource {
+public:
+    SvgSource(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
+
+    Size SizeFor(const Texture& base, float kx, float ky) const override {
+        return {std::clamp(int(std::lround(float(base.width()) * kx)), 1, kMaxSide),
+                std::clamp(int(std::lround(float(base.height()) * ky)), 1, kMaxSide)};
+    }
+
+    std::shared_ptr<Texture> Make(Size size) const override {
+        GError* err = nullptr;
+        RsvgHandle* h = path_.empty()
+                            ? rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text_.data()), text_.size(), &err)
+                            : rsvg_handle_new_from_file(path_.c_str(), &err);
+        if (err) g_error_free(err);
+        if (!h) return nullptr;
+        Result r = Render(h, size.a, size.b);
+        g_object_unref(h);
+        return r.texture;
+    }
+
+private:
+    std::string path_;  ///< empty for art given as text
+    std::string text_;
+};
+
+// One source per file, shared by every size game code loads it at, so that they share rasterisations.
+std::shared_ptr<const ArtSource> FileSource(const std::string& path) {
+    static std::map<std::string, std::weak_ptr<const ArtSource>> sources;
+    if (auto s = sources[path].lock()) return s;
+    std::erase_if(sources, [](const auto& kv) { return kv.second.expired(); });
+    auto s = std::make_shared<const SvgSource>(path, std::string());
+    sources[path] = s;
+    return s;
+}
+
 }  // namespace
 
 Result RasterizeMemory(const std::string& svgText, int widthPx, int heightPx) {
@@ -106,6 +146,7 @@ Result RasterizeMemory(const std::string& svgText, int widthPx, int heightPx) {
     }
     Result r = Render(h, widthPx, heightPx);
     g_object_unref(h);
+    if (r.texture) r.texture->SetSource(std::make_shared<const SvgSource>(std::string(), svgText));
     return r;
 }
 
@@ -153,6 +194,7 @@ Result RasterizeFile(const std::string& path, int widthPx, int heightPx) {
         }
         return std::move(r.texture->mutablePixels());
     });
+    texture->SetSource(FileSource(path));
     Cache()[key] = texture;
     return {texture, {}};
 }
@@ -167,6 +209,10 @@ Vec2 IntrinsicSize(const std::string& path) {
     Vec2 s = SizeOf(h);
     g_object_unref(h);
     return s;
+}
+
+void DropUnused() {
+    std::erase_if(Cache(), [](const auto& entry) { return entry.second.expired(); });
 }
 
 void ClearCache() { Cache().clear(); }

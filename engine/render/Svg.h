@@ -1,5 +1,6 @@
 #pragma once
 // Vector art rasterised through librsvg + cairo at the size it is drawn, cached per file and size.
+// Its textures know their source, so that drawings larger than them are rasterised again (ArtSizes.h).
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ Result RasterizeMemory(const std::string& svgText, int widthPx, int heightPx);
 Result RasterizeFile(const std::string& path, int widthPx, int heightPx);
 /// The size the art asks for (from width/height or its viewBox); {0,0} when unknown or broken.
 Vec2 IntrinsicSize(const std::string& path);
+/// Forgets the rasterisations nothing else holds.
+void DropUnused();
 void ClearCache();
 
 }  // namespace engine::svg

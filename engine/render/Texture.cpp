@@ -9,6 +9,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
@@ -60,9 +61,9 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
     return Decode(*bytes);
 }
 
-void Texture::SetSource(std::function<std::vector<Color32>()> remake) {
+void Texture::SetRemake(std::function<std::vector<Color32>()> remake) {
     Restore();
-    source_ = std::move(remake);
+    remake_ = std::move(remake);
     keep_ = false;
 }
 
@@ -70,10 +71,10 @@ void Texture::Restore() const {
     if (!released_) return;
     released_ = false;
     const size_t n = static_cast<size_t>(width_) * height_;
-    pixels_ = source_ ? source_() : std::vector<Color32>{};
+    pixels_ = remake_ ? remake_() : std::vector<Color32>{};
     if (pixels_.size() != n) {
         // An empty answer is a failure the source has logged itself (with the file it names).
-        if (!pixels_.empty() || !source_)
+        if (!pixels_.empty() || !remake_)
             Log::Error("Texture " + std::to_string(width_) + "x" + std::to_string(height_) +
                        " could not be made again from its source; it reads as transparent");
         pixels_.assign(n, Color32(0, 0, 0, 0));
@@ -87,7 +88,7 @@ void Texture::Keep() const {
 
 void Texture::Changing() {
     Keep();
-    source_ = nullptr;
+    remake_ = nullptr;
 }
 
 void Texture::SetFilterMode(FilterMode m) {
@@ -101,7 +102,7 @@ std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<
     t->width_ = std::max(1, width);
     t->height_ = std::max(1, height);
     std::vector<Color32>().swap(t->pixels_);
-    t->source_ = std::move(make);
+    t->remake_ = std::move(make);
     t->released_ = true;
     return t;
 }
@@ -114,7 +115,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
-    if (released_ || source_ || !keep_) Changing();
+    if (released_ || remake_ || !keep_) Changing();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
 }
@@ -135,7 +136,7 @@ void Texture::SetPixels(int x, int y, int w, int h, const std::vector<Color32>& 
 }
 
 void Texture::Fill(Color32 c) {
-    source_ = nullptr;
+    remake_ = nullptr;
     released_ = false;
     keep_ = true;
     pixels_.assign(static_cast<size_t>(width_) * height_, c);
@@ -146,7 +147,7 @@ void Texture::Reinitialize(int width, int height, std::vector<Color32> pixels) {
     height_ = std::max(1, height);
     pixels.resize(static_cast<size_t>(width_) * height_);
     pixels_ = std::move(pixels);
-    source_ = nullptr;
+    remake_ = nullptr;
     released_ = false;
     keep_ = true;
     dirty_ = true;
@@ -211,7 +212,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     // it skip a byte swap per pixel and reach SDL's fast blending loops. A picture without a see-through
     // pixel goes without an alpha channel: faded, it then takes SDL's whole-surface blend, ten times
     // faster than the per-pixel one with a fade.
-    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    // Unfaded, an opaque picture in the screen's own format is copied as plain memory.
+    const Uint32 format = opaque && (fadedOpaque_ || noAlpha_) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     if (gpu_) {
         Uint32 current = 0;
         SDL_QueryTexture(gpu_, &current, nullptr, nullptr, nullptr);
@@ -241,9 +243,11 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     opaque_ = opaque;
     visible_ = x1 < 0 ? PixelBox{} : PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    static uint64_t uploads = 0;
+    version_ = ++uploads;
     dirty_ = false;
     // Only drawn so far, and makeable again: the uploaded copy is the one that counts.
-    if (source_ && !keep_) {
+    if (remake_ && !keep_) {
         std::vector<Color32>().swap(pixels_);
         released_ = true;
     }
@@ -254,13 +258,21 @@ const Texture* Texture::Of(SDL_Texture* uploaded) {
     return uploaded ? static_cast<const Texture*>(SDL_GetTextureUserData(uploaded)) : nullptr;
 }
 
+uint64_t Texture::VersionOf(SDL_Texture* uploaded) {
+    const Texture* t = Of(uploaded);
+    return t ? t->version_ : 0;
+}
+
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {
     for (Texture* t : Live())
         if (t->gpuOwner_ == renderer) t->ReleaseGpu();
 }
 
 void Texture::ReleaseGpu() {
-    if (gpu_) SDL_DestroyTexture(gpu_);
+    if (gpu_) {
+        SDL_SetTextureUserData(gpu_, nullptr);
+        gfx::DestroyTexture(gpu_);  // a frame being drawn may still hold it
+    }
     gpu_ = nullptr;
     gpuOwner_ = nullptr;
     dirty_ = true;

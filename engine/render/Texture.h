@@ -1,6 +1,6 @@
 #pragma once
 // RGBA8 pixels held on the CPU, uploaded lazily to whichever SDL_Renderer draws them. A texture that
-// can make its pixels again (see SetSource) holds them only while they are read or written.
+// can make its pixels again (see SetRemake) holds them only while they are read or written.
 // Pixel (0, 0) is the top-left corner, rows run downwards, as in PNG files and SDL surfaces.
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+class ArtSource;
 
 enum class FilterMode { Point, Bilinear };
 
@@ -32,7 +34,7 @@ public:
     /// Reads an image file; nothing if it is missing or unreadable (no log: callers word their own line).
     static std::shared_ptr<Texture> LoadFile(const std::string& path);
     /// A w x h texture whose pixels `make` makes when they are first drawn or read, and again whenever
-    /// they are needed after being freed (see SetSource): art that is never shown costs no pixels.
+    /// they are needed after being freed (see SetRemake): art that is never shown costs no pixels.
     static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::vector<Color32>()> make);
 
     int width() const { return width_; }
@@ -56,7 +58,7 @@ public:
     /// How to make the current pixels again (the art file they were rasterised from). With one, the
     /// CPU copy is freed once uploaded (only the drawn copy stays) and made again when something reads
     /// or changes it; a texture read or changed from then on keeps its copy. A change forgets `remake`.
-    void SetSource(std::function<std::vector<Color32>()> remake);
+    void SetRemake(std::function<std::vector<Color32>()> remake);
     /// False while the CPU copy is freed (every pixel call still answers, making it again first).
     bool holdsPixels() const { return !released_; }
 
@@ -81,14 +83,29 @@ public:
     SDL_Texture* Upload(SDL_Renderer* renderer);
     /// The texture an uploaded copy was made from (nothing for render targets and scratch textures).
     static const Texture* Of(SDL_Texture* uploaded);
+    /// Which upload an uploaded copy holds: a new number for every upload of any texture (0 for
+    /// textures not made from one, such as render targets), so equal numbers mean equal pixels.
+    static uint64_t VersionOf(SDL_Texture* uploaded);
     /// As of the last upload: every pixel opaque, and the box of the pixels that are not fully transparent.
     struct PixelBox {
         int x = 0, y = 0, w = 0, h = 0;
     };
     bool opaque() const { return opaque_; }
+    /// An opaque picture drawn faded: from the next upload on it goes without an alpha channel, which
+    /// SDL's software blitter fades far faster (and copies unfaded a little slower).
+    void NoteFadedDraw() const {
+        if (!fadedOpaque_) fadedOpaque_ = true, dirty_ = true;
+    }
     PixelBox visibleBox() const { return visible_; }
     /// Drops the GPU copies made for a renderer that is about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* renderer);
+
+    /// How the picture can be made again at another size (vector art, text; see ArtSizes.h): nothing
+    /// for pictures that are only pixels.
+    const std::shared_ptr<const ArtSource>& source() const { return source_; }
+    void SetSource(std::shared_ptr<const ArtSource> source) { source_ = std::move(source); }
+    /// Holds a current copy on this renderer (Upload would return it without reading the pixels).
+    bool uploadedTo(SDL_Renderer* renderer) const { return gpu_ && gpuOwner_ == renderer && !dirty_; }
 
 private:
     void ReleaseGpu();
@@ -96,15 +113,16 @@ private:
     void Restore() const;
     /// A read from outside: the copy is made again if needed and kept from now on.
     void Keep() const;
-    /// A write from outside: as Keep, and the source no longer describes the pixels.
+    /// A write from outside: as Keep, and remake_ no longer describes the pixels.
     void Changing();
 
     int width_ = 1, height_ = 1;
     mutable std::vector<Color32> pixels_;
-    std::function<std::vector<Color32>()> source_;
-    mutable bool released_ = false;  // pixels_ freed; source_ makes them again
+    std::function<std::vector<Color32>()> remake_;
+    mutable bool released_ = false;  // pixels_ freed; remake_ makes them again
     mutable bool keep_ = false;      // read from outside: never freed again
-    bool dirty_ = true;
+    mutable bool dirty_ = true;
+    mutable bool fadedOpaque_ = false;
     FilterMode filter_ = FilterMode::Bilinear;
     SDL_Renderer* gpuOwner_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
@@ -112,6 +130,8 @@ private:
     bool opaque_ = false;
     bool noAlpha_ = false;
     PixelBox visible_;
+    uint64_t version_ = 0;
+    std::shared_ptr<const ArtSource> source_;
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <unordered_map>
 
+#include "engine/render/ArtSizes.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
@@ -161,7 +163,8 @@ private:
             }
         };
         float x = 0;
-        ForRuns(a, b, [&](const std::string& s, int face, const TextStyle& st) {
+        ForRuns(a, b, [&](const std::string& s, int face, const TextStyle& unscaled) {
+            const TextStyle st = Scaled(unscaled);
             TextRun r;
             r.utf8 = s;
             r.face = face;
@@ -177,12 +180,19 @@ private:
             size_t at = std::min(a, glyphs_.empty() ? size_t(0) : glyphs_.size() - 1);
             TextStyle st = glyphs_.empty() ? TextStyle{s_.bold, s_.italic, s_.color, std::max(1, s_.fontSize)}
                                            : spans_[glyphs_[at].span].style;
-            metrics(0, st);
+            metrics(0, Scaled(st));
         }
         line.width = x;
         line.baseline = ascent;
         line.height = std::max(skip, ascent + descent) * std::max(0.1f, s_.lineSpacing);
         return line;
+    }
+
+    // The style a run is drawn in; line breaks are found at scale 1, so that a label scaled up for a
+    // larger output keeps its lines.
+    TextStyle Scaled(TextStyle st) const {
+        if (s_.scale != 1.f) st.size = std::clamp(int(std::lround(float(st.size) * s_.scale)), 1, 2000);
+        return st;
     }
 
     const TextSettings& s_;
@@ -214,9 +224,30 @@ std::string KeyOf(std::string_view text, const TextSettings& s) {
     k += std::to_string(s.fontSize) + ',' + (s.bold ? '1' : '0') + (s.italic ? '1' : '0') + (s.richText ? '1' : '0') +
          ',' + std::to_string(int(std::lround(s.wrapWidth * 4))) + ',' + std::to_string(int(std::lround(s.lineSpacing * 100))) +
          ',' + std::to_string(int(s.align)) + ',' + std::to_string(c.r) + '.' + std::to_string(c.g) + '.' +
-         std::to_string(c.b) + '.' + std::to_string(c.a);
+         std::to_string(c.b) + '.' + std::to_string(c.a) + ',' + std::to_string(int(std::lround(s.scale * 1000)));
     return k;
 }
+
+std::shared_ptr<Texture> RenderBlock(std::string_view text, const TextSettings& settings);
+
+// A label at other sizes: its text and settings again, at a font size scaled to the drawn size.
+class TextSource final : public ArtSource {
+public:
+    TextSource(std::string_view text, const TextSettings& s) : text_(text), settings_(s) {}
+    Size SizeFor(const Texture&, float kx, float ky) const override {
+        const float k = std::max(kx, ky) * settings_.scale;
+        return {std::clamp(int(std::lround(float(std::max(1, settings_.fontSize)) * k)), 1, 2000), 0};
+    }
+    std::shared_ptr<Texture> Make(Size size) const override {
+        TextSettings s = settings_;
+        s.scale = float(size.a) / float(std::max(1, settings_.fontSize));
+        return RenderBlock(text_, s);
+    }
+
+private:
+    std::string text_;
+    TextSettings settings_;
+};
 
 // Draws one run's glyphs (rendered white) into the block in the run's colour, "over" the pixels there.
 void Composite(Texture& into, SDL_Surface* src, int ox, int oy, Color color) {
@@ -258,12 +289,8 @@ Vec2 MeasureText(std::string_view text, const TextSettings& settings) {
     return {l.width, l.height};
 }
 
-std::shared_ptr<Texture> RenderText(std::string_view text, const TextSettings& settings) {
-    std::string key = KeyOf(text, settings);
-    if (auto it = gIndex.find(key); it != gIndex.end()) {
-        gLru.splice(gLru.begin(), gLru, it->second);
-        return it->second->texture;
-    }
+namespace {
+std::shared_ptr<Texture> RenderBlock(std::string_view text, const TextSettings& settings) {
     TextLayout layout = LayoutText(text, settings);
     int W = std::max(1, int(layout.width)), H = std::max(1, int(layout.height));
     auto tex = Texture::Create(W, H);
@@ -285,6 +312,18 @@ std::shared_ptr<Texture> RenderText(std::string_view text, const TextSettings& s
         }
     }
     tex->Apply();
+    return tex;
+}
+}  // namespace
+
+std::shared_ptr<Texture> RenderText(std::string_view text, const TextSettings& settings) {
+    std::string key = KeyOf(text, settings);
+    if (auto it = gIndex.find(key); it != gIndex.end()) {
+        gLru.splice(gLru.begin(), gLru, it->second);
+        return it->second->texture;
+    }
+    auto tex = RenderBlock(text, settings);
+    if (settings.scale == 1.f) tex->SetSource(std::make_shared<const TextSource>(text, settings));
     gLru.push_front({key, tex});
     gIndex[key] = gLru.begin();
     while (gLru.size() > kMaxCached) {

@@ -27,6 +27,9 @@ struct TextSettings {
     HorizontalAlign align = HorizontalAlign::Left;
     /// The colour of text outside <color> tags; a label's own colour tints the whole texture on top.
     Color color = Color::White();
+    /// Every font size (<size> tags too) times this, with the lines broken where they break at scale 1:
+    /// the same label for a larger output.
+    float scale = 1.f;
 };
 
 struct TextRun {
@@ -56,7 +59,8 @@ TextLayout LayoutText(std::string_view text, const TextSettings& settings);
 Vec2 MeasureText(std::string_view text, const TextSettings& settings);
 
 /// The laid-out block as white-on-transparent pixels in the runs' colours, each line aligned inside the
-/// block's width. Cached by text and settings: the same request returns the same texture.
+/// block's width. Cached by text and settings: the same request returns the same texture. The texture
+/// knows its source, so that a label drawn enlarged is rendered again at its size (ArtSizes.h).
 std::shared_ptr<Texture> RenderText(std::string_view text, const TextSettings& settings);
 
 /// The largest size in [minSize, maxSize] whose layout (wrapped to box.x when settings wrap) fits the

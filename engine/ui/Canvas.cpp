@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -130,9 +131,9 @@ void Canvas::Draw(RenderContext& ctx) {
                 SDL_Rect r{int(std::floor(current->x)), int(std::floor(current->y)), int(std::ceil(current->w)),
                            int(std::ceil(current->h))};
                 if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // clipped to nothing (an empty rect means "off")
-                SDL_RenderSetClipRect(dc.renderer, &r);
+                gfx::SetClip(dc.renderer, &r);
             } else {
-                SDL_RenderSetClipRect(dc.renderer, nullptr);
+                gfx::SetClip(dc.renderer, nullptr);
             }
         }
         if (clipping && (current->w <= 0 || current->h <= 0)) continue;
@@ -141,7 +142,7 @@ void Canvas::Draw(RenderContext& ctx) {
         if (clipping) b = *Intersect(current, b);
         if (b.w > 0 && b.h > 0) RecordDrawn(&item.graphic->gameObject(), b);
     }
-    if (clipping) SDL_RenderSetClipRect(dc.renderer, nullptr);
+    if (clipping) gfx::SetClip(dc.renderer, nullptr);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -19,10 +20,12 @@ SDL_Color ToSdl(Color c) {
 bool BlitSolid(SDL_Renderer* renderer, const SDL_FRect& fr, SDL_Color c) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
-    const int w = int(fr.w), h = int(fr.h);
-    if (sx != 1 || sy != 1 || w * h < 128 * 128) return false;
+    // Under a render scale (a large window) the strips are laid out in output pixels, copied 1:1.
+    const bool unscaled = sx == 1 && sy == 1;
+    const int w = unscaled ? int(fr.w) : int(std::lround(fr.w * sx)), h = unscaled ? int(fr.h) : int(std::lround(fr.h * sy));
+    if (int(fr.w) * int(fr.h) < 128 * 128 || w <= 0 || h <= 0) return false;
     // Copied as strips of one small picture; strips placed across the top edge would round apart.
-    if (fr.y < 0 && fr.y != std::floor(fr.y)) return false;
+    if (unscaled && fr.y < 0 && fr.y != std::floor(fr.y)) return false;
     constexpr int kStrip = 32;
     static std::shared_ptr<Texture> plain;  // one: curtains are full-width and rarely change colour
     const Color32 rgb(c.r, c.g, c.b, 255);
@@ -32,9 +35,10 @@ bool BlitSolid(SDL_Renderer* renderer, const SDL_FRect& fr, SDL_Color c) {
     }
     SDL_Texture* tex = plain->Upload(renderer);
     if (!tex) return false;
+    const float top0 = unscaled ? fr.y : std::round(fr.y * sy) / sy;
     for (int top = 0; top < h; top += kStrip) {
         SDL_Rect src{0, 0, w, std::min(kStrip, h - top)};
-        SDL_FRect dst{fr.x, fr.y + float(top), float(w), float(src.h)};
+        SDL_FRect dst{fr.x, top0 + float(top) / sy, float(w) / sx, float(src.h) / sy};
         BlitTexture(renderer, tex, &src, dst, 0, nullptr, 0, SDL_Color{255, 255, 255, c.a});
     }
     return true;
@@ -52,8 +56,8 @@ void UiDrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<Vec2>&
         v[i] = SDL_Vertex{{p.x, p.y}, c, {t.x, t.y}};
     }
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, texture, v.data(), int(v.size()), indices.empty() ? nullptr : indices.data(),
-                       int(indices.size()));
+    gfx::Geometry(renderer, texture, v.data(), int(v.size()), indices.empty() ? nullptr : indices.data(),
+                  int(indices.size()));
 }
 
 void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, Rect uv, Color color) const {
@@ -74,9 +78,7 @@ void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, 
         SDL_Color c = ToSdl(color);
         SDL_FRect fr{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
         if (c.a < 255 && BlitSolid(renderer, fr, c)) return;
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer, &fr);
+        gfx::Fill(renderer, fr, c, SDL_BLENDMODE_BLEND);
         return;
     }
     std::vector<Vec2> w = {model.Apply({r.x, r.y + r.h}), model.Apply({r.x + r.w, r.y + r.h}),

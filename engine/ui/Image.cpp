@@ -1,8 +1,12 @@
 #include "engine/ui/Image.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/ArtSizes.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -187,6 +191,16 @@ void Image::DrawUI(const UiDrawContext& dc) {
     }
     std::vector<Vec2> tris = FillTriangles(fillMethod, fillOrigin, fillClockwise, fillAmount);
     if (tris.empty()) return;
+    if (tex && sprite->rect.w > 0 && sprite->rect.h > 0) {
+        // A radial wipe of enlarged vector art: from a rasterisation at the drawn size (uv stay the same).
+        Affine m = dc.worldToPixels * model;
+        float rsx = 1, rsy = 1;
+        SDL_RenderGetScale(dc.renderer, &rsx, &rsy);
+        const float kx = std::hypot(m.a, m.b) * rsx * r.w / sprite->rect.w;
+        const float ky = std::hypot(m.c, m.d) * rsy * r.h / sprite->rect.h;
+        if (auto sized = ArtSizes::For(*sprite->texture, std::fabs(kx), std::fabs(ky), dc.renderer))
+            if (SDL_Texture* t = sized->Upload(dc.renderer)) tex = t;
+    }
     std::vector<Vec2> world(tris.size()), uvs(tris.size());
     for (size_t i = 0; i < tris.size(); ++i) {
         Vec2 n = tris[i];

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/ArtSizes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -56,28 +57,39 @@ void Text::DrawUI(const UiDrawContext& dc) {
     if (text.empty()) return;
     Color tint = Color(1, 1, 1, color.a) * stateTint;
     if (tint.a <= 0) return;
-    // In a window larger than the reference screen (fullscreen), render the glyphs at the output's
-    // resolution and draw them back into the same box, so that labels stay sharp when scaled up.
-    float sx = 1, sy = 1;
-    if (dc.renderer) SDL_RenderGetScale(dc.renderer, &sx, &sy);
-    float k = std::clamp(std::max(sx, sy), 1.f, 4.f);
-    k = std::round(k * 4) / 4;  // a few steps only, so that the cache is not filled with near-copies
-    std::shared_ptr<Texture> tex;
-    if (k > 1.f) {
-        text::TextSettings s = Settings();
-        s.fontSize = std::max(1, int(std::lround(float(s.fontSize) * k)));
-        if (s.wrapWidth > 0) s.wrapWidth *= k;
-        tex = text::RenderText(text, s);
-    } else {
-        tex = RenderedTexture();
-    }
+    std::shared_ptr<Texture> tex = RenderedTexture();
     if (!tex || tex->width() <= 1) return;
     Affine model = transform().LocalToWorld();
-    Rect block = BlockRect({float(tex->width()) / k, float(tex->height()) / k});
-    // Snap unrotated, unscaled text to whole pixels so that glyphs stay sharp.
     Affine m = dc.worldToPixels * model;
-    if (k == 1.f && std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && std::fabs(std::fabs(m.a) - 1) < 1e-4f &&
-        std::fabs(std::fabs(m.d) - 1) < 1e-4f) {
+    const bool upright = std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f;
+    // Enlarged on the output (a large window, a big canvas): the glyphs rendered again at the size they
+    // reach there, copied pixel for pixel into the same box.
+    float rsx = 1, rsy = 1;
+    if (dc.renderer) SDL_RenderGetScale(dc.renderer, &rsx, &rsy);
+    const float kx = std::fabs(m.a) * rsx, ky = std::fabs(m.d) * rsy;
+    if (upright && kx > 0 && ky > 0) {
+        if (auto sized = ArtSizes::For(*tex, kx, ky, dc.renderer)) {
+            // Glyphs at a scaled font size come out within a few per cent of the scaled block: that one
+            // is copied at its own size, whole output pixels from its corner. A nearby size standing in
+            // while the size is animated is stretched over the block instead.
+            const float fit = float(sized->width()) / (float(tex->width()) * kx);
+            if (std::fabs(fit - 1.f) > 0.04f) {
+                dc.DrawQuad(sized->Upload(dc.renderer), model, BlockRect({float(tex->width()), float(tex->height())}),
+                            {0, 0, 1, 1}, tint);
+                return;
+            }
+            Rect block = BlockRect({float(sized->width()) / kx, float(sized->height()) / ky});
+            Vec2 tl = m.Apply({block.x, block.y + block.h});
+            Vec2 snapped{std::round(tl.x * rsx) / rsx, std::round(tl.y * rsy) / rsy};
+            block.x += (snapped.x - tl.x) / m.a;
+            block.y += (snapped.y - tl.y) / m.d;
+            dc.DrawQuad(sized->Upload(dc.renderer), model, block, {0, 0, 1, 1}, tint);
+            return;
+        }
+    }
+    Rect block = BlockRect({float(tex->width()), float(tex->height())});
+    // Snap unrotated, unscaled text to whole pixels so that glyphs stay sharp.
+    if (upright && std::fabs(std::fabs(m.a) - 1) < 1e-4f && std::fabs(std::fabs(m.d) - 1) < 1e-4f) {
         Vec2 tl = m.Apply({block.x, block.y + block.h});
         Vec2 snapped{std::round(tl.x), std::round(tl.y)};
         block.x += (snapped.x - tl.x) / m.a;

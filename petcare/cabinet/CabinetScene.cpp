@@ -93,9 +93,11 @@ void BuildCabinet(const CabinetDef& def) {
             auto* tag = Part("PriceTag", &item->transform(), {0, -0.88f, 0});
             Sprite(tag, "art/petcare/cabinet/price_tag.svg", 150, 56, o + 6)->maskInteraction =
                 engine::MaskInteraction::VisibleInsideMask;
-            auto* label = Part("Label", &tag->transform(), {0.22f, 0.f, 0});
+            // The digits fill the pale field right of the tag's star (x -0.24 to 0.62).
+            auto* label = Part("Label", &tag->transform(), {0.19f, 0.f, 0});
             auto* digits = label->AddComponent<Consumable::NumberSprite>();
             digits->height = 0.32f;
+            digits->maxWidth = 0.84f;
             digits->sortingOrder = o + 7;
             digits->masked = true;
             tag->SetActive(false);

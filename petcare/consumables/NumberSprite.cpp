@@ -19,13 +19,21 @@ void NumberSprite::SetText(const std::string& text) {
     std::string shown;
     for (char c : text)
         if (c >= '0' && c <= '9') shown += c;
-    const float advance = height * 0.62f;
-    float x = -advance * float(shown.size() - 1) / 2.f;
+    // A clear gap between digits, so that "100" reads as three digits at a glance rather than one
+    // blot; a number too long for its place is drawn smaller rather than crowded.
+    constexpr float kAdvance = kDigitWidth + 0.12f;
+    const float gaps = shown.empty() ? 0.f : float(shown.size() - 1);
+    float h = height;
+    if (const float natural = (gaps * kAdvance + kDigitWidth) * height; maxWidth > 0 && natural > maxWidth)
+        h = height * maxWidth / natural;
+    const float advance = h * kAdvance;
+    width_ = shown.empty() ? 0.f : gaps * advance + h * kDigitWidth;
+    float x = -advance * gaps / 2.f;
     for (char c : shown) {
         auto* g = engine::GameObject::Create("Digit", &transform());
         g->transform().SetLocalPosition({x, 0, 0});
         auto* sr = g->AddComponent<engine::SpriteRenderer>();
-        sr->sprite = DigitSprite(c - '0', height);
+        sr->sprite = DigitSprite(c - '0', h);
         sr->sortingOrder = sortingOrder;
         sr->maskInteraction = masked ? engine::MaskInteraction::VisibleInsideMask : engine::MaskInteraction::None;
         digits_.push_back(g);

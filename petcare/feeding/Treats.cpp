@@ -21,7 +21,7 @@ engine::Color Lerp(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-void QueueOut(engine::GameObject& g, std::initializer_list<const char*> names) {
+void QueueOut(engine::GameObject& g, const std::vector<const char*>& names) {
     for (auto* skel : g.GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
         if (!skel->valid()) continue;
         for (const char* n : names) skel->state().AddAnimation(0, n, false, 0);
@@ -50,12 +50,14 @@ void FadeAll(engine::Behaviour& owner, float time) {
         owner.StartRoutine(Fade(sr, time));
 }
 
-// --- Chilli --------------------------------------------------------------------------------------
+// --- Chilli, IceCreamCupTop, Pizza ---------------------------------------------------------------
 
-void Chilli::Start() { StartRoutine(Run()); }
+void OutTreat::Start() { StartRoutine(Run()); }
 
-engine::Routine Chilli::Run() {
-    QueueOut(gameObject(), {"out"});
+engine::Routine OutTreat::Run() {
+    if (waitsFirst_) co_await engine::WaitSeconds{destroy};
+    QueueOut(gameObject(), clips_);
+    if (!goes_) co_return;
     co_await engine::WaitSeconds{1.f};
     engine::Destroy(&gameObject(), destroy);
 }
@@ -156,24 +158,6 @@ engine::Routine IceCream::Rise(engine::Ref<engine::GameObject> scoop, float y1) 
     }
     co_await engine::NextFrame{};
     if ((g = scoop.get())) g->transform().SetLocalPosition({p0.x, y1, 0});
-}
-
-// --- IceCreamCupTop, Pizza -----------------------------------------------------------------------
-
-void IceCreamCupTop::Start() { StartRoutine(Run()); }
-
-engine::Routine IceCreamCupTop::Run() {
-    co_await engine::WaitSeconds{destroy};
-    QueueOut(gameObject(), {"out"});
-    co_await engine::WaitSeconds{1.f};
-    engine::Destroy(&gameObject(), destroy);
-}
-
-void Pizza::Start() { StartRoutine(Run()); }
-
-engine::Routine Pizza::Run() {
-    co_await engine::WaitSeconds{destroy};
-    QueueOut(gameObject(), {"out", "out1"});
 }
 
 // --- Lollipops -----------------------------------------------------------------------------------

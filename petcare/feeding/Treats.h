@@ -1,6 +1,7 @@
 #pragma once
 // What a food does after the pet eats it: small self-running pieces that fall, grow, rise, roll or
 // fade. Each sits on the root of a food's treat template; which food uses which is the room's data.
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -22,14 +23,29 @@ engine::Routine Fade(engine::Ref<engine::SpriteRenderer> sr, float time);
 /// Starts a fade of every sprite under `owner` on it.
 void FadeAll(engine::Behaviour& owner, float time);
 
-class Chilli : public engine::Behaviour {
+/// The treats that only play their way out: after a wait (for some), the pieces' "out" animations
+/// are queued; some pieces go a second after that.
+class OutTreat : public engine::Behaviour {
 public:
+    /// Seconds: the wait before the way out, for those that wait, and the delay of the removal.
     float destroy = 1.f;
     void Start() override;
     bool WantsUpdate() const override { return false; }
 
+protected:
+    OutTreat(bool waitsFirst, std::vector<const char*> clips, bool goes)
+        : waitsFirst_(waitsFirst), goes_(goes), clips_(std::move(clips)) {}
+
 private:
     engine::Routine Run();
+    bool waitsFirst_, goes_;
+    std::vector<const char*> clips_;
+};
+
+/// Fire from the mouth at once, then gone.
+class Chilli : public OutTreat {
+public:
+    Chilli() : OutTreat(false, {"out"}, true) {}
 };
 
 class Donut : public engine::Behaviour {
@@ -80,14 +96,9 @@ private:
     engine::Routine Rise(engine::Ref<engine::GameObject> scoop, float y1);
 };
 
-class IceCreamCupTop : public engine::Behaviour {
+class IceCreamCupTop : public OutTreat {
 public:
-    float destroy = 1.f;
-    void Start() override;
-    bool WantsUpdate() const override { return false; }
-
-private:
-    engine::Routine Run();
+    IceCreamCupTop() : OutTreat(true, {"out"}, true) {}
 };
 
 class LollipopStick : public engine::Behaviour {
@@ -123,14 +134,10 @@ public:
     void Update() override;
 };
 
-class Pizza : public engine::Behaviour {
+/// Two ways out, one after the other; the pieces stay.
+class Pizza : public OutTreat {
 public:
-    float destroy = 1.f;
-    void Start() override;
-    bool WantsUpdate() const override { return false; }
-
-private:
-    engine::Routine Run();
+    Pizza() : OutTreat(true, {"out", "out1"}, false) {}
 };
 
 }  // namespace Treats

@@ -300,24 +300,20 @@ void Controller::FakeBack() {
     if (auto* marker = connector.get())
         if (auto* panel = marker->transform().parent()) panel->gameObject().SetActive(false);
     if (auto* m = Main::Instance()) services::PlayEffect(m->clickButtonMenu);
-    StartRoutine(Leave());
+    Leave();
 }
 
-engine::Routine Controller::Leave() {
-    services::StopType(services::SoundType::Effect);
-    if (auto* m = Main::Instance()) m->Waw();
+void Controller::Leave() {
     // The photograph shows the cat at rest, not half-way through a blink.
     if (auto* figure = moonpuff.get()) {
         figure->state().ClearTracks();
         figure->skeleton().SetToSetupPose();
         figure->timeScale = 0;
     }
-    co_await engine::NextFrame{};
-    MoonpuffCapture::Capture("Cat.png", captureCamera.get());
-    co_await engine::WaitSeconds{2.5f};
-    ManagerUser::UserInfo.catPlayed = true;
-    services::DataSave();
-    services::TransitionLoad("Menu", 0.33f);
+    StartRoutine(MoonpuffCapture::PhotographAndGoHome(captureCamera, "Cat.png", [] {
+        ManagerUser::UserInfo.catPlayed = true;
+        services::DataSave();
+    }));
 }
 
 // --- Spray ---------------------------------------------------------------------------------------------

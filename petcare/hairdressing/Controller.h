@@ -104,7 +104,8 @@ protected:
 private:
     engine::Routine FirstTab();
     engine::Routine StyleChange(int index);
-    engine::Routine Leave();
+    /// Photographs the pet and goes home.
+    void Leave();
     void RefreshPrices();
     bool Pick(int index);
     /// One colour step on a stack of layers: recolour a top not painted yet, else a fresh layer on top.

@@ -14,7 +14,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +23,7 @@
 #include "petcare/items/SelectableItems.h"
 #include "petcare/items/SimulationDecorates.h"
 #include "shell/fitting/Backgrounds.h"
+#include "shell/hub/MoonpuffCapture.h"
 
 namespace HairDressing {
 namespace {
@@ -147,15 +147,7 @@ void BuildCat(Controller* c, engine::Transform* root) {
     figureObject->transform().SetAsLastSibling();
 
     // The photographer: the cat alone, full length, on a clear ground, for the hub's picture frame.
-    auto* camObject = GameObject::Create("CaptureCamera", root);
-    camObject->transform().SetPosition({2.1f, -0.2f, 0});
-    auto* cam = camObject->AddComponent<engine::Camera>();
-    cam->orthographicSize = 3.45f;
-    cam->backgroundColor = Color(0, 0, 0, 0);
-    cam->cullingMask = 1u << kPetLayer;
-    cam->targetTexture = std::make_shared<engine::RenderTexture>(430, 520);
-    cam->SetEnabled(false);
-    c->captureCamera = cam;
+    c->captureCamera = MoonpuffCapture::CreateCamera(root, {2.1f, -0.2f, 0}, 3.45f, 430, 520, kPetLayer);
 }
 
 void BuildSpray(Controller* c, engine::Transform* root) {

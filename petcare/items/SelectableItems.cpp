@@ -108,6 +108,11 @@ SelectableItems* CreateItemButton(const std::string& name, engine::Transform* pa
     ui::CreateImage("Star", &tag->transform(), {34, 34}, {-tagSize.x * 0.5f + 22.f, 1}, "art/ui/star.svg")->raycastTarget = false;
     auto* label = ui::CreateText("Amount", &tag->transform(), {tagSize.x - 40.f, 40}, {16, 0}, "", 30);
     label->bold = true;
+    // One line always: a long price is drawn smaller rather than broken over two lines or spilt.
+    label->wrap = false;
+    label->bestFit = true;
+    label->minSize = 16;
+    label->maxSize = 30;
     label->raycastTarget = false;
     label->color = engine::Color::Hex(0x3b2a4a);
 

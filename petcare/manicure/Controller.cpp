@@ -406,20 +406,15 @@ void Controller::FakeBack() {
     Click();
     if (auto* s = mssBrush.get()) ManagerSound::StopSound(s);
     mssBrush.reset();
-    StartRoutine(Leave());
+    Leave();
 }
 
-engine::Routine Controller::Leave() {
+void Controller::Leave() {
     if (moonpuff == "Unicorn") ManagerUser::UserInfo.unicornPlayed = true;
     else ManagerUser::UserInfo.slothPlayed = true;
     services::DataSave();
-    services::StopType(services::SoundType::Effect);
-    if (auto* m = Main::Instance()) m->Waw();
-    co_await engine::NextFrame{};
-    MoonpuffCapture::Capture(moonpuff + ".png", captureCamera.get());
-    co_await engine::WaitSeconds{2.5f};
-    services::TransitionLoad("Menu", 0.33f);
-    MenuControler::canMove = true;
+    StartRoutine(MoonpuffCapture::PhotographAndGoHome(captureCamera, moonpuff + ".png",
+                                                      [] { MenuControler::canMove = true; }));
 }
 
 // --- DragObject ----------------------------------------------------------------------------------------

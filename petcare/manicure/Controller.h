@@ -101,7 +101,8 @@ protected:
 private:
     engine::Routine FirstTab();
     engine::Routine BrushVolume();
-    engine::Routine Leave();
+    /// Photographs the pet and goes home.
+    void Leave();
     void SetActiveChilds(const std::vector<engine::SpritePtr>& sprites, int tab);
     void RefreshPrices();
     /// The working sound plays `clip` from now on (made again if something destroyed it).

@@ -14,7 +14,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +21,7 @@
 #include "petcare/items/SelectableItems.h"
 #include "petcare/manicure/Controller.h"
 #include "shell/fitting/Backgrounds.h"
+#include "shell/hub/MoonpuffCapture.h"
 
 namespace Manicure {
 namespace {
@@ -174,15 +174,7 @@ void BuildSetting(Controller* c, const Pet& pet, engine::Transform* root) {
     setting->SetActive(false);
 
     // The photographer: the pet and its paws on a clear ground, for the hub's picture frame.
-    auto* camObject = GameObject::Create("CaptureCamera", root);
-    camObject->transform().SetPosition({1.9f, -0.55f, 0});
-    auto* cam = camObject->AddComponent<engine::Camera>();
-    cam->orthographicSize = 3.25f;
-    cam->backgroundColor = Color(0, 0, 0, 0);
-    cam->cullingMask = 1u << kPetLayer;
-    cam->targetTexture = std::make_shared<engine::RenderTexture>(520, 560);
-    cam->SetEnabled(false);
-    c->captureCamera = cam;
+    c->captureCamera = MoonpuffCapture::CreateCamera(root, {1.9f, -0.55f, 0}, 3.25f, 520, 560, kPetLayer);
 }
 
 void BuildPanel(Controller* c, engine::Transform* ct) {

@@ -9,6 +9,7 @@
 #include "core/quobble/Routines.h"
 #include "core/sound/ManagerSound.h"
 #include "engine/anim/Animator.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
@@ -261,5 +262,10 @@ void CollectJackpot::BonusItem(SpritePtr img) {
 }
 
 void CollectJackpot::BonusCard(SpritePtr img) {
-    Host().StartRoutine(BonusPicture(bonusCard, std::move(img), {-200, 0, 0}, 0.7f, 0.7f));
+    // The card rises from what was tapped. When an item is rising from there too, the card rises
+    // beside it, on the side with room.
+    Vec3 offset{};
+    if (const Image* item = bonusItem.get(); item && item->enabled())
+        offset.x = Pointer().x > float(Device::ScreenWidth()) / 2 ? -kBesideItem : kBesideItem;
+    Host().StartRoutine(BonusPicture(bonusCard, std::move(img), offset, 0.7f, 0.7f));
 }

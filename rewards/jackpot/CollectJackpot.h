@@ -47,9 +47,11 @@ public:
     engine::Routine ShowPayment(int ammount);
     /// "+N" rising from the pointer and fading out.
     engine::Routine BonusText(int ammount);
-    /// A rewarded item or card rising from the pointer, with "+1".
+    /// A rewarded item or card rising from the pointer, with "+1"; a card given with an item rises
+    /// beside it, kBesideItem pixels from the pointer.
     void BonusItem(engine::SpritePtr img);
     void BonusCard(engine::SpritePtr img);
+    static constexpr float kBesideItem = 200;
 
     /// Where the stars land: the star counter panel.
     engine::Vec3 CounterPosition() const;

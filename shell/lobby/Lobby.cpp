@@ -19,6 +19,10 @@ void Lobby::Start() {
     }
 }
 
+void Lobby::OnDestroy() {
+    if (Main* m = Main::Instance()) m->StarsCoud(true);
+}
+
 void Lobby::Update() {
     if (engine::Input::BackPressed()) {
         engine::Log::Info("####### Application quit. Bye!");

@@ -14,6 +14,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Gives the star counter back to whatever screen comes next.
+    void OnDestroy() override;
 
     /// The play button: a burst of stars and on to the hub behind the curtain.
     void PlayCallback();

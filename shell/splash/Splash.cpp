@@ -17,6 +17,12 @@ void Splash::Start() {
     StartRoutine(Run());
 }
 
+void Splash::OnDestroy() {
+    // The splash also opens the way to a room started straight from the command line; the counter
+    // it hid must not stay hidden there.
+    if (Main* m = Main::Instance()) m->StarsCoud(true);
+}
+
 engine::Routine Splash::HideOptions() {
     // The root loads the drop-down alongside this scene, so it may arrive a few frames after the
     // splash has started; hide it as soon as it is there.

@@ -19,6 +19,8 @@ public:
     float secondHold = 4.f;
 
     void Start() override;
+    /// Gives the star counter back to whatever screen comes next.
+    void OnDestroy() override;
 
 private:
     engine::Routine Run();

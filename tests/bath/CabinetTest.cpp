@@ -5,6 +5,8 @@
 #include "BathFixture.h"
 #include "engine/render/RenderSystem.h"
 #include "petcare/bath/Controller.h"
+#include "petcare/consumables/NumberSprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -50,6 +52,33 @@ INSTANTIATE_TEST_SUITE_P(Cabinets, Purchases,
                                            Purchase{"ninth_unit", "Bath", 300, 8, 2, 200, 9},
                                            Purchase{"lake_fills_its_own_counts", "Lake", 500, 1, 1, 400, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BathRoom, PricesOfThreeAndFourDigitsStandApartInsideTheTagsPaleField) {
+    Boot("Bath");
+    engine::GameObject::Find("ShopButton")->GetComponent<Bath::OpenShop>()->OnMouseDown();
+    ASSERT_TRUE(game->StepUntil([] { return cabinet() != nullptr; }, 30));
+    game->Step(15);
+    auto* tag = engine::GameObject::Find("PriceTag");
+    ASSERT_NE(tag, nullptr);
+    auto* digits = tag->GetComponentInChildren<Consumable::NumberSprite>(true);
+    ASSERT_NE(digits, nullptr);
+    const float tagX = tag->transform().position().x;
+    for (const std::string price : {"100", "450", "1000", "9999"}) {
+        SCOPED_TRACE(price);
+        digits->SetText(price);
+        std::vector<engine::Rect> boxes;
+        for (engine::Transform* d : digits->transform().children())
+            if (!d->gameObject().IsMarkedForDestroy())
+                boxes.push_back(d->gameObject().GetComponent<engine::SpriteRenderer>()->WorldBounds().value());
+        ASSERT_EQ(boxes.size(), price.size());
+        for (size_t i = 1; i < boxes.size(); ++i)
+            EXPECT_GT(boxes[i].x, boxes[i - 1].x + boxes[i - 1].w) << "digits " << i - 1 << " and " << i << " touch";
+        // Right of the tag's star, left of its rounded end, and big enough to read.
+        EXPECT_GE(boxes.front().x - tagX, -0.25f);
+        EXPECT_LE(boxes.back().x + boxes.back().w - tagX, 0.63f);
+        EXPECT_GE(boxes.front().h, 0.25f);
+    }
+}
 
 TEST_F(BathRoom, TheShopsCloseButtonStandsOnScreenClearOfTheStarCounterOnEveryShape) {
     for (auto [w, h] : {std::pair{1000, 750}, {1334, 750}, {1500, 750}}) {

@@ -38,21 +38,27 @@ INSTANTIATE_TEST_SUITE_P(Treats, Fades,
                                            FadeCase{0.5f, 0.6f, 0.f, false}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(FeedingRoom, FriedEggAndChilliGoOnTime) {
+TEST_F(FeedingRoom, FriedEggChilliAndCupTopGoOnTimeAndThePizzaStays) {
     Boot();
     auto* egg = WithSprite("Egg");
     WithSprite("Piece", &egg->transform());
     egg->AddComponent<Treats::FriedEgg>()->fadeTime = 1.f;
-    auto* chilli = engine::GameObject::Create("Chilli");
-    chilli->AddComponent<Treats::Chilli>()->destroy = 0.5f;
+    engine::GameObject::Create("Chilli")->AddComponent<Treats::Chilli>()->destroy = 0.5f;
+    // These wait first: out at 0.5 s; the cup top goes 1.5 s later, the pizza stays.
+    engine::GameObject::Create("CupTop")->AddComponent<Treats::IceCreamCupTop>()->destroy = 0.5f;
+    engine::GameObject::Create("Pizza")->AddComponent<Treats::Pizza>()->destroy = 0.5f;
     game->StepSeconds(1.3f);
     EXPECT_EQ(Live("Egg"), 1);
     EXPECT_EQ(Live("Chilli"), 1);
     game->StepSeconds(0.4f);  // 1.7 s
     EXPECT_EQ(Live("Egg"), 1);
     EXPECT_EQ(Live("Chilli"), 0);
+    EXPECT_EQ(Live("CupTop"), 1);
     game->StepSeconds(0.4f);  // 2.1 s
     EXPECT_EQ(Live("Egg"), 0);
+    EXPECT_EQ(Live("CupTop"), 0);
+    game->StepSeconds(2.f);
+    EXPECT_EQ(Live("Pizza"), 1);
 }
 
 TEST_F(FeedingRoom, ADonutTakesItsHolderOrItselfOnlyOnce) {

@@ -2,6 +2,7 @@
 // per tap, and the lobby's back key.
 #include "HubFixture.h"
 
+#include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "engine/object/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,31 @@ TEST_F(HubTest, SplashPassesToTheLobbyAndPlayToTheHub) {
     ASSERT_TRUE(game->StepUntil([&] { return game->ActiveSceneName() == "Menu"; }, 60 * 3));
     EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::TransitionLoad), 2);  // Splash -> Lobby, Lobby -> Menu
     EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::StarsExplosion), 1);
+}
+
+TEST_F(HubTest, TheStarCounterHidesOnTheWayInAndShowsOnEveryActivityHoweverItIsOpened) {
+    auto counterShown = [] {
+        Main* m = Main::Instance();
+        return m && m->starsCloud && m->starsCloud->activeInHierarchy();
+    };
+    Boot("");
+    game->Step(3);
+    EXPECT_FALSE(counterShown()) << "the splash";
+    game.reset();
+    ResetStatics();
+    // Started straight from the command line, a room opens over the splash that hid the counter.
+    std::vector<std::string> scenes;  // each boot registers the table afresh
+    for (const auto& a : activity::All())
+        if (a.build) scenes.push_back(a.scene);
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene);
+        Boot(scene);
+        ASSERT_TRUE(game->StepUntil([&] { return game->ActiveSceneName() == scene; }, 30));
+        game->Step(5);
+        EXPECT_TRUE(counterShown());
+        game.reset();
+        ResetStatics();
+    }
 }
 
 TEST_F(HubTest, EveryGameHasAButtonAndOnlyBuiltScenesOpen) {

@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "petcare/items/JsonItems.h"
 #include "petcare/items/Lateral.h"
@@ -105,6 +106,28 @@ TEST_F(Items, ButtonsPastTheirTabAreFreeAndTouchNothing) {
     EXPECT_EQ(list.coins[3], 50);
     EXPECT_EQ(m->UserInfo->starsAmount, 100);
     EXPECT_FALSE(OnDisk("Test"));
+}
+
+TEST_F(Items, PricesOfEveryLengthFitOnOneLineOfTheTagOnEveryButtonSize) {
+    MakeMain();
+    for (float size : {110.f, 136.f, 170.f}) {
+        world->BeginConstruction();
+        auto* canvas = engine::ui::CreateCanvas("Panel" + std::to_string(int(size)));
+        auto* b = CreateItemButton("Item", &canvas->transform(), {size, size}, {}, 0);
+        world->EndConstruction();
+        Step();
+        for (int price : {60, 100, 1000, 9999}) {
+            SCOPED_TRACE(std::to_string(int(size)) + " px, " + std::to_string(price));
+            b->SetItems(0, JsonItems{{price}, {0}});
+            auto* label = b->priceTag()->transform().GetChild(1)->gameObject().GetComponent<engine::Text>();
+            ASSERT_EQ(label->text, std::to_string(price));
+            const engine::Vec2 box = engine::RectTransform::Of(label->gameObject())->sizeDelta();
+            const engine::Vec2 drawn = label->preferredSize();
+            EXPECT_LE(drawn.x, box.x);
+            EXPECT_LE(drawn.y, box.y);
+            EXPECT_GE(label->resolvedFontSize(), 20) << "still readable";
+        }
+    }
 }
 
 TEST_F(Items, FirstVisitSeedsAndSavesTheNextReadsTheCopy) {

@@ -185,6 +185,8 @@ TEST_F(RenderScene, MasksShowRenderersOnlyInsideOrOutsideThroughComponents) {
 }
 
 TEST_F(RenderScene, CameraRenderToTextureMatchesTheScreenAndEveryOtherBackend) {
+    // A texture target has no CPU surface to rasterise into: the screen too draws through SDL here.
+    RenderContext::Primary()->SetSoftwareSurface(nullptr);
     Square("A", {-1, 0.5f, 0}, kRed, 1)->transform().SetLocalRotation(30);
     Square("B", {0.5f, -0.3f, 0}, Color32(40, 200, 90, 160), 2);
     auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();

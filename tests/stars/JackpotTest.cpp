@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StarsFixture.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/object/SceneManager.h"
@@ -244,6 +245,34 @@ TEST_F(Jackpot, BonusPicturesRiseWithAPlusOneAndAreLeftHiddenAndWhite) {
     }
     EXPECT_EQ(m->jackpot->text->text, "+1");
     EXPECT_FALSE(m->jackpot->text->enabled());
+}
+
+TEST_F(Jackpot, ABonusCardRisesFromThePointerAndBesideAnItemRisingWithIt) {
+    Main* m = MakeRoot();
+    auto look = engine::Sprites::Load("art/ui/card_back.svg", 100, 0);
+    const float width = float(engine::Device::ScreenWidth()), height = float(engine::Device::ScreenHeight());
+    struct Case {
+        float x;  // the pointer, from the left
+        bool withItem;
+        float cardX;  // where the card starts
+    };
+    const float beside = CollectJackpot::kBesideItem;
+    for (const Case& c : {Case{300, false, 300}, Case{1100, false, 1100}, Case{1100, true, 1100 - beside},
+                          Case{300, true, 300 + beside}}) {
+        SCOPED_TRACE(std::to_string(c.x) + (c.withItem ? " with an item" : ""));
+        ASSERT_LT(c.x, width);
+        engine::Input::FeedPointerMove({c.x, 300});
+        Step();
+        if (c.withItem) m->jackpot->BonusItem(look);
+        m->jackpot->BonusCard(look);
+        const engine::Vec3 card = m->jackpot->bonusCard->transform().position();
+        EXPECT_FLOAT_EQ(card.x, c.cardX);
+        EXPECT_FLOAT_EQ(card.y, height - 300);
+        if (c.withItem) {
+            EXPECT_FLOAT_EQ(m->jackpot->bonusItem->transform().position().x, c.x);
+        }
+        StepSeconds(1.6f);  // both have risen and gone
+    }
 }
 
 TEST_F(Jackpot, ScoreCoinsFlyTheirPathAndBurstAtTheEnd) {

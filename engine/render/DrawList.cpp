@@ -1,0 +1,528 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/render/SoftBlit.h"
+#include "engine/render/Texture.h"
+
+namespace engine::gfx {
+namespace {
+
+FrameRecorder* gActive = nullptr;
+SDL_Renderer* gActiveRenderer = nullptr;
+bool gHoldTextures = false;  // from the start of recording to the end of the replay
+std::vector<SDL_Texture*> gDoomed;
+
+FrameRecorder* RecorderFor(SDL_Renderer* r) {
+    if (!gActive || r != gActiveRenderer || SDL_GetRenderTarget(r)) return nullptr;
+    return gActive;
+}
+
+void DoCopy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+            const SDL_FPoint* center, SDL_RendererFlip flip, SDL_Color col, SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(r, tex, &src, &dst, angle, center, flip);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // what other paths expect
+}
+
+void DoFill(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color c, SDL_BlendMode blend) {
+    SDL_SetRenderDrawBlendMode(r, blend);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r, &rect);
+    if (blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void DoClear(SDL_Renderer* r, SDL_Color c) {
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(r);
+}
+
+bool Empty(const SDL_Rect& a) { return a.w <= 0 || a.h <= 0; }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+long Area(const SDL_Rect& a) { return long(a.w) * long(a.h); }
+
+// Whole pixels around a float box, a pixel wider on each side: SDL rounds positions, filters reach
+// a pixel out, and an edge pixel left stale would show.
+SDL_Rect PixelsAround(float x0, float y0, float x1, float y1) {
+    if (!(x0 <= x1) || !(y0 <= y1)) return {0, 0, 0, 0};  // NaN or inverted: nothing
+    constexpr float kFar = 1e6f;
+    x0 = std::clamp(x0, -kFar, kFar), x1 = std::clamp(x1, -kFar, kFar);
+    y0 = std::clamp(y0, -kFar, kFar), y1 = std::clamp(y1, -kFar, kFar);
+    int ix0 = int(std::floor(x0)) - 1, iy0 = int(std::floor(y0)) - 1;
+    int ix1 = int(std::ceil(x1)) + 1, iy1 = int(std::ceil(y1)) + 1;
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameFRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+}  // namespace
+
+bool Recording(SDL_Renderer* r) { return RecorderFor(r) != nullptr; }
+
+void DestroyTexture(SDL_Texture* tex) {
+    if (!tex) return;
+    if (gHoldTextures) gDoomed.push_back(tex);
+    else SDL_DestroyTexture(tex);
+}
+
+void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+          const SDL_FPoint* center, SDL_RendererFlip flip, SDL_Color color, SDL_BlendMode blend) {
+    if (!r || !tex) return;
+    FrameRecorder* rec = RecorderFor(r);
+    if (!rec) return DoCopy(r, tex, src, dst, angle, center, flip, color, blend);
+    FrameRecorder::Command c;
+    c.kind = FrameRecorder::Command::Kind::Copy;
+    c.texture = tex;
+    c.version = Texture::VersionOf(tex);
+    c.src = src;
+    c.dst = dst;
+    c.angle = angle;
+    c.hasCenter = center != nullptr;
+    if (center) c.center = *center;
+    c.flip = flip;
+    c.color = color;
+    c.blend = blend;
+    rec->Add(c);
+}
+
+void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices,
+              int indexCount) {
+    if (!r || !vertices || count < 3) return;
+    FrameRecorder* rec = RecorderFor(r);
+    if (!rec) {
+        SDL_RenderGeometry(r, tex, vertices, count, indices, indices ? indexCount : 0);
+        return;
+    }
+    FrameRecorder::Command c;
+    c.kind = FrameRecorder::Command::Kind::Geometry;
+    c.texture = tex;
+    if (tex) {
+        c.version = Texture::VersionOf(tex);
+        SDL_GetTextureBlendMode(tex, &c.blend);
+    }
+    rec->Add(c, vertices, count, indices, indices ? indexCount : 0);
+}
+
+bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
+                const Affine& srcToTarget, SDL_Color tint) {
+    FrameRecorder* rec = RecorderFor(r);
+    if (!rec || !rec->softSurface() || !texture) return false;
+    SDL_Texture* uploaded = texture->Upload(r);  // its version tells an unchanged picture
+    FrameRecorder::Command c;
+    c.kind = FrameRecorder::Command::Kind::Soft;
+    c.texture = uploaded;
+    c.version = Texture::VersionOf(uploaded);
+    if (!c.version) return false;
+    c.src = src;
+    c.color = tint;
+    c.matrix = srcToTarget;
+    rec->AddSoft(c, texture);
+    return true;
+}
+
+void Fill(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+    if (!r) return;
+    FrameRecorder* rec = RecorderFor(r);
+    if (!rec) return DoFill(r, rect, color, blend);
+    FrameRecorder::Command c;
+    c.kind = FrameRecorder::Command::Kind::Fill;
+    c.dst = rect;
+    c.color = color;
+    c.blend = blend;
+    rec->Add(c);
+}
+
+void Clear(SDL_Renderer* r, SDL_Color color) {
+    if (!r) return;
+    FrameRecorder* rec = RecorderFor(r);
+    if (!rec) return DoClear(r, color);
+    FrameRecorder::Command c;
+    c.kind = FrameRecorder::Command::Kind::Clear;
+    c.color = color;
+    rec->Add(c);
+}
+
+void SetClip(SDL_Renderer* r, const SDL_Rect* rect) {
+    if (!r) return;
+    if (FrameRecorder* rec = RecorderFor(r)) rec->SetClip(rect);
+    else SDL_RenderSetClipRect(r, rect);
+}
+
+void AppendKey(std::string& key, SDL_Renderer* r, const std::shared_ptr<Texture>& texture) {
+    SDL_Texture* uploaded = texture ? texture->Upload(r) : nullptr;
+    const uint64_t version = Texture::VersionOf(uploaded);
+    static uint64_t unknown = 0;
+    if (!version) key += "?" + std::to_string(++unknown);  // pixels of unknown age: never equal twice
+    AppendKey(key, &uploaded, sizeof uploaded);
+    AppendKey(key, &version, sizeof version);
+}
+
+void AppendKey(std::string& key, const void* data, size_t size) { key.append(static_cast<const char*>(data), size); }
+
+void Custom(SDL_Renderer* r, const Rect& bounds, std::function<void()> draw, std::string key) {
+    if (!r || !draw) return;
+    FrameRecorder* rec = RecorderFor(r);
+    if (!rec) return draw();
+    FrameRecorder::Command c;
+    c.kind = FrameRecorder::Command::Kind::Custom;
+    c.dst = {bounds.x, bounds.y, bounds.w, bounds.h};
+    rec->Add(c, nullptr, 0, nullptr, 0, std::move(draw), std::move(key));
+}
+
+void FrameRecorder::Frame::clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    customs.clear();
+    keys.clear();
+    textures.clear();
+}
+
+bool FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface) {
+    if (r != renderer_ || width != width_ || height != height_) valid_ = false;
+    renderer_ = r;
+    width_ = width;
+    height_ = height;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    if (sx != 1 || sy != 1) {
+        valid_ = false;
+        lastFull_ = true;
+        drawnShare_ = 1;
+        drawn_.assign(1, SDL_Rect{0, 0, width, height});
+        last_.clear();
+        return false;
+    }
+    // Our rasteriser writes surface pixels one for one.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    soft_ = surface && sx == 1 && sy == 1 && viewport.x == 0 && viewport.y == 0 && surface->w >= width &&
+                    surface->h >= height
+                ? surface
+                : nullptr;
+    width_ = width;
+    height_ = height;
+    now_.clear();
+    clipOn_ = false;
+    SDL_RenderSetClipRect(r, nullptr);
+    gActive = this;
+    gActiveRenderer = r;
+    gHoldTextures = true;
+    return true;
+}
+
+void FrameRecorder::SetClip(const SDL_Rect* rect) {
+    clipOn_ = rect != nullptr;
+    if (rect) clip_ = *rect;
+}
+
+void FrameRecorder::AddSoft(Command c, std::shared_ptr<Texture> texture) {
+    c.clipped = clipOn_;
+    c.clip = clip_;
+    c.bounds = soft::AffineBounds(c.src, c.matrix);
+    c.partial = true;  // each pixel depends on its position only
+    if (c.clipped) c.bounds = Intersect(c.bounds, c.clip);
+    c.bounds = Intersect(c.bounds, SDL_Rect{0, 0, width_, height_});
+    if (Empty(c.bounds)) return;
+    c.first = uint32_t(now_.textures.size());
+    now_.textures.push_back(std::move(texture));
+    now_.commands.push_back(c);
+}
+
+void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                        std::function<void()> custom, std::string key) {
+    using Kind = Command::Kind;
+    c.clipped = clipOn_;
+    c.clip = clip_;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    switch (c.kind) {
+    case Kind::Copy: {
+        const SDL_FRect& d = c.dst;
+        if (c.angle == 0) {
+            c.bounds = PixelsAround(d.x, d.y, d.x + d.w, d.y + d.h);
+            // Only a copy pixel for pixel (on the output, after the renderer's own scale) keeps its
+            // pixels when clipped; a stretched one samples from where the clip starts.
+            c.partial = d.w * sx == float(c.src.w) && d.h * sy == float(c.src.h);
+        } else {
+            // Turned about its centre: inside the circle through the corners.
+            float cx = d.x + (c.hasCenter ? c.center.x : d.w * 0.5f);
+            float cy = d.y + (c.hasCenter ? c.center.y : d.h * 0.5f);
+            float reach = 0;
+            for (float x : {d.x, d.x + d.w})
+                for (float y : {d.y, d.y + d.h}) reach = std::max(reach, std::hypot(x - cx, y - cy));
+            c.bounds = PixelsAround(cx - reach, cy - reach, cx + reach, cy + reach);
+            c.partial = false;
+        }
+        break;
+    }
+    case Kind::Geometry: {
+        float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+        for (int i = 1; i < count; ++i) {
+            x0 = std::min(x0, vertices[i].position.x), x1 = std::max(x1, vertices[i].position.x);
+            y0 = std::min(y0, vertices[i].position.y), y1 = std::max(y1, vertices[i].position.y);
+        }
+        c.bounds = PixelsAround(x0, y0, x1, y1);
+        c.partial = false;
+        c.first = uint32_t(now_.vertices.size());
+        c.count = uint32_t(count);
+        now_.vertices.insert(now_.vertices.end(), vertices, vertices + count);
+        c.firstIndex = uint32_t(now_.indices.size());
+        c.indexCount = uint32_t(indices ? indexCount : 0);
+        if (indices) now_.indices.insert(now_.indices.end(), indices, indices + indexCount);
+        break;
+    }
+    case Kind::Fill:
+        c.bounds = PixelsAround(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
+        break;
+    case Kind::Clear:
+        c.bounds = {0, 0, width_, height_};
+        c.clipped = false;  // a clear ignores the clip
+        break;
+    case Kind::Soft: break;  // AddSoft
+    case Kind::Custom:
+        c.bounds = PixelsAround(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
+        c.partial = false;
+        c.first = uint32_t(now_.customs.size());
+        c.count = 1;
+        now_.customs.push_back(std::move(custom));
+        now_.keys.push_back(std::move(key));
+        break;
+    }
+    if (c.clipped) c.bounds = Intersect(c.bounds, c.clip);
+    c.bounds = Intersect(c.bounds, SDL_Rect{0, 0, width_, height_});
+    if (Empty(c.bounds)) return;  // touches no pixel of the screen
+    now_.commands.push_back(c);
+}
+
+bool FrameRecorder::Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const {
+    using Kind = Command::Kind;
+    if (a.kind != b.kind) return false;
+    if (a.kind == Kind::Custom) {
+        const std::string& ka = fa.keys[a.first];
+        return !ka.empty() && ka == fb.keys[b.first] && SameRect(a.bounds, b.bounds) && a.clipped == b.clipped &&
+               (!a.clipped || SameRect(a.clip, b.clip));
+    }
+    if (a.texture != b.texture || a.version != b.version || (a.texture && a.version == 0)) return false;
+    if (a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip))) return false;
+    if (!SameColor(a.color, b.color) || a.blend != b.blend) return false;
+    switch (a.kind) {
+    case Kind::Copy:
+        return SameFRect(a.dst, b.dst) && SameRect(a.src, b.src) && a.angle == b.angle && a.flip == b.flip &&
+               a.hasCenter == b.hasCenter && (!a.hasCenter || (a.center.x == b.center.x && a.center.y == b.center.y));
+    case Kind::Geometry:
+        if (a.count != b.count || a.indexCount != b.indexCount) return false;
+        if (std::memcmp(&fa.vertices[a.first], &fb.vertices[b.first], a.count * sizeof(SDL_Vertex)) != 0) return false;
+        return a.indexCount == 0 ||
+               std::memcmp(&fa.indices[a.firstIndex], &fb.indices[b.firstIndex], a.indexCount * sizeof(int)) == 0;
+    case Kind::Fill: return SameFRect(a.dst, b.dst);
+    case Kind::Soft:
+        return SameRect(a.src, b.src) && a.matrix.a == b.matrix.a && a.matrix.b == b.matrix.b &&
+               a.matrix.c == b.matrix.c && a.matrix.d == b.matrix.d && a.matrix.tx == b.matrix.tx &&
+               a.matrix.ty == b.matrix.ty;
+    case Kind::Clear: return true;
+    case Kind::Custom: return false;
+    }
+    return false;
+}
+
+std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
+    std::vector<SDL_Rect> dirty;
+    auto add = [&](const SDL_Rect& r) {
+        if (!Empty(r)) dirty.push_back(r);
+    };
+    // Walk both lists in step; a mismatch looks a little way ahead on either side for the other's
+    // command, so that one command more or less does not make every later one look changed.
+    const auto& a = last_.commands;
+    const auto& b = now_.commands;
+    constexpr size_t kLookAhead = 24;
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && j < b.size() && Same(a[i], last_, b[j], now_)) {
+            ++i, ++j;
+            continue;
+        }
+        bool resynced = false;
+        for (size_t k = 1; k <= kLookAhead && !resynced; ++k) {
+            if (i < a.size() && j + k < b.size() && Same(a[i], last_, b[j + k], now_)) {
+                for (size_t n = 0; n < k; ++n) add(b[j + n].bounds);
+                j += k;
+                resynced = true;
+            } else if (j < b.size() && i + k < a.size() && Same(a[i + k], last_, b[j], now_)) {
+                for (size_t n = 0; n < k; ++n) add(a[i + n].bounds);
+                i += k;
+                resynced = true;
+            }
+        }
+        if (resynced) continue;
+        if (i < a.size()) add(a[i++].bounds);
+        if (j < b.size()) add(b[j++].bounds);
+    }
+
+    // Join overlapping areas, take in whole every command that may not be drawn in part where an area
+    // touches it, and keep the list short; until nothing changes.
+    constexpr size_t kMaxAreas = 8;
+    for (int round = 0; round < 64; ++round) {
+        bool changed = false;
+        for (size_t p = 0; p < dirty.size(); ++p)
+            for (size_t q = p + 1; q < dirty.size();) {
+                if (Overlap(dirty[p], dirty[q])) {
+                    dirty[p] = Union(dirty[p], dirty[q]);
+                    dirty.erase(dirty.begin() + long(q));
+                    changed = true;
+                    q = p + 1;
+                } else {
+                    ++q;
+                }
+            }
+        while (dirty.size() > kMaxAreas) {
+            size_t bp = 0, bq = 1;
+            long best = -1;
+            for (size_t p = 0; p < dirty.size(); ++p)
+                for (size_t q = p + 1; q < dirty.size(); ++q) {
+                    long growth = Area(Union(dirty[p], dirty[q])) - Area(dirty[p]) - Area(dirty[q]);
+                    if (best < 0 || growth < best) best = growth, bp = p, bq = q;
+                }
+            dirty[bp] = Union(dirty[bp], dirty[bq]);
+            dirty.erase(dirty.begin() + long(bq));
+            changed = true;
+        }
+        for (const Command& c : b) {
+            if (c.partial) continue;
+            for (SDL_Rect& d : dirty)
+                if (Overlap(c.bounds, d) && !Inside(c.bounds, d)) {
+                    d = Union(d, c.bounds);
+                    changed = true;
+                }
+        }
+        if (!changed) return dirty;
+    }
+    return {SDL_Rect{0, 0, width_, height_}};
+}
+
+void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
+    using Kind = Command::Kind;
+    if (c.kind == Kind::Clear) {
+        if (!area) return DoClear(renderer_, c.color);
+        SDL_RenderSetClipRect(renderer_, area);
+        return DoFill(renderer_, SDL_FRect{float(area->x), float(area->y), float(area->w), float(area->h)}, c.color,
+                      SDL_BLENDMODE_NONE);
+    }
+    SDL_Rect clip{0, 0, 0, 0};
+    bool clipping = false;
+    if (c.clipped && area) clip = Intersect(c.clip, *area), clipping = true;
+    else if (c.clipped) clip = c.clip, clipping = true;
+    else if (area) clip = *area, clipping = true;
+    if (clipping && Empty(clip)) return;
+    SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
+    switch (c.kind) {
+    case Kind::Copy:
+        DoCopy(renderer_, c.texture, c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend);
+        break;
+    case Kind::Geometry:
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_RenderGeometry(renderer_, c.texture, &now_.vertices[c.first], int(c.count),
+                           c.indexCount ? &now_.indices[c.firstIndex] : nullptr, int(c.indexCount));
+        break;
+    case Kind::Fill: DoFill(renderer_, c.dst, c.color, c.blend); break;
+    case Kind::Custom: now_.customs[c.first](); break;
+    case Kind::Soft: {
+        SDL_RenderFlush(renderer_);  // what SDL still holds goes under the sprite
+        const SDL_Rect target = clipping ? clip : SDL_Rect{0, 0, width_, height_};
+        const bool lock = SDL_MUSTLOCK(soft_);
+        if (lock && SDL_LockSurface(soft_) != 0) break;
+        soft::DrawAffine(soft_, target, *now_.textures[c.first], c.src, c.matrix, c.color);
+        if (lock) SDL_UnlockSurface(soft_);
+        break;
+    }
+    case Kind::Clear: break;
+    }
+}
+
+void FrameRecorder::End() {
+    const auto started = std::chrono::steady_clock::now();
+    if (gActive == this) gActive = nullptr, gActiveRenderer = nullptr;
+    if (!renderer_) {
+        gHoldTextures = false;
+        return;
+    }
+    drawn_.clear();
+    std::vector<SDL_Rect> dirty;
+    bool full = !valid_;
+    if (!full) {
+        dirty = DirtyAreas();
+        long area = 0;
+        for (const SDL_Rect& d : dirty) area += Area(Intersect(d, SDL_Rect{0, 0, width_, height_}));
+        // Past half the screen, one pass over everything costs less than clipped passes.
+        full = area * 2 > long(width_) * long(height_);
+    }
+    if (full) {
+        for (const Command& c : now_.commands) Replay(c, nullptr);
+        drawn_.push_back({0, 0, width_, height_});
+    } else {
+        for (SDL_Rect d : dirty) {
+            d = Intersect(d, SDL_Rect{0, 0, width_, height_});
+            if (Empty(d)) continue;
+            for (const Command& c : now_.commands)
+                if (Overlap(c.bounds, d)) Replay(c, &d);
+            drawn_.push_back(d);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    long drawnArea = 0;
+    for (const SDL_Rect& d : drawn_) drawnArea += Area(d);
+    drawnShare_ = double(drawnArea) / double(std::max(1L, long(width_) * long(height_)));
+    if (std::getenv("MOONPUFFS_DRAW_STATS")) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        std::fprintf(stderr, "frame: %zu commands, %zu areas, %.1f%% drawn%s, replay %.2f ms\n", now_.commands.size(),
+                     drawn_.size(), drawnShare_ * 100, full ? " (all)" : "", ms);
+        if (std::getenv("MOONPUFFS_DRAW_STATS")[0] == '2')
+            for (const Command& c : now_.commands)
+                std::fprintf(stderr, "  %d tex %p v%llu %d,%d %dx%d partial %d angle %.2f src %dx%d\n", int(c.kind),
+                             static_cast<void*>(c.texture), static_cast<unsigned long long>(c.version), c.bounds.x,
+                             c.bounds.y, c.bounds.w, c.bounds.h, int(c.partial), c.angle, c.src.w, c.src.h);
+        for (const SDL_Rect& d : dirty) std::fprintf(stderr, "  area %d,%d %dx%d\n", d.x, d.y, d.w, d.h);
+    }
+    gHoldTextures = false;
+    for (SDL_Texture* t : gDoomed) SDL_DestroyTexture(t);
+    gDoomed.clear();
+    lastFull_ = full;
+    valid_ = true;
+    std::swap(last_, now_);
+    for (auto& f : last_.customs) f = nullptr;  // never run again; what they hold may not outlive the frame
+    now_.clear();
+}
+
+}  // namespace engine::gfx

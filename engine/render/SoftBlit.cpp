@@ -1,0 +1,463 @@
+#include "engine/render/SoftBlit.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define MOONPUFFS_SOFT_AVX2 1
+#endif
+
+namespace engine::soft {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "texels are read as little-endian RGBA words");
+
+// Source positions are 32.32 fixed point: stepping them is exact, so a pixel's sample position is the
+// same whichever pixel of its row a span starts from.
+constexpr int kFrac = 32;
+constexpr int64_t kOne = int64_t(1) << kFrac;
+// Half of the 8-bit filter weight's last step: positions within it of a texel centre sample that texel
+// alone, which keeps nearly-integer matrices from blurring.
+constexpr int64_t kRound = int64_t(1) << (kFrac - 9);
+// Two channels a word, 16 bits apart: r and b of a texel, g and a after a shift by 8.
+constexpr uint32_t kLanes = 0x00FF00FFu;
+
+inline uint32_t Load(const Color32* p) {
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// x / 255 rounded to nearest, for x up to 255 * 255.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+inline uint32_t Div255Lanes(uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+struct TintFactors {
+    uint32_t r, g, b, a;  // 16.16: premultiplied colour times tint.rgb * tint.a, alpha times tint.a
+};
+
+// Blends a premultiplied colour (rb in lanes as texels hold it, channels in 0..255*255, at most 255 * a)
+// into one pixel.
+template <bool kArgb, bool kTint>
+inline void Finish(uint32_t* px, uint32_t rb, uint32_t g, uint32_t a, const TintFactors& t) {
+    if constexpr (kTint) {
+        a = (a * t.a + 32768u) >> 16;
+        if (a == 0) return;
+        uint32_t cap = a * 255;
+        uint32_t r = std::min(((rb & 0xFFFFu) * t.r + 32768u) >> 16, cap);
+        uint32_t b = std::min(((rb >> 16) * t.b + 32768u) >> 16, cap);
+        rb = r | b << 16;
+        g = std::min((g * t.g + 32768u) >> 16, cap);
+    }
+    uint32_t d = *px;
+    uint32_t keep = 255 - a;
+    uint32_t drb = (kArgb ? std::rotl(d, 16) : d) & kLanes;
+    uint32_t orb = Div255Lanes(rb + drb * keep);
+    uint32_t og = Div255(g + ((d >> 8) & 0xFFu) * keep);
+    uint32_t oa = a + Div255((d >> 24) * keep);
+    *px = (kArgb ? std::rotl(orb, 16) : orb) | og << 8 | oa << 24;
+}
+
+// One pixel from the four texels around its sample point; fx, fy are the 8-bit fractions.
+template <bool kArgb, bool kTint>
+inline void Shade(uint32_t* px, uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy,
+                  const TintFactors& t) {
+    if (((p00 | p10 | p01 | p11) >> 24) == 0) return;
+    uint32_t w11 = (fx * fy + 128) >> 8, w10 = fx - w11, w01 = fy - w11, w00 = 256 - fx - fy + w11;
+    uint32_t rb, g, a;
+    if (((p00 & p10 & p01 & p11) >> 24) == 255) {
+        rb = (p00 & kLanes) * w00 + (p10 & kLanes) * w10 + (p01 & kLanes) * w01 + (p11 & kLanes) * w11;
+        g = ((p00 >> 8) & 0xFFu) * w00 + ((p10 >> 8) & 0xFFu) * w10 + ((p01 >> 8) & 0xFFu) * w01 +
+            ((p11 >> 8) & 0xFFu) * w11;
+        rb = ((rb + 0x00800080u) >> 8) & kLanes;
+        g = (g + 128) >> 8;
+        if constexpr (!kTint) {
+            *px = (kArgb ? std::rotl(rb, 16) : rb) | g << 8 | 0xFF000000u;
+            return;
+        }
+        rb *= 255;
+        g *= 255;
+        a = 255;
+    } else {
+        // Weighting each texel by its alpha is bilinear filtering of premultiplied colour.
+        uint32_t q00 = (w00 * (p00 >> 24) + 128) >> 8, q10 = (w10 * (p10 >> 24) + 128) >> 8;
+        uint32_t q01 = (w01 * (p01 >> 24) + 128) >> 8, q11 = (w11 * (p11 >> 24) + 128) >> 8;
+        a = q00 + q10 + q01 + q11;
+        if (a == 0) return;
+        rb = (p00 & kLanes) * q00 + (p10 & kLanes) * q10 + (p01 & kLanes) * q01 + (p11 & kLanes) * q11;
+        g = ((p00 >> 8) & 0xFFu) * q00 + ((p10 >> 8) & 0xFFu) * q10 + ((p01 >> 8) & 0xFFu) * q01 +
+            ((p11 >> 8) & 0xFFu) * q11;
+        if (a > 255) {  // rounding of the four weights can overshoot by two
+            a = 255;
+            rb = std::min(rb & 0xFFFFu, 65025u) | std::min(rb >> 16, 65025u) << 16;
+            g = std::min(g, 65025u);
+        }
+    }
+    Finish<kArgb, kTint>(px, rb, g, a, t);
+}
+
+struct Source {
+    const Color32* base;  // texel (0, 0) of the source rectangle
+    int stride, w, h;
+};
+
+// n pixels whose sample squares lie wholly inside the source rectangle.
+template <bool kArgb, bool kTint>
+void InnerSpan(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s,
+               const TintFactors& t) {
+    for (int k = 0; k < n; ++k, u += du, v += dv) {
+        const Color32* p = s.base + ptrdiff_t(int32_t(v >> kFrac)) * s.stride + int32_t(u >> kFrac);
+        Shade<kArgb, kTint>(out + k, Load(p), Load(p + 1), Load(p + s.stride), Load(p + s.stride + 1),
+                            uint32_t(u >> (kFrac - 8)) & 0xFFu, uint32_t(v >> (kFrac - 8)) & 0xFFu, t);
+    }
+}
+
+#ifdef MOONPUFFS_SOFT_AVX2
+// The inner span, eight pixels at a time. Groups whose 32 texels are all opaque run the
+// opaque branch of Shade on eight lanes with the very same integer steps, so results match the
+// one-pixel code bit for bit (which pixels form a group depends on where the span starts); other
+// groups go through Shade itself.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// The low (or high) 32 bits of the eight 64-bit lanes of lo and hi, in order.
+inline __m256i Low32(__m256i lo, __m256i hi) {
+    __m256 m = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), _MM_SHUFFLE(2, 0, 2, 0));
+    return _mm256_permute4x64_epi64(_mm256_castps_si256(m), _MM_SHUFFLE(3, 1, 2, 0));
+}
+inline __m256i High32(__m256i lo, __m256i hi) {
+    __m256 m = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), _MM_SHUFFLE(3, 1, 3, 1));
+    return _mm256_permute4x64_epi64(_mm256_castps_si256(m), _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+template <bool kArgb, bool kTint>
+void InnerSpanAvx2(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s,
+                   const TintFactors& t) {
+    // An opaque texel's tinted alpha is the same everywhere: Finish's steps with that constant.
+    const uint32_t tintedA = (255 * t.a + 32768u) >> 16;
+    if (kTint && tintedA == 0) return;
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF), cap = _mm256_set1_epi32(int(tintedA * 255));
+    const __m256i keep = _mm256_set1_epi16(short(255 - tintedA)), round16 = _mm256_set1_epi32(32768);
+    const __m256i tr = _mm256_set1_epi32(int(255 * t.r)), tg = _mm256_set1_epi32(int(255 * t.g));
+    const __m256i tb = _mm256_set1_epi32(int(255 * t.b)), alphaLane = _mm256_set1_epi32(int(tintedA * 255) << 16);
+    const __m256i tr1 = _mm256_set1_epi32(int(t.r)), tg1 = _mm256_set1_epi32(int(t.g)), tb1 = _mm256_set1_epi32(int(t.b));
+    const __m256i ta = _mm256_set1_epi32(int(t.a));
+    const auto* t00 = reinterpret_cast<const long long*>(s.base);
+    const auto* t01 = reinterpret_cast<const long long*>(s.base + s.stride);
+    const __m256i lanes = _mm256_set1_epi32(int(kLanes)), alpha = _mm256_set1_epi32(int(0xFF000000u));
+    const __m256i byte = _mm256_set1_epi32(255), half = _mm256_set1_epi16(128), full = _mm256_set1_epi16(256);
+    const __m256i stride = _mm256_set1_epi32(s.stride);
+    __m256i u03 = _mm256_set_epi64x(u + 3 * du, u + 2 * du, u + du, u), u47 = _mm256_add_epi64(u03, _mm256_set1_epi64x(4 * du));
+    __m256i v03 = _mm256_set_epi64x(v + 3 * dv, v + 2 * dv, v + dv, v), v47 = _mm256_add_epi64(v03, _mm256_set1_epi64x(4 * dv));
+    const __m256i du8 = _mm256_set1_epi64x(8 * du), dv8 = _mm256_set1_epi64x(8 * dv);
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        __m256i x = Low32(_mm256_srli_epi64(u03, 24), _mm256_srli_epi64(u47, 24));
+        __m256i y = Low32(_mm256_srli_epi64(v03, 24), _mm256_srli_epi64(v47, 24));
+        u03 = _mm256_add_epi64(u03, du8), u47 = _mm256_add_epi64(u47, du8);
+        v03 = _mm256_add_epi64(v03, dv8), v47 = _mm256_add_epi64(v47, dv8);
+        __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 8), stride), _mm256_srai_epi32(x, 8));
+        // Texel pairs side by side as one 64-bit load each: half the gathered elements.
+        __m128i i03 = _mm256_castsi256_si128(idx), i47 = _mm256_extracti128_si256(idx, 1);
+        __m256i top03 = _mm256_i32gather_epi64(t00, i03, 4), top47 = _mm256_i32gather_epi64(t00, i47, 4);
+        __m256i bot03 = _mm256_i32gather_epi64(t01, i03, 4), bot47 = _mm256_i32gather_epi64(t01, i47, 4);
+        __m256i p00 = Low32(top03, top47), p10 = High32(top03, top47);
+        __m256i p01 = Low32(bot03, bot47), p11 = High32(bot03, bot47);
+        __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
+        if (_mm256_testz_si256(any, alpha)) continue;
+        __m256i fx = _mm256_and_si256(x, byte), fy = _mm256_and_si256(y, byte);
+        // Both 16-bit halves of a lane carry the weight, to multiply r and b (or g and a) at once.
+        fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+        fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+        __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), half), 8);
+        __m256i w10 = _mm256_sub_epi16(fx, w11), w01 = _mm256_sub_epi16(fy, w11);
+        __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(full, fx), fy), w11);
+        auto mix = [&](__m256i a0, __m256i a1, __m256i a2, __m256i a3, __m256i b0, __m256i b1, __m256i b2, __m256i b3) {
+            return _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a0, b0), _mm256_mullo_epi16(a1, b1)),
+                                    _mm256_add_epi16(_mm256_mullo_epi16(a2, b2), _mm256_mullo_epi16(a3, b3)));
+        };
+        const __m256i c00 = _mm256_and_si256(p00, lanes), c10 = _mm256_and_si256(p10, lanes);
+        const __m256i c01 = _mm256_and_si256(p01, lanes), c11 = _mm256_and_si256(p11, lanes);
+        const __m256i g00 = _mm256_and_si256(_mm256_srli_epi32(p00, 8), lanes), g10 = _mm256_and_si256(_mm256_srli_epi32(p10, 8), lanes);
+        const __m256i g01 = _mm256_and_si256(_mm256_srli_epi32(p01, 8), lanes), g11 = _mm256_and_si256(_mm256_srli_epi32(p11, 8), lanes);
+        // Shade's opaque branch: straight bilinear colour, rounded to 8 bits.
+        __m256i rb = _mm256_srli_epi16(_mm256_add_epi16(mix(c00, c10, c01, c11, w00, w10, w01, w11), half), 8);
+        __m256i ga = _mm256_srli_epi16(_mm256_add_epi16(mix(g00, g10, g01, g11, w00, w10, w01, w11), half), 8);
+        __m256i all = _mm256_and_si256(_mm256_and_si256(p00, p10), _mm256_and_si256(p01, p11));
+        __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha);
+        auto blend = [&](__m256i c, __m256i under, __m256i keepBy) {
+            __m256i sum = _mm256_add_epi16(_mm256_add_epi16(c, _mm256_mullo_epi16(_mm256_and_si256(under, lanes), keepBy)), half);
+            return _mm256_and_si256(_mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_and_si256(_mm256_srli_epi16(sum, 8), lanes)), 8), lanes);
+        };
+        auto scale = [&](__m256i c, __m256i f, __m256i most) {
+            return _mm256_min_epu32(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c, f), round16), 16), most);
+        };
+        auto under = [&]() { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k)); };
+        auto swapped = [&](__m256i d) { return kArgb ? _mm256_or_si256(_mm256_slli_epi32(d, 16), _mm256_srli_epi32(d, 16)) : d; };
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            if constexpr (kTint) {
+                rb = _mm256_or_si256(scale(_mm256_and_si256(rb, low16), tr, cap),
+                                     _mm256_slli_epi32(scale(_mm256_srli_epi32(rb, 16), tb, cap), 16));
+                // The alpha lane as 255 * alpha blends to alpha + dstA * (1 - alpha) like the colour lanes.
+                ga = _mm256_or_si256(scale(_mm256_and_si256(ga, low16), tg, cap), alphaLane);
+                __m256i d = under();
+                rb = blend(rb, swapped(d), keep);
+                ga = blend(ga, _mm256_srli_epi32(d, 8), keep);
+            }
+        } else {
+            // Shade's see-through branch on every lane, its opaque one where all four texels are opaque.
+            // Lanes Shade would leave alone come out as the pixel they were.
+            auto weights = [&](__m256i p, __m256i w) {
+                __m256i a = _mm256_srli_epi32(p, 24);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(w, _mm256_or_si256(a, _mm256_slli_epi32(a, 16))), half), 8);
+            };
+            __m256i q00 = weights(p00, w00), q10 = weights(p10, w10), q01 = weights(p01, w01), q11 = weights(p11, w11);
+            const __m256i most = _mm256_set1_epi16(short(65025)), byte16 = _mm256_set1_epi16(255);
+            __m256i a = _mm256_min_epu16(_mm256_add_epi16(_mm256_add_epi16(q00, q10), _mm256_add_epi16(q01, q11)), byte16);
+            __m256i crb = _mm256_min_epu16(mix(c00, c10, c01, c11, q00, q10, q01, q11), most);
+            __m256i cg = _mm256_min_epu16(_mm256_and_si256(mix(g00, g10, g01, g11, q00, q10, q01, q11), low16), most);
+            crb = _mm256_blendv_epi8(crb, _mm256_mullo_epi16(rb, byte16), opaque);
+            cg = _mm256_blendv_epi8(cg, _mm256_mullo_epi16(_mm256_and_si256(ga, low16), byte16), opaque);
+            a = _mm256_and_si256(_mm256_blendv_epi8(a, byte16, opaque), low16);
+            if constexpr (kTint) {
+                a = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, ta), round16), 16);
+                __m256i most255 = _mm256_mullo_epi32(a, byte);
+                crb = _mm256_or_si256(scale(_mm256_and_si256(crb, low16), tr1, most255),
+                                      _mm256_slli_epi32(scale(_mm256_srli_epi32(crb, 16), tb1, most255), 16));
+                cg = scale(cg, tg1, most255);
+            }
+            __m256i keepBy = _mm256_sub_epi16(byte16, _mm256_or_si256(a, _mm256_slli_epi32(a, 16)));
+            __m256i d = under();
+            rb = blend(crb, swapped(d), keepBy);
+            ga = blend(_mm256_or_si256(cg, _mm256_slli_epi32(_mm256_mullo_epi32(a, byte), 16)), _mm256_srli_epi32(d, 8), keepBy);
+        }
+        if constexpr (kArgb) rb = _mm256_or_si256(_mm256_slli_epi32(rb, 16), _mm256_srli_epi32(rb, 16));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(rb, _mm256_slli_epi32(ga, 8)));
+    }
+    u += int64_t(k) * du, v += int64_t(k) * dv;
+    for (; k < n; ++k, u += du, v += dv) {
+        const Color32* p = s.base + ptrdiff_t(int32_t(v >> kFrac)) * s.stride + int32_t(u >> kFrac);
+        Shade<kArgb, kTint>(out + k, Load(p), Load(p + 1), Load(p + s.stride), Load(p + s.stride + 1),
+                            uint32_t(u >> (kFrac - 8)) & 0xFFu, uint32_t(v >> (kFrac - 8)) & 0xFFu, t);
+    }
+}
+
+#pragma GCC pop_options
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// n pixels along the rectangle's border, where texels outside it read as the nearest one inside (as
+// SDL's own scaling does: a picture stretched far keeps its hard edge instead of fading out).
+template <bool kArgb, bool kTint>
+void EdgeSpan(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s,
+              const TintFactors& t) {
+    auto at = [&s](int32_t i, int32_t j) -> uint32_t {
+        i = std::clamp(i, 0, s.w - 1), j = std::clamp(j, 0, s.h - 1);
+        return Load(s.base + ptrdiff_t(j) * s.stride + i);
+    };
+    for (int k = 0; k < n; ++k, u += du, v += dv) {
+        int32_t i = int32_t(u >> kFrac), j = int32_t(v >> kFrac);
+        Shade<kArgb, kTint>(out + k, at(i, j), at(i + 1, j), at(i, j + 1), at(i + 1, j + 1),
+                            uint32_t(u >> (kFrac - 8)) & 0xFFu, uint32_t(v >> (kFrac - 8)) & 0xFFu, t);
+    }
+}
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+int64_t CeilDiv(int64_t n, int64_t d) {  // d > 0
+    int64_t q = n / d;
+    return (n % d != 0 && n > 0) ? q + 1 : q;
+}
+
+struct Span {
+    int64_t lo, hi;  // inclusive
+    bool empty() const { return lo > hi; }
+};
+
+// The part of `r` where lo <= a + d * t <= hi: exact, so spans never depend on where a row starts.
+Span Solve(int64_t a, int64_t d, int64_t lo, int64_t hi, Span r) {
+    if (d == 0) return (a < lo || a > hi) ? Span{1, 0} : r;
+    int64_t t0, t1;
+    if (d > 0) {
+        t0 = CeilDiv(lo - a, d);
+        t1 = FloorDiv(hi - a, d);
+    } else {
+        t0 = CeilDiv(a - hi, -d);
+        t1 = FloorDiv(a - lo, -d);
+    }
+    return {std::max(r.lo, t0), std::min(r.hi, t1)};
+}
+
+struct Setup {
+    int64_t u0, v0, dux, dvx, duy, dvy;  // sample position at the region's top-left pixel and its steps
+    int ox, oy;                          // that pixel
+    int x1, y1;                          // the region's end (exclusive)
+};
+
+template <bool kArgb, bool kTint>
+void InnerSpanFast(uint32_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& s,
+                   const TintFactors& t) {
+#ifdef MOONPUFFS_SOFT_AVX2
+    InnerSpanAvx2<kArgb, kTint>(out, n, u, v, du, dv, s, t);
+#else
+    InnerSpan<kArgb, kTint>(out, n, u, v, du, dv, s, t);
+#endif
+}
+
+template <bool kArgb, bool kTint>
+void Rows(SDL_Surface* dst, int cx0, int cy0, int cx1, int cy1, const Setup& g, const Source& s,
+          const TintFactors& t) {
+    const Span columns{int64_t(std::max(cx0, g.ox) - g.ox), int64_t(std::min(cx1, g.x1) - 1 - g.ox)};
+    if (columns.empty()) return;
+    const int64_t uEnd = int64_t(s.w) * kOne - 1, vEnd = int64_t(s.h) * kOne - 1;
+#ifdef MOONPUFFS_SOFT_AVX2
+    const bool kAvx2 = HasAvx2();
+#else
+    const bool kAvx2 = false;
+#endif
+    for (int y = std::max(cy0, g.oy); y < std::min(cy1, g.y1); ++y) {
+        int64_t au = g.u0 + int64_t(y - g.oy) * g.duy, av = g.v0 + int64_t(y - g.oy) * g.dvy;
+        // Pixels whose centre lies on the rectangle, then those whose four texels are all inside it.
+        Span all = Solve(av, g.dvx, -kOne / 2, vEnd - kOne / 2, Solve(au, g.dux, -kOne / 2, uEnd - kOne / 2, columns));
+        if (all.empty()) continue;
+        Span inner = Solve(av, g.dvx, 0, vEnd - kOne, Solve(au, g.dux, 0, uEnd - kOne, all));
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ptrdiff_t(y) * dst->pitch) + g.ox;
+        auto run = [&](bool edge, int64_t lo, int64_t hi) {
+            if (lo > hi) return;
+            int64_t u = au + lo * g.dux, v = av + lo * g.dvx;
+            int n = int(hi - lo + 1);
+            if (edge)
+                EdgeSpan<kArgb, kTint>(row + lo, n, u, v, g.dux, g.dvx, s, t);
+            else if (kAvx2)
+                InnerSpanFast<kArgb, kTint>(row + lo, n, u, v, g.dux, g.dvx, s, t);
+            else
+                InnerSpan<kArgb, kTint>(row + lo, n, u, v, g.dux, g.dvx, s, t);
+        };
+        if (inner.empty()) {
+            run(true, all.lo, all.hi);
+        } else {
+            run(true, all.lo, inner.lo - 1);
+            run(false, inner.lo, inner.hi);
+            run(true, inner.hi + 1, all.hi);
+        }
+    }
+}
+
+struct Placement {
+    bool ok = false;
+    double ia, ib, ic, id, itx, ity;  // the inverse matrix
+    double x0, y0, x1, y1;            // the pixel box that can change (end exclusive)
+};
+
+// Checks the matrix and finds where the source rectangle [rx0, rx1) x [ry0, ry1) lands: the bounding box
+// of the rectangle grown by the half texel its edges fade over, plus a pixel. It does not depend on the clip.
+Placement Place(double rx0, double ry0, double rx1, double ry1, const Affine& m) {
+    Placement p;
+    const double a = m.a, b = m.b, c = m.c, d = m.d, tx = m.tx, ty = m.ty;
+    for (double v : {a, b, c, d, tx, ty})
+        if (!std::isfinite(v)) return p;
+    if (std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)}) > 65536.0) return p;
+    if (std::fabs(tx) > double(1 << 28) || std::fabs(ty) > double(1 << 28)) return p;
+    const double det = a * d - b * c;
+    if (!(std::fabs(det) > 0)) return p;
+    p.ia = d / det, p.ib = -b / det, p.ic = -c / det, p.id = a / det;
+    p.itx = -(p.ia * tx + p.ic * ty), p.ity = -(p.ib * tx + p.id * ty);
+    if (!(std::max({std::fabs(p.ia), std::fabs(p.ib), std::fabs(p.ic), std::fabs(p.id)}) <= 4096.0)) return p;
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (double sx : {rx0 - 0.5, rx1 + 0.5})
+        for (double sy : {ry0 - 0.5, ry1 + 0.5}) {
+            double px = a * sx + c * sy + tx, py = b * sx + d * sy + ty;
+            minX = std::min(minX, px), maxX = std::max(maxX, px);
+            minY = std::min(minY, py), maxY = std::max(maxY, py);
+        }
+    p.x0 = std::floor(minX) - 1, p.y0 = std::floor(minY) - 1;
+    p.x1 = std::ceil(maxX) + 1, p.y1 = std::ceil(maxY) + 1;
+    p.ok = true;
+    return p;
+}
+
+}  // namespace
+
+SDL_Rect AffineBounds(const SDL_Rect& srcRect, const Affine& srcToDst) {
+    if (srcRect.w <= 0 || srcRect.h <= 0) return {0, 0, 0, 0};
+    const Placement p = Place(srcRect.x, srcRect.y, double(srcRect.x) + srcRect.w, double(srcRect.y) + srcRect.h, srcToDst);
+    if (!p.ok) return {0, 0, 0, 0};
+    constexpr double kFar = double(1 << 30);
+    const int x0 = int(std::clamp(p.x0, -kFar, kFar)), y0 = int(std::clamp(p.y0, -kFar, kFar));
+    const int x1 = int(std::clamp(p.x1, -kFar, kFar)), y1 = int(std::clamp(p.y1, -kFar, kFar));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, const SDL_Rect& srcRect,
+                const Affine& srcToDst, SDL_Color tint) {
+    if (!dst || !dst->pixels || !dst->format || tint.a == 0) return;
+    const Uint32 format = dst->format->format;
+    const bool argb = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (!argb && format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_BGR888) return;
+    // Limits that keep every position and product below in 64 bits.
+    constexpr int kMaxSide = 1 << 15;
+    if (dst->w <= 0 || dst->h <= 0 || dst->w > kMaxSide || dst->h > kMaxSide || dst->pitch < dst->w * 4) return;
+    const int tw = src.width(), th = src.height();
+    if (tw > kMaxSide || th > kMaxSide || src.pixels().size() < size_t(tw) * size_t(th)) return;
+
+    // The source rectangle, clamped to the texture.
+    const int rx0 = int(std::clamp<int64_t>(srcRect.x, 0, tw)), ry0 = int(std::clamp<int64_t>(srcRect.y, 0, th));
+    const int rx1 = int(std::clamp<int64_t>(int64_t(srcRect.x) + std::max(srcRect.w, 0), 0, tw));
+    const int ry1 = int(std::clamp<int64_t>(int64_t(srcRect.y) + std::max(srcRect.h, 0), 0, th));
+    if (rx1 <= rx0 || ry1 <= ry0) return;
+    // The clip, kept to the surface.
+    const int cx0 = int(std::clamp<int64_t>(clip.x, 0, dst->w)), cy0 = int(std::clamp<int64_t>(clip.y, 0, dst->h));
+    const int cx1 = int(std::clamp<int64_t>(int64_t(clip.x) + std::max(clip.w, 0), 0, dst->w));
+    const int cy1 = int(std::clamp<int64_t>(int64_t(clip.y) + std::max(clip.h, 0), 0, dst->h));
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+
+    const Placement place = Place(rx0, ry0, rx1, ry1, srcToDst);
+    if (!place.ok) return;
+    const double ia = place.ia, ib = place.ib, ic = place.ic, id = place.id, itx = place.itx, ity = place.ity;
+    Setup g;
+    g.ox = int(std::clamp(place.x0, 0.0, double(dst->w)));
+    g.oy = int(std::clamp(place.y0, 0.0, double(dst->h)));
+    g.x1 = int(std::clamp(place.x1, 0.0, double(dst->w)));
+    g.y1 = int(std::clamp(place.y1, 0.0, double(dst->h)));
+    if (g.x1 <= g.ox || g.y1 <= g.oy) return;
+
+    // Sample position of a pixel centre, relative to the first texel's centre, in texels.
+    auto U = [&](double px, double py) { return ia * (px + 0.5) + ic * (py + 0.5) + itx - 0.5 - rx0; };
+    auto V = [&](double px, double py) { return ib * (px + 0.5) + id * (py + 0.5) + ity - 0.5 - ry0; };
+    constexpr double kMaxPos = double(1 << 26);
+    for (int px : {g.ox, g.x1 - 1})
+        for (int py : {g.oy, g.y1 - 1})
+            if (!(std::fabs(U(px, py)) <= kMaxPos && std::fabs(V(px, py)) <= kMaxPos)) return;
+    const double one = double(kOne);
+    g.u0 = std::llround(U(g.ox, g.oy) * one) + kRound;
+    g.v0 = std::llround(V(g.ox, g.oy) * one) + kRound;
+    g.dux = std::llround(ia * one), g.duy = std::llround(ic * one);
+    g.dvx = std::llround(ib * one), g.dvy = std::llround(id * one);
+
+    const Source s{src.pixels().data() + ptrdiff_t(ry0) * tw + rx0, tw, rx1 - rx0, ry1 - ry0};
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    auto factor = [&](Uint8 ch) { return uint32_t(std::lround(double(ch) * tint.a * 65536.0 / (255.0 * 255.0))); };
+    const TintFactors t{factor(tint.r), factor(tint.g), factor(tint.b),
+                        uint32_t(std::lround(double(tint.a) * 65536.0 / 255.0))};
+    if (argb)
+        white ? Rows<true, false>(dst, cx0, cy0, cx1, cy1, g, s, t) : Rows<true, true>(dst, cx0, cy0, cx1, cy1, g, s, t);
+    else
+        white ? Rows<false, false>(dst, cx0, cy0, cx1, cy1, g, s, t) : Rows<false, true>(dst, cx0, cy0, cx1, cy1, g, s, t);
+}
+
+}  // namespace engine::soft

@@ -1,0 +1,73 @@
+// A frame that redraws only what changed must show exactly what drawing everything would. Games play
+// themselves (or the hub sits behind its gift) while, now and then, the frame just drawn is drawn again
+// from scratch and the two pictures are compared pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderSystem.h"
+#include "harness/GameHarness.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<uint32_t> ReadScreen(SDL_Renderer* r) {
+    std::vector<uint32_t> px(size_t(RenderContext::kReferenceWidth) * RenderContext::kReferenceHeight);
+    SDL_Rect all{0, 0, RenderContext::kReferenceWidth, RenderContext::kReferenceHeight};
+    SDL_RenderReadPixels(r, &all, SDL_PIXELFORMAT_ARGB8888, px.data(), RenderContext::kReferenceWidth * 4);
+    return px;
+}
+
+struct Case {
+    const char* scene;
+    bool autoplay;
+    bool dailyGift;
+    int frames;
+};
+
+class ChangedAreas : public testing::TestWithParam<Case> {};
+
+TEST_P(ChangedAreas, LeaveTheSamePictureAsDrawingEverything) {
+    const Case c = GetParam();
+    testing_support::HarnessOptions o;
+    o.scene = c.scene;
+    o.autoplay = c.autoplay;
+    o.dailyGift = c.dailyGift;
+    testing_support::GameHarness h(o);
+    RenderContext* ctx = RenderContext::Primary();
+    ASSERT_TRUE(ctx && ctx->incremental());
+    int partial = 0;
+    for (int f = 0; f < c.frames; ++f) {
+        h.Step();
+        if (f % 7 != 6) continue;
+        partial += !ctx->frames().lastWasFull();
+        const auto kept = ReadScreen(h.app().renderer());
+        ctx->Invalidate();
+        RenderFrame(*ctx);
+        const auto fresh = ReadScreen(h.app().renderer());
+        size_t differ = 0, first = kept.size();
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i] != fresh[i]) differ++, first = std::min(first, i);
+        ASSERT_EQ(differ, 0u) << c.scene << " frame " << f << ": " << differ << " pixels differ, first at ("
+                              << first % RenderContext::kReferenceWidth << ", "
+                              << first / RenderContext::kReferenceWidth << ")";
+    }
+    EXPECT_GT(partial, 0) << "no frame of " << c.scene << " redrew only part of the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ChangedAreas,
+                         testing::Values(Case{"Menu", false, true, 120}, Case{"Menu", false, false, 90}, Case{"BathCabinet", false, false, 60},
+                                         Case{"Tic-Tac-Toe", true, false, 300}, Case{"Bath", true, false, 300},
+                                         Case{"Hairdressing", true, false, 300}, Case{"Puzzle", true, false, 200},
+                                         Case{"NinjaFruit", true, false, 250}, Case{"Feeding", true, false, 300}),
+                         [](const testing::TestParamInfo<Case>& i) {
+                             std::string n = i.param.scene;
+                             std::erase(n, '-');
+                             return n + (i.param.dailyGift ? "_gift" : "");
+                         });
+
+}  // namespace

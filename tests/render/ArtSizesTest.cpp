@@ -1,0 +1,126 @@
+// Vector art and text drawn enlarged: sharp from a rasterisation at the output size, made once a size
+// holds, reused, and not made again every frame while the size is animated.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/render/ArtSizes.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Svg.h"
+#include "engine/text/TextLayout.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+// A white disc filling a 40 x 40 picture.
+const char* kDisc =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="18.5" fill="#fff"/></svg>)";
+
+struct Screen {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~Screen() {
+        Texture::ForgetRenderer(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // One frame: the disc's sprite centred at (50, 50) of the logical screen, `scale` times its size.
+    void Frame(const Sprite& s, float scale) {
+        Time::Advance(1.f / 60);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        Painter p{renderer, Affine{}};
+        p.DrawSprite(s, Affine{scale * s.pixelsPerUnit, 0, 0, -scale * s.pixelsPerUnit, 50, 50}, Color::White());
+    }
+    // Output pixels of the disc's left edge along the middle row that are neither black nor white.
+    int EdgeWidth(int row) const {
+        const auto* px = static_cast<const uint32_t*>(surface->pixels);
+        int n = 0;
+        for (int x = 0; x < 100; ++x) {
+            int g = int(px[size_t(row) * size_t(surface->pitch / 4) + size_t(x)] & 0xff);
+            n += g > 25 && g < 230;
+        }
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(ArtSizes, EnlargedArtIsRasterisedAtItsOutputSizeOnceItHolds) {
+    // Enlarged by the render scale (a large window) or by the drawing's own matrix (a big canvas).
+    struct Case {
+        const char* name;
+        float renderScale, modelScale;
+    } cases[] = {{"render scale 2", 2, 1}, {"model scale 2", 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArtSizes::Clear();
+        auto disc = Sprite::Create(svg::RasterizeMemory(kDisc, 40, 40).texture);
+        ASSERT_TRUE(disc->texture && disc->texture->source());
+        Screen one, two;
+        one.Frame(*disc, 1);
+        const int sharp = one.EdgeWidth(50);
+        ASSERT_GE(sharp, 1);
+        SDL_RenderSetScale(two.renderer, c.renderScale, c.renderScale);
+        two.Frame(*disc, c.modelScale);
+        const int row = int(50 * c.renderScale);  // the disc's centre row, in output pixels
+        const int soft = two.EdgeWidth(row);
+        EXPECT_GT(soft, sharp);  // scaled up from 40 x 40: the fault
+        for (int f = 1; f < ArtSizes::kSteadyFrames; ++f) two.Frame(*disc, c.modelScale);
+        EXPECT_LE(two.EdgeWidth(row), sharp);
+        EXPECT_EQ(ArtSizes::stats().made, 1);
+        // Later frames reuse it; the game's texture stays the 40 x 40 one.
+        auto made = ArtSizes::For(*disc->texture, 2, 2, two.renderer);
+        two.Frame(*disc, c.modelScale);
+        EXPECT_EQ(ArtSizes::For(*disc->texture, 2, 2, two.renderer), made);
+        EXPECT_EQ(ArtSizes::stats().made, 1);
+        EXPECT_EQ(disc->texture->width(), 40);
+        // Once nothing holds the art, a scene change drops what was made for it.
+        disc.reset();
+        made.reset();
+        ArtSizes::DropUnused();
+        EXPECT_EQ(ArtSizes::stats().cached, 0u);
+        EXPECT_EQ(ArtSizes::stats().bytes, 0u);
+    }
+}
+
+TEST(ArtSizes, AnimatedSizeIsNotRasterisedEveryFrame) {
+    ArtSizes::Clear();
+    auto disc = Sprite::Create(svg::RasterizeMemory(kDisc, 40, 40).texture);
+    Screen s;
+    // A pulse between 2x and 2.3x that never holds a size for two frames running.
+    for (int f = 0; f < 60; ++f) s.Frame(*disc, 2.f + 0.3f * float(f % 10) / 10.f);
+    const long pulsing = ArtSizes::stats().made;
+    EXPECT_GE(pulsing, 1);  // something near the size to draw from
+    EXPECT_LE(pulsing, 3);  // one per size step, not one per frame
+    Screen one;
+    one.Frame(*disc, 1);
+    // Settled: the exact size follows, as sharp as the picture at its own size.
+    for (int f = 0; f < ArtSizes::kSteadyFrames; ++f) s.Frame(*disc, 2.f);
+    EXPECT_EQ(ArtSizes::stats().made, pulsing + 1);
+    EXPECT_LE(s.EdgeWidth(50), one.EdgeWidth(50));
+}
+
+TEST(ArtSizes, ScaledTextKeepsItsLineBreaks) {
+    text::TextSettings one;
+    one.fontSize = 20;
+    one.wrapWidth = 120;
+    const char* words = "Feed the sloth a ripe mango before bedtime";
+    text::TextSettings two = one;
+    two.scale = 2;
+    text::TextLayout a = text::LayoutText(words, one), b = text::LayoutText(words, two);
+    ASSERT_GT(a.lines.size(), 1u);
+    ASSERT_EQ(a.lines.size(), b.lines.size());
+    auto textOf = [](const text::TextLine& l) {
+        std::string t;
+        for (const auto& r : l.runs) t += r.utf8;
+        return t;
+    };
+    for (size_t i = 0; i < a.lines.size(); ++i) EXPECT_EQ(textOf(a.lines[i]), textOf(b.lines[i]));
+    EXPECT_NEAR(b.height, 2 * a.height, 0.1f * a.height);
+    EXPECT_NEAR(b.width, 2 * a.width, 0.1f * a.width);
+}
