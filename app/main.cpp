@@ -1,5 +1,8 @@
 // moonpuffs: the game's entry point. Parses the command line, registers the game's scenes and runs.
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/profile/ManagerUser.h"
 #include "engine/app/App.h"
@@ -12,6 +15,12 @@
 #include "game/GameRegistry.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are large blocks freed at every scene change. Mapped on their own (glibc would raise the
+    // threshold after the first free and put them in the heap), they go back to the system when freed
+    // instead of leaving the heap full of holes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     auto parsed = engine::ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "moonpuffs: %s\n", parsed.error.c_str());

@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -21,12 +22,17 @@ constexpr int64_t kMaxFrames = int64_t(kMaxRate) * 60 * 30;  // half an hour at 
 uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
+int16_t ToPcm(float v) {
+    if (!(v == v)) return 0;  // NaN must not reach the mixer
+    return int16_t(std::clamp(std::lround(double(v) * 32768.0), -32768L, 32767L));
+}
+
 bool ShapeOk(int channels, int rate) {
     return channels >= 1 && channels <= kMaxChannels && rate >= kMinRate && rate <= kMaxRate;
 }
 
 // Returns an empty string on success, otherwise why the file is refused.
-std::string DecodeWav(const uint8_t* d, size_t n, int& channels, int& rate, std::vector<float>& out) {
+std::string DecodeWav(const uint8_t* d, size_t n, int& channels, int& rate, std::vector<int16_t>& out) {
     if (n < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0) return "not a WAV file";
     size_t pos = 12;
     int format = 0, bits = 0;
@@ -59,6 +65,10 @@ std::string DecodeWav(const uint8_t* d, size_t n, int& channels, int& rate, std:
             out.resize(count);
             const uint8_t* s = d + body;
             for (uint64_t i = 0; i < count; ++i, s += bytes) {
+                if (bits == 16 && !flt) {
+                    out[i] = int16_t(U16(s));
+                    continue;
+                }
                 float v;
                 if (flt) {
                     uint32_t u = U32(s);
@@ -75,7 +85,7 @@ std::string DecodeWav(const uint8_t* d, size_t n, int& channels, int& rate, std:
                 } else {
                     v = float(double(int32_t(U32(s))) / 2147483648.0);
                 }
-                out[i] = v;
+                out[i] = ToPcm(v);
             }
             return {};
         }
@@ -108,7 +118,7 @@ int MemSeek(void* src, ogg_int64_t off, int whence) {
 }
 long MemTell(void* src) { return long(static_cast<MemFile*>(src)->pos); }
 
-std::string DecodeOgg(const uint8_t* d, size_t n, int& channels, int& rate, std::vector<float>& out) {
+std::string DecodeOgg(const uint8_t* d, size_t n, int& channels, int& rate, std::vector<int16_t>& out) {
     MemFile mf{d, n, 0};
     OggVorbis_File vf;
     ov_callbacks cb{MemRead, MemSeek, nullptr, MemTell};
@@ -131,7 +141,7 @@ std::string DecodeOgg(const uint8_t* d, size_t n, int& channels, int& rate, std:
             if (!now || now->channels != channels) { err = "channel count changes mid-stream"; break; }
             if (int64_t(out.size() / channels + got) > kMaxFrames) { err = "too long"; break; }
             for (long i = 0; i < got; ++i)
-                for (int c = 0; c < channels; ++c) out.push_back(std::clamp(pcm[c][i], -1.f, 1.f));
+                for (int c = 0; c < channels; ++c) out.push_back(ToPcm(pcm[c][i]));
         }
     }
     ov_clear(&vf);
@@ -141,7 +151,19 @@ std::string DecodeOgg(const uint8_t* d, size_t n, int& channels, int& rate, std:
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
-    : name_(std::move(name)), channels_(channels), frequency_(frequency), samples_(std::move(samples)) {}
+    : name_(std::move(name)), channels_(channels), frequency_(frequency) {
+    pcm_.reserve(samples.size());
+    for (float v : samples) pcm_.push_back(ToPcm(v));
+}
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> pcm)
+    : name_(std::move(name)), channels_(channels), frequency_(frequency), pcm_(std::move(pcm)) {}
+
+std::vector<float> AudioClip::samples() const {
+    std::vector<float> out(pcm_.size());
+    for (size_t i = 0; i < pcm_.size(); ++i) out[i] = float(pcm_[i]) / 32768.f;
+    return out;
+}
 
 AudioClipPtr AudioClip::FromSamples(std::string name, int channels, int frequency, std::vector<float> samples) {
     if (!ShapeOk(channels, frequency) || samples.size() % size_t(channels) != 0) return nullptr;
@@ -150,7 +172,7 @@ AudioClipPtr AudioClip::FromSamples(std::string name, int channels, int frequenc
 
 AudioClipPtr AudioClip::Decode(const std::string& name, const uint8_t* data, size_t size) {
     int channels = 0, rate = 0;
-    std::vector<float> samples;
+    std::vector<int16_t> samples;
     std::string err;
     if (size >= 4 && std::memcmp(data, "RIFF", 4) == 0)
         err = DecodeWav(data, size, channels, rate, samples);

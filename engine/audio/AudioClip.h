@@ -1,6 +1,6 @@
 #pragma once
-// A sound as the game holds it: interleaved float samples in [-1, 1] at the file's own rate; the mixer
-// resamples on the fly. Clips are shared, so a voice that is still playing keeps its clip alive after
+// A sound as the game holds it: interleaved 16-bit samples at the file's own rate (what the game's
+// files hold; floats would take twice the memory for nothing); the mixer resamples on the fly. Clips are shared, so a voice that is still playing keeps its clip alive after
 // the game has dropped it (a narration set unloaded mid-sentence).
 #include <cstdint>
 #include <memory>
@@ -15,15 +15,19 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 class AudioClip {
 public:
     AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
+    AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> pcm);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     /// Sample frames (one value per channel each).
-    int64_t frames() const { return channels_ ? int64_t(samples_.size()) / channels_ : 0; }
+    int64_t frames() const { return channels_ ? int64_t(pcm_.size()) / channels_ : 0; }
     /// Seconds.
     float length() const { return frequency_ ? float(double(frames()) / frequency_) : 0.f; }
-    const std::vector<float>& samples() const { return samples_; }
+    /// The samples as floats in [-1, 1] (a copy: the clip holds them as `pcm`).
+    std::vector<float> samples() const;
+    /// The samples as held, interleaved; full scale is 32768.
+    const std::vector<int16_t>& pcm() const { return pcm_; }
 
     /// A clip made in code (tests, tones); nothing if the shape is impossible.
     static AudioClipPtr FromSamples(std::string name, int channels, int frequency, std::vector<float> samples);
@@ -44,7 +48,7 @@ private:
     std::string name_;
     int channels_;
     int frequency_;
-    std::vector<float> samples_;
+    std::vector<int16_t> pcm_;
 };
 
 }  // namespace engine

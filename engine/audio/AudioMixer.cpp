@@ -150,7 +150,8 @@ float AudioMixer::masterVolume() const {
 
 void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
     const AudioClip& clip = *v.clip;
-    const float* s = clip.samples().data();
+    const int16_t* s = clip.pcm().data();
+    constexpr float kScale = 1.f / 32768.f;
     const int64_t n = clip.frames();
     const int ch = clip.channels();
     const double step = double(v.pitch) * clip.frequency() / rate_;
@@ -169,7 +170,7 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
         if (i1 >= n) i1 = v.loop ? 0 : i0;  // a loop reads across its seam
         float l0 = s[i0 * ch], l1 = s[i1 * ch];
         float r0 = ch > 1 ? s[i0 * ch + 1] : l0, r1 = ch > 1 ? s[i1 * ch + 1] : l1;
-        float g = v.gain * v.volume;
+        float g = v.gain * v.volume * kScale;
         out[2 * i] += (l0 + (l1 - l0) * frac) * g;
         out[2 * i + 1] += (r0 + (r1 - r0) * frac) * g;
         v.pos += step;

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/render/ArtSizes.h"
 
 namespace engine::svg {
@@ -16,8 +17,9 @@ namespace {
 
 constexpr int kMaxSide = 8192;  // a typo in a size must not allocate gigabytes
 
-std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>>& Cache() {
-    static std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> c;
+// Weak: a rasterisation lives as long as a sprite holds it, so a scene change frees what it leaves.
+std::map<std::tuple<std::string, int, int>, std::weak_ptr<Texture>>& Cache() {
+    static std::map<std::tuple<std::string, int, int>, std::weak_ptr<Texture>> c;
     return c;
 }
 
@@ -32,7 +34,8 @@ Vec2 SizeOf(RsvgHandle* h) {
     return {0, 0};
 }
 
-Result Render(RsvgHandle* h, int widthPx, int heightPx) {
+// The pixel size art is drawn at (0 takes it from the art, see Svg.h); an error when it is out of range.
+std::string Resolve(RsvgHandle* h, int& widthPx, int& heightPx) {
     Vec2 own = SizeOf(h);
     if (widthPx <= 0 && heightPx <= 0) {
         widthPx = own.x > 0 ? int(std::lround(own.x)) : 64;
@@ -43,7 +46,12 @@ Result Render(RsvgHandle* h, int widthPx, int heightPx) {
         heightPx = own.x > 0 ? int(std::lround(float(widthPx) * own.y / own.x)) : widthPx;
     }
     if (widthPx < 1 || heightPx < 1 || widthPx > kMaxSide || heightPx > kMaxSide)
-        return {nullptr, "size " + std::to_string(widthPx) + "x" + std::to_string(heightPx) + " out of range"};
+        return "size " + std::to_string(widthPx) + "x" + std::to_string(heightPx) + " out of range";
+    return {};
+}
+
+Result Render(RsvgHandle* h, int widthPx, int heightPx) {
+    if (std::string e = Resolve(h, widthPx, heightPx); !e.empty()) return {nullptr, e};
 
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPx, heightPx);
     if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
@@ -142,24 +150,53 @@ Result RasterizeMemory(const std::string& svgText, int widthPx, int heightPx) {
     return r;
 }
 
-Result RasterizeFile(const std::string& path, int widthPx, int heightPx) {
-    auto key = std::make_tuple(path, widthPx, heightPx);
-    if (auto it = Cache().find(key); it != Cache().end()) return {it->second, {}};
-    if (!files::Exists(path)) return {nullptr, "file not found"};
+namespace {
+RsvgHandle* Open(const std::string& path, std::string& error) {
+    if (!files::Exists(path)) {
+        error = "file not found";
+        return nullptr;
+    }
     GError* err = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_file(path.c_str(), &err);
     if (!h) {
-        Result r{nullptr, err ? err->message : "not an SVG document"};
+        error = err ? err->message : "not an SVG document";
         if (err) g_error_free(err);
-        return r;
     }
-    Result r = Render(h, widthPx, heightPx);
+    return h;
+}
+}  // namespace
+
+Result RasterizeFile(const std::string& path, int widthPx, int heightPx) {
+    auto key = std::make_tuple(path, widthPx, heightPx);
+    if (auto it = Cache().find(key); it != Cache().end()) {
+        if (auto t = it->second.lock()) return {std::move(t), {}};
+        Cache().erase(it);
+    }
+    std::string error;
+    RsvgHandle* h = Open(path, error);
+    if (!h) return {nullptr, error};
+    int w = widthPx, hh = heightPx;
+    error = Resolve(h, w, hh);
     g_object_unref(h);
-    if (r.texture) {
-        r.texture->SetSource(FileSource(path));
-        Cache()[key] = r.texture;
-    }
-    return r;
+    if (!error.empty()) return {nullptr, error};
+    // Drawn (or read) for the first time, the file is rasterised; the texture frees that copy once it
+    // is uploaded and asks again if it needs the pixels. Art a screen holds but never shows costs nothing.
+    auto texture = Texture::Deferred(w, hh, [path, w, hh] {
+        std::string why;
+        Result r;
+        if (RsvgHandle* again = Open(path, why)) {
+            r = Render(again, w, hh);
+            g_object_unref(again);
+        }
+        if (!r.texture) {
+            Log::Error("Art file could not be rasterised: " + path + " (" + (why.empty() ? r.error : why) + ")");
+            return std::vector<Color32>{};
+        }
+        return std::move(r.texture->mutablePixels());
+    });
+    texture->SetSource(FileSource(path));
+    Cache()[key] = texture;
+    return {texture, {}};
 }
 
 Vec2 IntrinsicSize(const std::string& path) {
@@ -175,7 +212,7 @@ Vec2 IntrinsicSize(const std::string& path) {
 }
 
 void DropUnused() {
-    std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(Cache(), [](const auto& entry) { return entry.second.expired(); });
 }
 
 void ClearCache() { Cache().clear(); }

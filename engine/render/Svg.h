@@ -16,7 +16,8 @@ struct Result {
 /// Rasterises SVG text at widthPx x heightPx. A size of 0 takes it from the art's own size; when only
 /// one is 0 the other follows the art's aspect ratio. The drawing keeps its aspect ratio, centred.
 Result RasterizeMemory(const std::string& svgText, int widthPx, int heightPx);
-/// The same for a file, cached by (path, size); a failure is not cached.
+/// The same for a file, cached by (path, size) while a caller holds the texture; a failure is not
+/// cached. The file is read and sized at once (errors are returned), its pixels made when first used.
 Result RasterizeFile(const std::string& path, int widthPx, int heightPx);
 /// The size the art asks for (from width/height or its viewBox); {0,0} when unknown or broken.
 Vec2 IntrinsicSize(const std::string& path);

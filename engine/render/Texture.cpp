@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -60,13 +61,61 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
     return Decode(*bytes);
 }
 
+void Texture::SetRemake(std::function<std::vector<Color32>()> remake) {
+    Restore();
+    remake_ = std::move(remake);
+    keep_ = false;
+}
+
+void Texture::Restore() const {
+    if (!released_) return;
+    released_ = false;
+    const size_t n = static_cast<size_t>(width_) * height_;
+    pixels_ = remake_ ? remake_() : std::vector<Color32>{};
+    if (pixels_.size() != n) {
+        // An empty answer is a failure the source has logged itself (with the file it names).
+        if (!pixels_.empty() || !remake_)
+            Log::Error("Texture " + std::to_string(width_) + "x" + std::to_string(height_) +
+                       " could not be made again from its source; it reads as transparent");
+        pixels_.assign(n, Color32(0, 0, 0, 0));
+    }
+}
+
+void Texture::Keep() const {
+    Restore();
+    keep_ = true;
+}
+
+void Texture::Changing() {
+    Keep();
+    remake_ = nullptr;
+}
+
+void Texture::SetFilterMode(FilterMode m) {
+    filter_ = m;
+    // The uploaded copy only changes how it is sampled: no new upload (which could mean rasterising again).
+    if (gpu_) SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<std::vector<Color32>()> make) {
+    auto t = std::make_shared<Texture>(1, 1);
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    std::vector<Color32>().swap(t->pixels_);
+    t->remake_ = std::move(make);
+    t->released_ = true;
+    return t;
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
+    if (released_ || !keep_) Keep();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
+    if (released_ || remake_ || !keep_) Changing();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
 }
@@ -86,13 +135,21 @@ void Texture::SetPixels(int x, int y, int w, int h, const std::vector<Color32>& 
         for (int i = 0; i < w; ++i) SetPixel(x + i, y + j, block[static_cast<size_t>(j) * w + i]);
 }
 
-void Texture::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Texture::Fill(Color32 c) {
+    remake_ = nullptr;
+    released_ = false;
+    keep_ = true;
+    pixels_.assign(static_cast<size_t>(width_) * height_, c);
+}
 
 void Texture::Reinitialize(int width, int height, std::vector<Color32> pixels) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     pixels.resize(static_cast<size_t>(width_) * height_);
     pixels_ = std::move(pixels);
+    remake_ = nullptr;
+    released_ = false;
+    keep_ = true;
     dirty_ = true;
 }
 
@@ -104,6 +161,7 @@ bool Texture::LoadImage(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> Texture::EncodeToPNG() const {
+    Keep();
     std::vector<uint8_t> out;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
                                                         width_ * 4, SDL_PIXELFORMAT_RGBA32);
@@ -141,6 +199,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (gpu_ && (gpuOwner_ != renderer || gpuW_ != width_ || gpuH_ != height_)) ReleaseGpu();
     if (gpu_ && !dirty_) return gpu_;
+    Restore();
     int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
     bool opaque = true;
     for (int y = 0; y < height_; ++y)
@@ -187,6 +246,11 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     static uint64_t uploads = 0;
     version_ = ++uploads;
     dirty_ = false;
+    // Only drawn so far, and makeable again: the uploaded copy is the one that counts.
+    if (remake_ && !keep_) {
+        std::vector<Color32>().swap(pixels_);
+        released_ = true;
+    }
     return gpu_;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// RGBA8 pixels held on the CPU, uploaded lazily to whichever SDL_Renderer draws them.
+// RGBA8 pixels held on the CPU, uploaded lazily to whichever SDL_Renderer draws them. A texture that
+// can make its pixels again (see SetRemake) holds them only while they are read or written.
 // Pixel (0, 0) is the top-left corner, rows run downwards, as in PNG files and SDL surfaces.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,9 @@ public:
     static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); }
     /// Reads an image file; nothing if it is missing or unreadable (no log: callers word their own line).
     static std::shared_ptr<Texture> LoadFile(const std::string& path);
+    /// A w x h texture whose pixels `make` makes when they are first drawn or read, and again whenever
+    /// they are needed after being freed (see SetRemake): art that is never shown costs no pixels.
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::vector<Color32>()> make);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -46,9 +51,16 @@ public:
     /// Replaces size and pixels (the next Apply uploads the new size).
     void Reinitialize(int width, int height, std::vector<Color32> pixels);
 
-    const std::vector<Color32>& pixels() const { return pixels_; }
+    const std::vector<Color32>& pixels() const { Keep(); return pixels_; }
     /// Direct access; call Apply() afterwards.
-    std::vector<Color32>& mutablePixels() { return pixels_; }
+    std::vector<Color32>& mutablePixels() { Changing(); return pixels_; }
+
+    /// How to make the current pixels again (the art file they were rasterised from). With one, the
+    /// CPU copy is freed once uploaded (only the drawn copy stays) and made again when something reads
+    /// or changes it; a texture read or changed from then on keeps its copy. A change forgets `remake`.
+    void SetRemake(std::function<std::vector<Color32>()> remake);
+    /// False while the CPU copy is freed (every pixel call still answers, making it again first).
+    bool holdsPixels() const { return !released_; }
 
     /// Marks the CPU pixels as changed: the next draw re-uploads them.
     void Apply() { dirty_ = true; }
@@ -65,7 +77,7 @@ public:
     void SetNoAlpha(bool on) { noAlpha_ = on; ReleaseGpu(); }
 
     FilterMode filterMode() const { return filter_; }
-    void SetFilterMode(FilterMode m) { filter_ = m; dirty_ = true; }
+    void SetFilterMode(FilterMode m);
 
     /// The GPU copy for this renderer, (re)uploaded when the pixels changed or the renderer is new.
     SDL_Texture* Upload(SDL_Renderer* renderer);
@@ -97,9 +109,18 @@ public:
 
 private:
     void ReleaseGpu();
+    /// Makes the freed CPU copy again (transparent, with a log line, if the source fails).
+    void Restore() const;
+    /// A read from outside: the copy is made again if needed and kept from now on.
+    void Keep() const;
+    /// A write from outside: as Keep, and remake_ no longer describes the pixels.
+    void Changing();
 
     int width_ = 1, height_ = 1;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    std::function<std::vector<Color32>()> remake_;
+    mutable bool released_ = false;  // pixels_ freed; remake_ makes them again
+    mutable bool keep_ = false;      // read from outside: never freed again
     mutable bool dirty_ = true;
     mutable bool fadedOpaque_ = false;
     FilterMode filter_ = FilterMode::Bilinear;

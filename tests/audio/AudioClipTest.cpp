@@ -93,6 +93,17 @@ TEST_F(AudioClipTest, DecodesEveryWavSampleFormat) {
     EXPECT_TRUE(Log::Captured().empty());
 }
 
+TEST_F(AudioClipTest, SixteenBitSamplesAreHeldAsTheyAreAndOthersClampToFullScale) {
+    auto wav = Wav(1, 1, 22050, 16, Pcm16({32767, -32768, 1, -1}));
+    auto clip = AudioClip::Decode("exact.wav", wav.data(), wav.size());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->pcm(), (std::vector<int16_t>{32767, -32768, 1, -1}));
+    // Made in code: beyond full scale is clamped, not wrapped round to the other sign.
+    auto made = AudioClip::FromSamples("made", 1, 22050, {1.5f, -2.f, 0.5f});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->pcm(), (std::vector<int16_t>{32767, -32768, 16384}));
+}
+
 TEST_F(AudioClipTest, BadFilesLogOneErrorAndGiveNothing) {
     std::vector<uint8_t> good = Wav(1, 1, 22050, 16, Pcm16({1, 2, 3, 4}));
     std::vector<uint8_t> noData(good.begin(), good.begin() + 12);

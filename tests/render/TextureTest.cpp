@@ -1,6 +1,8 @@
 // Textures, PNG, SVG rasterising, sprites and the placeholder for bad art.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,6 +21,28 @@ std::string TempDir(const char* name) {
     std::filesystem::create_directories(p);
     return p.string();
 }
+
+// A software renderer the size of the texture it shows 1:1, read back pixel by pixel.
+struct Screen {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    Screen(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~Screen() {
+        Texture::ForgetRenderer(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void Show(Texture& t) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, t.Upload(renderer), nullptr, nullptr);
+    }
+    Color32 At(int x, int y) const { return static_cast<const Color32*>(surface->pixels)[size_t(y) * (surface->pitch / 4) + x]; }
+};
+
+constexpr Color32 kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255), kGreen(0, 255, 0, 255);
 
 constexpr const char* kRedSquare =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16" viewBox="0 0 32 16">)"
@@ -146,4 +170,96 @@ TEST(Sprite, GetSubtextureCopiesTheTruncatedRect) {
     EXPECT_EQ(sub->GetPixel(0, 0), Color32(2, 3, 0, 255));
     EXPECT_EQ(sub->GetPixel(2, 1), Color32(4, 4, 0, 255));
     EXPECT_EQ(s->GetPixel(1, 1), Color32(3, 4, 0, 255));
+}
+
+TEST(Texture, AFreedCopyIsMadeAgainForReadsAndKeptFromThen) {
+    int made = 0;
+    auto t = Texture::Deferred(4, 2, [&made] {
+        ++made;
+        std::vector<Color32> px(8, kRed);
+        px[5] = kBlue;  // (1, 1)
+        return px;
+    });
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_EQ(t->height(), 2);
+    EXPECT_FALSE(t->holdsPixels());
+    EXPECT_EQ(made, 0);  // nothing is made before it is needed
+    {
+        Screen screen(4, 2);
+        screen.Show(*t);
+        screen.Show(*t);
+        EXPECT_EQ(made, 1);
+        EXPECT_FALSE(t->holdsPixels());  // only drawn: the uploaded copy is all there is
+        EXPECT_EQ(screen.At(1, 1), kBlue);
+        EXPECT_EQ(screen.At(3, 0), kRed);
+        // A read makes the pixels again and keeps them for the next reads.
+        EXPECT_EQ(t->GetPixel(1, 1), kBlue);
+        EXPECT_EQ(t->GetPixels(0, 1, 2, 1), (std::vector<Color32>{kRed, kBlue}));
+        EXPECT_EQ(made, 2);
+        EXPECT_TRUE(t->holdsPixels());
+    }
+    Screen other(4, 2);  // the first renderer is gone: the kept copy is uploaded again
+    other.Show(*t);
+    EXPECT_EQ(other.At(1, 1), kBlue);
+    EXPECT_EQ(made, 2);
+}
+
+TEST(Texture, PixelsWrittenAfterUploadAreTheOnesDrawn) {
+    const auto redSource = [] { return std::vector<Color32>(4, kRed); };
+    // Each way of writing, on a texture that holds its pixels and on one whose copy was freed.
+    const std::vector<std::pair<const char*, std::function<void(Texture&)>>> writes = {
+        {"SetPixel", [](Texture& t) { t.SetPixel(0, 0, kGreen); }},
+        {"SetPixels", [](Texture& t) { t.SetPixels(0, 0, 1, 1, {kGreen}); }},
+        {"mutablePixels", [](Texture& t) { t.mutablePixels()[0] = kGreen; }},
+    };
+    for (const auto& [how, write] : writes)
+        for (bool freed : {false, true}) {
+            SCOPED_TRACE(std::string(how) + (freed ? " after the copy was freed" : ""));
+            auto t = freed ? Texture::Deferred(2, 2, redSource) : Texture::Create(2, 2, kRed);
+            {
+                Screen screen(2, 2);
+                screen.Show(*t);
+                EXPECT_EQ(t->holdsPixels(), !freed);
+                write(*t);
+                t->Apply();
+                screen.Show(*t);
+                EXPECT_EQ(screen.At(0, 0), kGreen);
+                EXPECT_EQ(screen.At(1, 1), kRed);  // the rest as it was
+            }
+            // The written pixels are the texture's own now: a new renderer gets them, not the source's.
+            Screen other(2, 2);
+            other.Show(*t);
+            EXPECT_EQ(other.At(0, 0), kGreen);
+            EXPECT_EQ(t->GetPixel(0, 0), kGreen);
+        }
+}
+
+TEST(Svg, FileArtIsSizedAtOnceMadeWhenUsedAndForgottenWhenNothingHoldsIt) {
+    Log::SetEcho(false);
+    Log::ClearCaptured();
+    const std::string dir = TempDir("lazy");
+    const std::string path = files::Join(dir, "red.svg");
+    ASSERT_TRUE(files::WriteAtomic(path, std::string(kRedSquare)));
+
+    auto r = svg::RasterizeFile(path, 64, 0);
+    ASSERT_TRUE(r.texture) << r.error;
+    EXPECT_EQ(r.texture->width(), 64);
+    EXPECT_EQ(r.texture->height(), 32);
+    EXPECT_FALSE(r.texture->holdsPixels());
+    EXPECT_EQ(r.texture->GetPixel(10, 10), kRed);
+    EXPECT_EQ(r.texture->GetPixel(50, 10).a, 0);
+    // Shared while held; freed with its last holder (a scene change drops the sprites).
+    EXPECT_EQ(svg::RasterizeFile(path, 64, 0).texture, r.texture);
+    std::weak_ptr<Texture> held = r.texture;
+    r.texture.reset();
+    EXPECT_TRUE(held.expired());
+
+    // A file that goes away before its art is drawn reads as transparent and says which file it was.
+    auto gone = svg::RasterizeFile(path, 16, 16);
+    ASSERT_TRUE(gone.texture);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(gone.texture->GetPixel(2, 2), Color32(0, 0, 0, 0));
+    EXPECT_TRUE(Log::ContainsFragment("Art file could not be rasterised: " + path));
+    // Missing files and absurd sizes still fail at once.
+    EXPECT_EQ(svg::RasterizeFile(path, 20, 20).error, "file not found");
 }
