@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/render/RenderContext.h"
 #include "engine/render/SoftBlit.h"
 #include "engine/render/Texture.h"
 
@@ -91,6 +92,12 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 
 bool Recording(SDL_Renderer* r) { return RecorderFor(r) != nullptr; }
 
+bool SoftAvailable(SDL_Renderer* r) {
+    if (FrameRecorder* rec = RecorderFor(r)) return rec->softSurface() != nullptr;
+    RenderContext* ctx = RenderContext::Current();
+    return ctx && ctx->renderer() == r && ctx->softwareSurface() && !SDL_GetRenderTarget(r) && !gActive;
+}
+
 void DestroyTexture(SDL_Texture* tex) {
     if (!tex) return;
     if (gHoldTextures) gDoomed.push_back(tex);
@@ -135,10 +142,44 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int
     rec->Add(c, vertices, count, indices, indices ? indexCount : 0);
 }
 
+namespace {
+// A software window scaled by SDL (larger than its logical size) records nothing: its sprites are
+// drawn into the window's surface at once, in output pixels, under the clip in force.
+bool SoftSpriteNow(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
+                   const Affine& srcToTarget, SDL_Color tint) {
+    RenderContext* ctx = RenderContext::Current();
+    SDL_Surface* surface = ctx && ctx->renderer() == r ? ctx->softwareSurface() : nullptr;
+    if (!surface || SDL_GetRenderTarget(r) || gActive) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(r, &vp);
+    const Affine toOutput{sx, 0, 0, sy, float(vp.x) * sx, float(vp.y) * sy};
+    SDL_Rect area{vp.x, vp.y, vp.w, vp.h};
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(r, &clip);
+        area = Intersect(area, SDL_Rect{vp.x + clip.x, vp.y + clip.y, clip.w, clip.h});
+    }
+    const int x0 = int(std::ceil(float(area.x) * sx - 0.5f)), y0 = int(std::ceil(float(area.y) * sy - 0.5f));
+    const int x1 = int(std::ceil(float(area.x + area.w) * sx - 0.5f)), y1 = int(std::ceil(float(area.y + area.h) * sy - 0.5f));
+    if (x1 <= x0 || y1 <= y0) return true;  // clipped away
+    texture->pixels();  // made now if they were let go
+    SDL_RenderFlush(r);  // what SDL still holds goes under the sprite
+    const bool lock = SDL_MUSTLOCK(surface);
+    if (lock && SDL_LockSurface(surface) != 0) return false;
+    soft::DrawAffine(surface, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, *texture, src, toOutput * srcToTarget, tint);
+    if (lock) SDL_UnlockSurface(surface);
+    return true;
+}
+}  // namespace
+
 bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
                 const Affine& srcToTarget, SDL_Color tint) {
+    if (!texture) return false;
     FrameRecorder* rec = RecorderFor(r);
-    if (!rec || !rec->softSurface() || !texture) return false;
+    if (!rec) return SoftSpriteNow(r, texture, src, srcToTarget, tint);
+    if (!rec->softSurface()) return false;
     SDL_Texture* uploaded = texture->Upload(r);  // its version tells an unchanged picture
     FrameRecorder::Command c;
     c.kind = FrameRecorder::Command::Kind::Soft;

@@ -47,10 +47,14 @@ void AppendKey(std::string& key, SDL_Renderer* r, const std::shared_ptr<Texture>
 void AppendKey(std::string& key, const void* data, size_t size);
 
 /// A sprite drawn by our own rasteriser straight into the software screen, through `srcToTarget`
-/// (texture pixels, y down -> target pixels). Only while a frame is recorded onto a CPU surface at its
-/// own scale; false otherwise, and the caller draws it another way.
+/// (texture pixels, y down -> target pixels, before the renderer's own scale). False when the screen
+/// is not a CPU surface we may draw into, and the caller draws it another way.
 bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
                 const Affine& srcToTarget, SDL_Color tint);
+
+/// True when SoftSprite can draw on `r` now: a recorded frame onto a CPU surface, or the screen of
+/// a software window scaled by SDL.
+bool SoftAvailable(SDL_Renderer* r);
 
 /// Frees an uploaded texture once no stored command can draw it any more (at once outside a frame).
 void DestroyTexture(SDL_Texture* tex);

@@ -68,14 +68,16 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, Rect area, Rect b, const Affine&
 // for them cost ten times a plain copy. Pixel-for-pixel copies stay with SDL's blitter.
 bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area, Rect b, const Affine& m,
              SDL_Color col, bool flipX, bool flipY) {
-    if (!gfx::Recording(r)) return false;
+    if (!gfx::SoftAvailable(r)) return false;
     const SDL_Rect src{int(area.x), int(area.y), int(area.w), int(area.h)};
     if (src.w <= 0 || src.h <= 0 || float(src.x) != area.x || float(src.y) != area.y || float(src.w) != area.w ||
         float(src.h) != area.h)
         return false;
     const bool axisAligned = std::fabs(m.b) <= 1e-4f * std::fabs(m.a) && std::fabs(m.c) <= 1e-4f * std::fabs(m.d);
-    const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * b.w - area.w) < 1e-3f &&
-                          std::fabs(std::fabs(m.d) * b.h - area.h) < 1e-3f;
+    float sx = 1, sy = 1;  // a copy one for one on the output stays with SDL's blitter
+    SDL_RenderGetScale(r, &sx, &sy);
+    const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * sx * b.w - area.w) < 1e-3f &&
+                          std::fabs(std::fabs(m.d) * sy * b.h - area.h) < 1e-3f;
     if (oneToOne) return false;
     return gfx::SoftSprite(r, texture, src, m * soft::TexelsToLocal(area, b, flipX, flipY), col);
 }
