@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/render/RenderContext.h"
@@ -28,6 +29,8 @@ struct Case {
     bool dailyGift;
     int frames;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << (c.dailyGift ? " behind the gift" : ""); }
 
 class ChangedAreas : public testing::TestWithParam<Case> {};
 
