@@ -529,15 +529,31 @@ void FrameRecorder::End() {
         // Past half the screen, one pass over everything costs less than clipped passes.
         full = area * 2 > long(width_) * long(height_);
     }
+    // What lies under an opaque, unblended copy that covers an area is never seen: start there.
+    auto firstSeen = [&](const SDL_Rect& area) {
+        size_t first = 0;
+        for (size_t i = 0; i < now_.commands.size(); ++i) {
+            const Command& c = now_.commands[i];
+            if (c.kind != Command::Kind::Copy || c.blend != SDL_BLENDMODE_NONE || !c.partial || c.angle != 0 ||
+                c.color.a != 255 || (c.clipped && !Inside(area, c.clip)))
+                continue;
+            const SDL_FRect& d = c.dst;
+            if (d.x <= float(area.x) && d.y <= float(area.y) && d.x + d.w >= float(area.x + area.w) &&
+                d.y + d.h >= float(area.y + area.h))
+                first = i;
+        }
+        return first;
+    };
+    const SDL_Rect screen{0, 0, width_, height_};
     if (full) {
-        for (const Command& c : now_.commands) Replay(c, nullptr);
-        drawn_.push_back({0, 0, width_, height_});
+        for (size_t i = firstSeen(screen); i < now_.commands.size(); ++i) Replay(now_.commands[i], nullptr);
+        drawn_.push_back(screen);
     } else {
         for (SDL_Rect d : dirty) {
-            d = Intersect(d, SDL_Rect{0, 0, width_, height_});
+            d = Intersect(d, screen);
             if (Empty(d)) continue;
-            for (const Command& c : now_.commands)
-                if (Overlap(c.bounds, d)) Replay(c, &d);
+            for (size_t i = firstSeen(d); i < now_.commands.size(); ++i)
+                if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
             drawn_.push_back(d);
         }
     }
