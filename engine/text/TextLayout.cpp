@@ -211,7 +211,10 @@ constexpr size_t kMaxCached = 256;
 std::list<CacheEntry> gLru;  // most recent first
 std::unordered_map<std::string, std::list<CacheEntry>::iterator> gIndex;
 
+uint64_t gGeneration = 0;
+
 void ClearCaches() {
+    ++gGeneration;
     gLru.clear();
     gIndex.clear();
     WidthCache().clear();
@@ -353,6 +356,7 @@ int BestFitSize(std::string_view text, TextSettings settings, Vec2 box, int minS
 }
 
 void ClearTextCache() { ClearCaches(); }
+uint64_t TextCacheGeneration() { return gGeneration; }
 int TextCacheSize() { return int(gLru.size()); }
 
 }  // namespace engine::text

@@ -69,6 +69,8 @@ int BestFitSize(std::string_view text, TextSettings settings, Vec2 box, int minS
 
 /// Drops cached text textures (fonts stay open).
 void ClearTextCache();
+/// Changes whenever the cache is cleared (fonts changed): pictures kept from before are stale.
+uint64_t TextCacheGeneration();
 int TextCacheSize();
 
 }  // namespace engine::text

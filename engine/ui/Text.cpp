@@ -26,10 +26,14 @@ text::TextSettings Text::Settings() const {
     Vec2 size = rectTransform()->size();
     s.wrapWidth = wrap ? std::max(1.f, size.x) : 0.f;
     if (bestFit) {
+        // The inputs' own bytes: formatting floats every frame of every label showed in profiles.
         std::string key = text;
-        key += '\x1f' + std::to_string(size.x) + ',' + std::to_string(size.y) + ',' + std::to_string(minSize) + ',' +
-               std::to_string(maxSize) + ',' + std::to_string(int(bold) | int(italic) << 1 | int(richText) << 2 | int(wrap) << 3) +
-               ',' + std::to_string(lineSpacing);
+        key += '\x1f';
+        const int flags = int(bold) | int(italic) << 1 | int(richText) << 2 | int(wrap) << 3;
+        const float numbers[] = {size.x, size.y, lineSpacing};
+        const int whole[] = {minSize, maxSize, flags};
+        key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+        key.append(reinterpret_cast<const char*>(whole), sizeof whole);
         if (key != fitKey_) {
             fitKey_ = std::move(key);
             fitSize_ = text::BestFitSize(text, s, size, minSize, maxSize);
@@ -43,7 +47,25 @@ int Text::resolvedFontSize() const { return Settings().fontSize; }
 
 Vec2 Text::preferredSize() const { return text::MeasureText(text, Settings()); }
 
-std::shared_ptr<Texture> Text::RenderedTexture() const { return text::RenderText(text, Settings()); }
+std::shared_ptr<Texture> Text::RenderedTexture() const {
+    // The same text and settings as the last frame: the same picture, without asking the cache.
+    const text::TextSettings s = Settings();
+    const auto same = [](const text::TextSettings& a, const text::TextSettings& b) {
+        return a.fontSize == b.fontSize && a.bold == b.bold && a.italic == b.italic && a.richText == b.richText &&
+               a.wrapWidth == b.wrapWidth && a.lineSpacing == b.lineSpacing && a.align == b.align &&
+               a.color == b.color && a.scale == b.scale;
+    };
+    const uint64_t generation = text::TextCacheGeneration();
+    if (auto t = rendered_.lock();
+        t && renderedGeneration_ == generation && renderedText_ == text && same(renderedSettings_, s))
+        return t;
+    auto t = text::RenderText(text, s);
+    renderedGeneration_ = generation;
+    rendered_ = t;
+    renderedText_ = text;
+    renderedSettings_ = s;
+    return t;
+}
 
 Rect Text::BlockRect(Vec2 b) const {
     Rect r = rectTransform()->rect();

@@ -44,6 +44,10 @@ private:
     Rect BlockRect(Vec2 blockSize) const;
     // Best fit searches many layouts; remember the answer while text and box stay the same.
     mutable std::string fitKey_;
+    mutable std::weak_ptr<Texture> rendered_;  // the last picture, while the text cache keeps it
+    mutable std::string renderedText_;
+    mutable text::TextSettings renderedSettings_;
+    mutable uint64_t renderedGeneration_ = 0;
     mutable int fitSize_ = 0;
 };
 
