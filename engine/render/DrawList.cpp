@@ -269,12 +269,8 @@ bool FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* s
     // Our rasteriser writes surface pixels one for one.
     SDL_Rect viewport;
     SDL_RenderGetViewport(r, &viewport);
-    soft_ = surface && sx == 1 && sy == 1 && viewport.x == 0 && viewport.y == 0 && surface->w >= width &&
-                    surface->h >= height
-                ? surface
-                : nullptr;
-    width_ = width;
-    height_ = height;
+    const bool fits = viewport.x == 0 && viewport.y == 0 && surface && surface->w >= width && surface->h >= height;
+    soft_ = fits ? surface : nullptr;
     now_.clear();
     clipOn_ = false;
     SDL_RenderSetClipRect(r, nullptr);
@@ -307,16 +303,14 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
     using Kind = Command::Kind;
     c.clipped = clipOn_;
     c.clip = clip_;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
     switch (c.kind) {
     case Kind::Copy: {
         const SDL_FRect& d = c.dst;
         if (c.angle == 0) {
             c.bounds = PixelsAround(d.x, d.y, d.x + d.w, d.y + d.h);
-            // Only a copy pixel for pixel (on the output, after the renderer's own scale) keeps its
-            // pixels when clipped; a stretched one samples from where the clip starts.
-            c.partial = d.w * sx == float(c.src.w) && d.h * sy == float(c.src.h);
+            // Only a copy pixel for pixel keeps its pixels when clipped (frames are recorded at a render
+            // scale of 1); a stretched one samples from where the clip starts.
+            c.partial = d.w == float(c.src.w) && d.h == float(c.src.h);
         } else {
             // Turned about its centre: inside the circle through the corners.
             float cx = d.x + (c.hasCenter ? c.center.x : d.w * 0.5f);
@@ -561,11 +555,15 @@ void FrameRecorder::End() {
     long drawnArea = 0;
     for (const SDL_Rect& d : drawn_) drawnArea += Area(d);
     drawnShare_ = double(drawnArea) / double(std::max(1L, long(width_) * long(height_)));
-    if (std::getenv("MOONPUFFS_DRAW_STATS")) {
+    static const int statsLevel = [] {
+        const char* v = std::getenv("MOONPUFFS_DRAW_STATS");
+        return v && *v ? (*v == '2' ? 2 : 1) : 0;
+    }();
+    if (statsLevel) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         std::fprintf(stderr, "frame: %zu commands, %zu areas, %.1f%% drawn%s, replay %.2f ms\n", now_.commands.size(),
                      drawn_.size(), drawnShare_ * 100, full ? " (all)" : "", ms);
-        if (std::getenv("MOONPUFFS_DRAW_STATS")[0] == '2')
+        if (statsLevel == 2)
             for (const Command& c : now_.commands)
                 std::fprintf(stderr, "  %d tex %p v%llu %d,%d %dx%d partial %d angle %.2f src %dx%d\n", int(c.kind),
                              static_cast<void*>(c.texture), static_cast<unsigned long long>(c.version), c.bounds.x,
