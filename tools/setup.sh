@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng
   fonts-quicksand fonts-dejavu-core fonts-nanum
-  xvfb xauth
+  xvfb xauth python3
 )
 
 missing=()
