@@ -33,8 +33,8 @@ class ArtSizes {
 public:
     /// The texture to draw `base` from on `renderer` when one of its texture pixels covers kx x ky output
     /// pixels, or nothing to draw `base` itself (not vector art, not enlarged, or nothing better made
-    /// yet). What it returns is already uploaded to the renderer and keeps no pixels on the CPU: only
-    /// that renderer can draw it.
+    /// yet). What it returns is already uploaded to the renderer: only that renderer can draw it. It
+    /// keeps its CPU pixels only where our rasteriser draws from them (a context with a software surface).
     static std::shared_ptr<Texture> For(const Texture& base, float kx, float ky, SDL_Renderer* renderer);
 
     /// Frames a size must be drawn unchanged before it is rasterised.

@@ -176,7 +176,8 @@ bool SoftSpriteNow(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, con
 
 bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
                 const Affine& srcToTarget, SDL_Color tint) {
-    if (!texture) return false;
+    // A picture whose CPU copy is gone for good (only its upload is kept) is left to SDL.
+    if (!texture || texture->pixels().size() != size_t(texture->width()) * size_t(texture->height())) return false;
     FrameRecorder* rec = RecorderFor(r);
     if (!rec) return SoftSpriteNow(r, texture, src, srcToTarget, tint);
     if (!rec->softSurface()) return false;

@@ -1,0 +1,55 @@
+// Frames drawn the fast way (changed areas only, our rasteriser, art rasterised at its drawn size) show
+// what drawing everything through SDL shows, frame after frame, for the drawings that once differed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/render/ArtSizes.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Svg.h"
+#include "render/TwoPaths.h"
+
+using namespace engine;
+using testing_support::TwoPaths;
+
+namespace {
+
+// A 40 x 40 picture: a dark ring on a light disc, so that a missing or shifted copy shows.
+const char* kRing =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="17" fill="#fde" )"
+    R"(stroke="#324" stroke-width="4"/></svg>)";
+
+// The worst frame of a run, with its number.
+std::pair<double, int> Worst(const std::vector<double>& shares) {
+    std::pair<double, int> w{0, -1};
+    for (size_t i = 0; i < shares.size(); ++i)
+        if (shares[i] > w.first) w = {shares[i], int(i)};
+    return w;
+}
+
+}  // namespace
+
+TEST(FastPath, EnlargedArtDrawnFromItsRasterisationAtAnySize) {
+    // Held at 2x, the art is rasterised at that size; drawn a little larger, turned or mirrored it is
+    // drawn from that rasterisation by our rasteriser, which must find its pixels.
+    struct Case {
+        const char* name;
+        float scale, angle;
+        bool flip;
+    } cases[] = {{"held", 2, 0, false}, {"a little larger", 2.1f, 0, false}, {"turned", 2, 20, false},
+                 {"mirrored and larger", 2.1f, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArtSizes::Clear();
+        auto ring = Sprite::Create(svg::RasterizeMemory(kRing, 40, 40).texture);
+        TwoPaths paths(160, 120);
+        const auto shares = paths.Run(8, [&](RenderContext& ctx, int f) {
+            const float k = f < 5 ? 2.f : c.scale;  // the size holds first, so that it is rasterised
+            const Affine model = Affine::TRS({80, 60}, f < 5 ? 0 : c.angle, {k * ring->pixelsPerUnit * (c.flip && f >= 5 ? -1.f : 1.f), -k * ring->pixelsPerUnit});
+            ctx.painter().DrawSprite(*ring, model, Color::White());
+        });
+        EXPECT_GE(ArtSizes::stats().made, 1);
+        const auto [share, frame] = Worst(shares);
+        EXPECT_LT(share, 0.005) << "frame " << frame;
+    }
+}
