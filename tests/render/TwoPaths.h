@@ -1,10 +1,10 @@
 #pragma once
 // The same frames drawn twice on software screens: once the way a software screen is drawn in the game
 // (frames recorded and only what changed redrawn, scaled and turned sprites by our rasteriser), once the
-// plain way (every call straight to SDL, every frame whole). The plain picture is the reference.
+// plain way (every call straight to SDL, every frame whole, enlarged art rasterised at its drawn size).
+// The plain picture is the reference.
 #include <SDL.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Time.h"
+#include "PictureDiff.h"
 
 namespace testing_support {
 
@@ -27,7 +28,8 @@ struct TwoPaths {
 
     /// Draws `frames` frames on the fast path, then the same on the reference path (each screen on its
     /// own: a texture keeps one uploaded copy, and swapping renderers every frame would re-upload it).
-    /// `draw` must draw the same for the same frame number. Returns, per frame, the cells that differ.
+    /// `draw` must draw the same for the same frame number. Returns, per frame, the percentage of cells
+    /// that differ.
     std::vector<double> Run(int frames, const Draw& draw) {
         std::vector<std::vector<uint32_t>> fast, ref;
         Side(true, frames, draw, fast);
@@ -39,34 +41,9 @@ struct TwoPaths {
         return out;
     }
 
-    /// The share of 2 x 2 cells holding a pixel for which the reference has no colour within 40 per
-    /// channel at its place or up to 2 pixels away: smoothing and a pixel of rounding pass, a missing or
-    /// misplaced sprite does not.
+    /// The share of 2 x 2 cells that differ, in percent (see PictureDiff.h).
     double Differing(const std::vector<uint32_t>& test, const std::vector<uint32_t>& ref) const {
-        auto near = [](uint32_t a, uint32_t b) {
-            for (int s = 0; s < 24; s += 8)
-                if (std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)) > 40) return false;
-            return true;
-        };
-        long cells = 0, bad = 0;
-        for (int cy = 0; cy < h; cy += 2)
-            for (int cx = 0; cx < w; cx += 2) {
-                ++cells;
-                bool differs = false;
-                for (int y = cy; y < std::min(cy + 2, h) && !differs; ++y)
-                    for (int x = cx; x < std::min(cx + 2, w) && !differs; ++x) {
-                        bool found = false;
-                        for (int dy = -2; dy <= 2 && !found; ++dy)
-                            for (int dx = -2; dx <= 2 && !found; ++dx) {
-                                int X = x + dx, Y = y + dy;
-                                if (X >= 0 && Y >= 0 && X < w && Y < h)
-                                    found = near(test[size_t(y) * w + x], ref[size_t(Y) * w + X]);
-                            }
-                        differs = !found;
-                    }
-                bad += differs;
-            }
-        return double(bad) / double(cells);
+        return picture_diff::Compare({w, h, test.data()}, {w, h, ref.data()}).percent();
     }
 
     /// The last frame of each path, ARGB.
@@ -76,7 +53,8 @@ struct TwoPaths {
 
 private:
     void Side(bool fastPath, int frames, const Draw& draw, std::vector<std::vector<uint32_t>>& shots) {
-        engine::ArtSizes::Clear();  // each path makes its own rasterisations, frame by frame
+        // Each path makes its own rasterisations: the reference one at every drawn size at once.
+        engine::ArtSizes::SetExact(!fastPath);
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
         {
@@ -102,6 +80,7 @@ private:
         }
         SDL_DestroyRenderer(r);
         SDL_FreeSurface(surface);
+        engine::ArtSizes::SetExact(false);
     }
 };
 
