@@ -79,7 +79,21 @@ bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area
     const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * sx * b.w - area.w) < 1e-3f &&
                           std::fabs(std::fabs(m.d) * sy * b.h - area.h) < 1e-3f;
     if (oneToOne) return false;
-    return gfx::SoftSprite(r, texture, src, m * soft::TexelsToLocal(area, b, flipX, flipY), col);
+    if (!axisAligned) return gfx::SoftSprite(r, texture, src, m * soft::TexelsToLocal(area, b, flipX, flipY), col);
+    // Stretched upright: laid over the whole output pixels SDL's own scaled copy covers (its corner and
+    // size cut to whole pixels), so that edges fall where they would there and not half a pixel apart.
+    const float x0 = m.tx + m.a * b.x, x1 = m.tx + m.a * (b.x + b.w);
+    const float y0 = m.ty + m.d * (b.y + b.h), y1 = m.ty + m.d * b.y;
+    const float ox = std::min(x0, x1) * sx, oy = std::min(y0, y1) * sy;
+    const float ow = std::fabs(x1 - x0) * sx, oh = std::fabs(y1 - y0) * sy;
+    constexpr float kFar = float(1 << 24);
+    if (!(std::fabs(ox) < kFar && std::fabs(oy) < kFar && ow < kFar && oh < kFar)) return true;  // nothing SDL could draw
+    const float px = std::trunc(ox) / sx, py = std::trunc(oy) / sy, pw = std::trunc(ow) / sx, ph = std::trunc(oh) / sy;
+    if (pw <= 0 || ph <= 0) return true;
+    const bool mirrorX = (m.a < 0) != flipX, mirrorY = (m.d > 0) != flipY;
+    const float kx = (mirrorX ? -pw : pw) / area.w, ky = (mirrorY ? -ph : ph) / area.h;
+    const float tx = mirrorX ? px + pw : px, ty = mirrorY ? py + ph : py;
+    return gfx::SoftSprite(r, texture, src, Affine{kx, 0, 0, ky, tx - kx * area.x, ty - ky * area.y}, col);
 }
 
 // True when a pixel rectangle lies wholly outside the screen: nothing of it would show. Only the

@@ -53,3 +53,22 @@ TEST(FastPath, EnlargedArtDrawnFromItsRasterisationAtAnySize) {
         EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
     }
 }
+
+TEST(FastPath, StretchedSpritesKeepTheEdgesOfSdlsScaledCopy) {
+    // A light tile with a dark border, as the game's cards and buttons are, shrunk and stretched to
+    // places and sizes between whole pixels, mirrored too: its edges fall on the same pixels.
+    auto tex = Texture::Create(24, 24, Color32(50, 36, 70, 255));
+    for (int y = 4; y < 20; ++y)
+        for (int x = 4; x < 20; ++x) tex->SetPixel(x, y, Color32(255, 250, 240, 255));
+    auto tile = Sprite::Create(tex, {0.5f, 0.5f}, 1.f);
+    struct Case {
+        float x, y, kx, ky;
+    } cases[] = {{30.6f, 20.3f, 0.75f, 0.75f}, {70.45f, 60.8f, 1.37f, 1.37f}, {120.7f, 40.2f, 2.43f, 1.9f},
+                 {50.3f, 100.6f, -1.63f, 1.22f}};
+    TwoPaths paths(180, 140);
+    const auto shares = paths.Run(2, [&](RenderContext& ctx, int) {
+        for (const Case& c : cases) ctx.painter().DrawSprite(*tile, Affine::TRS({c.x, c.y}, 0, {c.kx, -c.ky}), Color::White());
+    });
+    const auto [share, frame] = Worst(shares);
+    EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+}
