@@ -97,14 +97,17 @@ Result Render(RsvgHandle* h, int widthPx, int heightPx) {
 }
 
 // The same art at other sizes, for drawings larger than their texture: the file (or the text) again, at
-// the base texture's size times the drawn scale, so that the picture keeps its place within the box.
+// the base texture's size times the larger drawn scale. The art keeps its proportions inside the box it
+// is rasterised into, so the box keeps the base texture's: then the picture keeps its place within it,
+// and a drawing squeezed one way (a card half turned) is the base picture squeezed, not a smaller one.
 class SvgSource final : public ArtSource {
 public:
     SvgSource(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
 
     Size SizeFor(const Texture& base, float kx, float ky) const override {
-        return {std::clamp(int(std::lround(float(base.width()) * kx)), 1, kMaxSide),
-                std::clamp(int(std::lround(float(base.height()) * ky)), 1, kMaxSide)};
+        const float k = std::max(kx, ky);
+        return {std::clamp(int(std::lround(float(base.width()) * k)), 1, kMaxSide),
+                std::clamp(int(std::lround(float(base.height()) * k)), 1, kMaxSide)};
     }
 
     std::shared_ptr<Texture> Make(Size size) const override {

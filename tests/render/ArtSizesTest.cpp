@@ -11,6 +11,7 @@
 #include "engine/render/Svg.h"
 #include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
+#include "render/TwoPaths.h"
 
 using namespace engine;
 
@@ -123,4 +124,23 @@ TEST(ArtSizes, ScaledTextKeepsItsLineBreaks) {
     for (size_t i = 0; i < a.lines.size(); ++i) EXPECT_EQ(textOf(a.lines[i]), textOf(b.lines[i]));
     EXPECT_NEAR(b.height, 2 * a.height, 0.1f * a.height);
     EXPECT_NEAR(b.width, 2 * a.width, 0.1f * a.width);
+}
+
+TEST(ArtSizes, ArtStretchedUnevenlyKeepsItsShape) {
+    // A card half turned (narrowed, full height) must still reach its full height, on both paths: art
+    // made again at an uneven size must not be fitted into it with its own proportions.
+    const char* card = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="56">)"
+                       R"(<rect width="40" height="56" fill="#324"/></svg>)";
+    auto sprite = Sprite::Create(svg::RasterizeMemory(card, 40, 56).texture, {0.5f, 0.5f}, 1.f);
+    testing_support::TwoPaths paths(160, 160);
+    paths.Run(ArtSizes::kSteadyFrames + 2, [&](RenderContext& ctx, int) {
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({80, 80}, 0, {0.8f, -2.5f}), Color::White());
+    });
+    auto height = [&](bool fast) {
+        int n = 0;
+        for (int y = 0; y < 160; ++y) n += ((fast ? paths.FastAt(80, y) : paths.RefAt(80, y)) & 0xFF) < 0x80;
+        return n;
+    };
+    EXPECT_NEAR(height(true), 140, 2);
+    EXPECT_NEAR(height(false), 140, 2);
 }
