@@ -50,7 +50,8 @@ std::string Resolve(RsvgHandle* h, int& widthPx, int& heightPx) {
     return {};
 }
 
-Result Render(RsvgHandle* h, int widthPx, int heightPx) {
+// `boxW` x `boxH` (when given): the box the art is laid out in, scaled to fill the picture.
+Result Render(RsvgHandle* h, int widthPx, int heightPx, int boxW = 0, int boxH = 0) {
     if (std::string e = Resolve(h, widthPx, heightPx); !e.empty()) return {nullptr, e};
 
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPx, heightPx);
@@ -60,6 +61,10 @@ Result Render(RsvgHandle* h, int widthPx, int heightPx) {
     }
     cairo_t* cr = cairo_create(surf);
     RsvgRectangle viewport{0, 0, double(widthPx), double(heightPx)};
+    if (boxW > 0 && boxH > 0) {
+        cairo_scale(cr, double(widthPx) / boxW, double(heightPx) / boxH);
+        viewport = {0, 0, double(boxW), double(boxH)};
+    }
     GError* err = nullptr;
     gboolean ok = rsvg_handle_render_document(h, cr, &viewport, &err);
     cairo_destroy(cr);
@@ -96,18 +101,17 @@ Result Render(RsvgHandle* h, int widthPx, int heightPx) {
     return r;
 }
 
-// The same art at other sizes, for drawings larger than their texture: the file (or the text) again, at
-// the base texture's size times the larger drawn scale. The art keeps its proportions inside the box it
-// is rasterised into, so the box keeps the base texture's: then the picture keeps its place within it,
-// and a drawing squeezed one way (a card half turned) is the base picture squeezed, not a smaller one.
+// The same art at other sizes, for drawings larger than their texture: the file (or the text) again, laid
+// out in the base texture's box as the base was and scaled from there by the drawn scale, evenly or not.
+// (Rasterised straight into the new size, the art would keep its own proportions: a drawing stretched
+// one way, a card half turned or a band across the screen, would show a shrunken, letterboxed copy.)
 class SvgSource final : public ArtSource {
 public:
     SvgSource(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
 
     Size SizeFor(const Texture& base, float kx, float ky) const override {
-        const float k = std::max(kx, ky);
-        return {std::clamp(int(std::lround(float(base.width()) * k)), 1, kMaxSide),
-                std::clamp(int(std::lround(float(base.height()) * k)), 1, kMaxSide)};
+        return {std::clamp(int(std::lround(float(base.width()) * kx)), 1, kMaxSide),
+                std::clamp(int(std::lround(float(base.height()) * ky)), 1, kMaxSide), base.width(), base.height()};
     }
 
     std::shared_ptr<Texture> Make(Size size) const override {
@@ -117,7 +121,7 @@ public:
                             : rsvg_handle_new_from_file(path_.c_str(), &err);
         if (err) g_error_free(err);
         if (!h) return nullptr;
-        Result r = Render(h, size.a, size.b);
+        Result r = Render(h, size.a, size.b, size.c, size.d);
         g_object_unref(h);
         return r.texture;
     }

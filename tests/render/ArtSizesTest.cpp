@@ -127,20 +127,38 @@ TEST(ArtSizes, ScaledTextKeepsItsLineBreaks) {
 }
 
 TEST(ArtSizes, ArtStretchedUnevenlyKeepsItsShape) {
-    // A card half turned (narrowed, full height) must still reach its full height, on both paths: art
-    // made again at an uneven size must not be fitted into it with its own proportions.
-    const char* card = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="56">)"
-                       R"(<rect width="40" height="56" fill="#324"/></svg>)";
-    auto sprite = Sprite::Create(svg::RasterizeMemory(card, 40, 56).texture, {0.5f, 0.5f}, 1.f);
-    testing_support::TwoPaths paths(160, 160);
-    paths.Run(ArtSizes::kSteadyFrames + 2, [&](RenderContext& ctx, int) {
-        ctx.painter().DrawSprite(*sprite, Affine::TRS({80, 80}, 0, {0.8f, -2.5f}), Color::White());
-    });
-    auto height = [&](bool fast) {
-        int n = 0;
-        for (int y = 0; y < 160; ++y) n += ((fast ? paths.FastAt(80, y) : paths.RefAt(80, y)) & 0xFF) < 0x80;
-        return n;
+    // Art made again for a drawing stretched one way must be the loaded picture stretched, on both
+    // paths: a card half turned (narrowed, full height) keeps its height, a band stretched across the
+    // screen its width, however far the art's own proportions are from the drawing's.
+    struct Case {
+        const char* name;
+        const char* svg;
+        int w, h;
+        float kx, ky;
+        bool across;  // measure along the middle row (else down the middle column)
+        int expect;
+    } cases[] = {
+        {"card half turned", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="56"><rect width="40" height="56" fill="#324"/></svg>)",
+         40, 56, 0.8f, 2.5f, false, 140},
+        {"band across", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><rect width="40" height="10" fill="#324"/></svg>)",
+         40, 10, 6.f, 1.5f, true, 240},
     };
-    EXPECT_NEAR(height(true), 140, 2);
-    EXPECT_NEAR(height(false), 140, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sprite = Sprite::Create(svg::RasterizeMemory(c.svg, c.w, c.h).texture, {0.5f, 0.5f}, 1.f);
+        testing_support::TwoPaths paths(300, 160);
+        paths.Run(ArtSizes::kSteadyFrames + 2, [&](RenderContext& ctx, int) {
+            ctx.painter().DrawSprite(*sprite, Affine::TRS({150, 80}, 0, {c.kx, -c.ky}), Color::White());
+        });
+        auto extent = [&](bool fast) {
+            int n = 0;
+            for (int i = 0; i < (c.across ? 300 : 160); ++i) {
+                const int x = c.across ? i : 150, y = c.across ? 80 : i;
+                n += ((fast ? paths.FastAt(x, y) : paths.RefAt(x, y)) & 0xFF) < 0x80;  // dark blue channel
+            }
+            return n;
+        };
+        EXPECT_NEAR(extent(true), c.expect, 2);
+        EXPECT_NEAR(extent(false), c.expect, 2);
+    }
 }
