@@ -67,7 +67,7 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, Rect area, Rect b, const Affine&
 // Scaled, turned or sheared sprites on a software screen go through our own rasteriser: SDL's paths
 // for them cost ten times a plain copy. Pixel-for-pixel copies stay with SDL's blitter.
 bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area, Rect b, const Affine& m,
-             SDL_Color col, bool flipX, bool flipY) {
+             SDL_Color col, bool flipX, bool flipY, bool exact) {
     if (!gfx::SoftAvailable(r)) return false;
     const SDL_Rect src{int(area.x), int(area.y), int(area.w), int(area.h)};
     if (src.w <= 0 || src.h <= 0 || float(src.x) != area.x || float(src.y) != area.y || float(src.w) != area.w ||
@@ -76,8 +76,10 @@ bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area
     const bool axisAligned = std::fabs(m.b) <= 1e-4f * std::fabs(m.a) && std::fabs(m.c) <= 1e-4f * std::fabs(m.d);
     float sx = 1, sy = 1;  // a copy one for one on the output stays with SDL's blitter
     SDL_RenderGetScale(r, &sx, &sy);
-    const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * sx * b.w - area.w) < 1e-3f &&
-                          std::fabs(std::fabs(m.d) * sy * b.h - area.h) < 1e-3f;
+    // A rasterisation made for its drawn size is copied one for one within a pixel of it (see TryBlit).
+    const float slack = exact ? 1.f : 1e-3f;
+    const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * sx * b.w - area.w) < slack &&
+                          std::fabs(std::fabs(m.d) * sy * b.h - area.h) < slack;
     if (oneToOne) return false;
     if (!axisAligned) return gfx::SoftSprite(r, texture, src, m * soft::TexelsToLocal(area, b, flipX, flipY), col);
     // Stretched upright: laid over the whole output pixels SDL's own scaled copy covers (its corner and
@@ -196,7 +198,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
     SDL_Texture* tex = texture->Upload(renderer);
     if (!tex) return;
     SDL_Color col = ToSdl(tint);
-    if (TrySoft(renderer, sized ? sized : sprite.texture, area, b, m, col, flipX, flipY)) return;
+    if (TrySoft(renderer, sized ? sized : sprite.texture, area, b, m, col, flipX, flipY, sized != nullptr)) return;
     if (TryBlit(renderer, tex, area, b, m, col, flipX, flipY, sized != nullptr)) return;
     float tw = float(texture->width()), th = float(texture->height());
     float u0 = area.x / tw, u1 = (area.x + area.w) / tw;

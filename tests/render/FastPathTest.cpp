@@ -72,3 +72,23 @@ TEST(FastPath, StretchedSpritesKeepTheEdgesOfSdlsScaledCopy) {
     const auto [share, frame] = Worst(shares);
     EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
 }
+
+TEST(FastPath, ArtRasterisedForItsSizeIsCopiedPixelForPixel) {
+    // Enlarged by an uneven factor, the art is rasterised at the nearest whole size and copied one for
+    // one, as the reference does, not resampled by a fraction of a pixel (which halves the lines where
+    // the sample points fall between two texels).
+    std::string grid = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30" fill="#fed"/>)";
+    for (int i = 2; i < 40; i += 5) grid += "<rect x=\"" + std::to_string(i) + R"(" y="0" width="2" height="30" fill="#324"/>)";
+    for (int i = 2; i < 30; i += 5) grid += R"(<rect x="0" y=")" + std::to_string(i) + R"(" width="40" height="2" fill="#324"/>)";
+    grid += "</svg>";
+    auto sprite = Sprite::Create(svg::RasterizeMemory(grid, 40, 30).texture, {0.5f, 0.5f}, 1.f);
+    for (float k : {2.49f, 3.19f, 4.985f}) {
+        SCOPED_TRACE(k);
+        TwoPaths paths(int(44 * k), int(34 * k));
+        const auto shares = paths.Run(ArtSizes::kSteadyFrames + 2, [&](RenderContext& ctx, int) {
+            ctx.painter().DrawSprite(*sprite, Affine::TRS({22.3f * k, 17.4f * k}, 0, {k, -k}), Color::White());
+        });
+        const auto [share, frame] = Worst(shares, ArtSizes::kSteadyFrames - 1);
+        EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+    }
+}
