@@ -92,3 +92,25 @@ TEST(FastPath, ArtRasterisedForItsSizeIsCopiedPixelForPixel) {
         EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
     }
 }
+
+TEST(FastPath, PictureChangedAfterItWasDrawnKeepsWhatEachDrawShowed) {
+    // Drawn stretched (our rasteriser) and one for one (SDL's copy), then changed and drawn again in the
+    // same frame: the first two still show the picture as it was, although the frame is drawn at its end.
+    auto pic = Texture::Create(24, 24, Color32(40, 160, 60, 255));
+    auto sprite = Sprite::Create(pic, {0.5f, 0.5f}, 1.f);
+    TwoPaths paths(160, 120);
+    const auto shares = paths.Run(3, [&](RenderContext& ctx, int) {
+        pic->Fill(Color32(40, 160, 60, 255));
+        pic->Apply();
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({40, 70}, 0, {2.5f, -2.5f}), Color::White());
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({40, 20}, 0, {1, -1}), Color::White());
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x) pic->SetPixel(x, y, Color32(200, 40, 160, 255));
+        pic->Apply();
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({120, 70}, 0, {2.5f, -2.5f}), Color::White());
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({120, 20}, 0, {1, -1}), Color::White());
+    });
+    const auto [share, frame] = Worst(shares);
+    EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+    EXPECT_EQ(paths.FastAt(40, 70) & 0xFFFFFF, 0x28A03Cu);  // the first colour where it was drawn first
+}
