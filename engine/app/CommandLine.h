@@ -18,7 +18,7 @@ struct AppOptions {
     std::string scriptPath;
     std::string screenshot;
     std::optional<uint64_t> seed;
-    /// headless: the screen's size in pixels (0: the 1334 x 750 reference)
+    /// The screen's size in pixels (0: the 1334 x 750 reference); in a window, the window's first size.
     int width = 0, height = 0;
     bool dumpProfile = false;
     /// Headless: time this many frames of the scene (after it has loaded and settled) and print them.
@@ -30,6 +30,8 @@ struct AppOptions {
     /// Seed of the random child (soak runs), when set.
     std::optional<uint64_t> monkey;
     bool help = false;
+    /// Print the version and exit.
+    bool version = false;
 };
 
 /// Frames a headless run with --screenshot and nothing else to end it runs before the picture.
