@@ -46,6 +46,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     o.width = options_.width;
     o.height = options_.height;
     o.autoplay = options_.autoplay;
+    o.dev = options_.devKeys;
     app_ = std::make_unique<engine::App>(o);
     std::string error;
     if (!app_->Boot(error)) throw std::runtime_error("boot failed: " + error);
