@@ -156,9 +156,23 @@ engine::Routine Controller::FruitSpawn() {
     engine::Log::Info("Finish Game");
     inGame = false;
     if (auto* b = bar.get()) b->gameObject().SetActive(false);
+    // The slice count belongs to the slicing: the mixer's kitchen does not show it.
+    if (auto* t = pointText.get()) t->gameObject().SetActive(false);
     if (auto* m = Main::Instance()) m->WellDone(0);
-    co_await engine::WaitSeconds{4.f};
+    services::StarsExplosionMiddle(40);
+    // Fruits still in the air can be sliced and paid; once none is left (or after the full pause)
+    // the mixer comes, so that the child never faces an empty screen for long.
+    for (float waited = 0; waited < kFinishPause; waited += engine::Time::deltaTime()) {
+        if (waited >= kFinishCheer && !FruitInTheAir()) break;
+        co_await engine::NextFrame{};
+    }
     MixerPhase();
+}
+
+bool Controller::FruitInTheAir() const {
+    for (const auto& f : liveFruits)
+        if (Exists(f)) return true;
+    return false;
 }
 
 void Controller::ThrowFruit() {
@@ -270,7 +284,9 @@ engine::Routine Controller::DrinkingMilkshake() {
     co_await engine::WaitSeconds{0.8f};
     services::PlayEffect(glassFill);
     services::Collect(2 * starsReward);
-    co_await engine::WaitSeconds{3.f};
+    // Long enough to see the glass's stars fly, short enough that the pet's tap (and its hand) come
+    // before a child wonders what to do.
+    co_await engine::WaitSeconds{kDrinkPause};
     Show(mixer, false);
     Show(fase5, true);
 }
