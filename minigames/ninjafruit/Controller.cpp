@@ -271,8 +271,11 @@ engine::Routine Controller::MixerPhaseRoutine() {
     Show(bg, true);
     Show(mixer, true);
     if (Hand* h = hand.get(); h && mixer) {
+        // `mixer` is the whole corner (mixer, glass, pet): the hand taps the mixer itself.
+        engine::Transform* target = &mixer->transform();
+        if (auto* m = mixer->GetComponentInChildren<Mixer>(true)) target = &m->transform();
         h->gameObject().SetActive(true);
-        h->Click(HandPoint(mixer->transform().position() - Vec3{0, 1.5f, 0}));
+        h->Click(HandPoint(target->position() - Vec3{0, 1.5f, 0}));
     }
     co_await engine::WaitSeconds{0.4f};
     services::PlayEffect(fallFruit);
