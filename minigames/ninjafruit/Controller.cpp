@@ -68,12 +68,16 @@ void Controller::OnDestroy() {
 }
 
 Vec3 Controller::HandPoint(Vec3 world) {
-    // The hand lives on a screen canvas, whose units are screen pixels with y up.
-    Vec3 ref{667.f + world.x * 100.f, 375.f + world.y * 100.f, 0};
-    if (engine::Camera* cam = engine::Camera::main()) ref = cam->WorldToScreenPoint(world);
+    // The hand lives on a screen canvas, whose units are screen pixels with y up: the camera's
+    // screen point already is one, on a screen of any size.
+    if (engine::Camera* cam = engine::Camera::main()) {
+        const Vec3 s = cam->WorldToScreenPoint(world);
+        return {s.x, s.y, 0};
+    }
+    // No camera: the reference view (100 pixels a unit on 1334 x 750), stretched to the screen.
     const float kx = float(std::max(1, engine::Device::ScreenWidth())) / 1334.f;
     const float ky = float(std::max(1, engine::Device::ScreenHeight())) / 750.f;
-    return {ref.x * kx, ref.y * ky, 0};
+    return {(667.f + world.x * 100.f) * kx, (375.f + world.y * 100.f) * ky, 0};
 }
 
 FruitShopping* Controller::ShopButton(int index) const {

@@ -25,9 +25,11 @@ Controller* cc() { return Controller::cc.get(); }
 
 engine::Vec2 OnScreen(engine::Vec3 p) { return {667.f + p.x * 100.f, 375.f - p.y * 100.f}; }
 
-std::unique_ptr<testing_support::GameHarness> Boot(int stars = -1) {
+std::unique_ptr<testing_support::GameHarness> Boot(int stars = -1, int width = 0, int height = 0) {
     testing_support::HarnessOptions o;
     o.scene = "NinjaFruit";
+    o.width = width;
+    o.height = height;
     auto game = std::make_unique<testing_support::GameHarness>(o);
     EXPECT_TRUE(game->StepUntil([] { return cc() && cc()->ShopButton(0); }, 60));
     game->Step(3);
@@ -181,11 +183,12 @@ TEST(NinjaFruitPhases, TheMixerComesWhenTheAirIsClearWithItsHandAndWithoutTheSli
     struct Case {
         bool fruitInTheAir;
         float earliest, latest;  // seconds from the last slice to the mixer
+        int width, height;       // the screen
     };
-    for (const Case k : {Case{false, Controller::kFinishCheer, Controller::kFinishCheer + 0.3f},
-                         Case{true, 1.8f, Controller::kFinishPause + 0.1f}}) {
+    for (const Case k : {Case{false, Controller::kFinishCheer, Controller::kFinishCheer + 0.3f, 1334, 750},
+                         Case{true, 1.8f, Controller::kFinishPause + 0.1f, 2668, 1500}}) {
         SCOPED_TRACE(k.fruitInTheAir ? "a fruit in the air" : "the air clear");
-        auto game = Boot(200);
+        auto game = Boot(200, k.width, k.height);
         auto* c = cc();
         ASSERT_TRUE(game->TapObject("Fruit0"));
         ASSERT_TRUE(game->StepUntil([] { return engine::GameObject::Find("Play") != nullptr; }, 60));
@@ -211,7 +214,7 @@ TEST(NinjaFruitPhases, TheMixerComesWhenTheAirIsClearWithItsHandAndWithoutTheSli
         auto hand = engine::LocateOnScreen("Hand");
         auto mixer = engine::LocateOnScreen("Mixer");
         ASSERT_TRUE(hand && mixer) << "the hand shows what to tap";
-        EXPECT_LT(std::abs(hand->x - mixer->x), 130.f);
+        EXPECT_LT(std::abs(hand->x - mixer->x), 130.f * float(k.width) / 1334.f) << "at " << k.width << " x " << k.height;
     }
 }
 
