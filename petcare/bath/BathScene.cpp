@@ -137,6 +137,11 @@ void BuildRoom(bool bath) {
     auto* background = Part("Background", &root->transform(), {});
     Sprite(background, Art(bath ? "bath_room" : "lake"), 1334, 750, -100);
     background->AddComponent<::Background>();  // covers the screen, whatever its shape
+    if (!bath) {
+        // The lake's sun: in the sky left of the middle, which every screen shape shows and where the
+        // star counter (top right) never lies. A child of the backdrop, so it grows with it.
+        Sprite(Part("Sun", &background->transform(), {-2.4f, 2.25f, 0}), Art("sun"), 132, 132, -99);
+    }
 
     // The sloth, sitting in the water; a tap makes it laugh.
     auto* petObj = Part("Moonpuff", &root->transform(), kPet);
