@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "core/main/Main.h"
 #include "core/profile/ManagerUser.h"
@@ -45,6 +46,8 @@ protected:
     void TearDown() override {
         game.reset();
         Reset();
+        // After the game: its last save and log would make the folder again.
+        if (!ownDir.empty()) std::filesystem::remove_all(ownDir);
     }
     static void Reset() {
         MenuControler::moonpuffWorld = MoonpuffWorld::Wild;
@@ -90,6 +93,7 @@ protected:
     User Saved() const { return NrbfReader::ReadUser(SaveBytes()).value_or(User{}); }
 
     std::unique_ptr<testing_support::GameHarness> game;
+    std::string ownDir;  ///< a data folder the test made, removed after the game has closed
 };
 
 constexpr const char* kClaim = "CAN CLAIM REWARD!";
@@ -159,9 +163,9 @@ TEST_F(DailyRewardTest, TheCountdownRunsToLocalMidnight) {
 // The whole claim is on disk when the stars start to fly; a visit that leaves before the tap keeps
 // the gift waiting; a second visit the same day changes nothing.
 TEST_F(DailyRewardTest, AClaimIsKeptFromTheTapAndOnlyOnce) {
-    char tmpl[] = "/tmp/moonpuffs-daily-XXXXXX";
-    ASSERT_TRUE(mkdtemp(tmpl));
-    const std::string dir = tmpl;
+    std::string tmpl = (std::filesystem::temp_directory_path() / "moonpuffs-daily-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(tmpl.data()));
+    const std::string dir = ownDir = tmpl;
     RunHub("2027-03-15T10:00:00Z", dir);
     EXPECT_TRUE(Log::Contains(kClaim));
     const User before = Saved();
@@ -195,7 +199,6 @@ TEST_F(DailyRewardTest, AClaimIsKeptFromTheTapAndOnlyOnce) {
     };
     EXPECT_EQ(total(next), total(atTap) + 1);
     EXPECT_TRUE(Log::ContainsFragment("GOT "));
-    engine::files::Remove(dir);
 }
 
 // Which button a visit opens, from the streak in the save; the fifth day pays 700 under its "+1000".
@@ -233,6 +236,46 @@ TEST_F(DailyRewardTest, TheCycleHasFiveDaysAndStartsAgain) {
     EXPECT_EQ(after.starsAmount, before.starsAmount + 700);
     EXPECT_EQ(after.cardsUnlocked, before.cardsUnlocked + 1);
     EXPECT_EQ(after.currStreak, 5);
+}
+
+// A claim made with the clock far ahead counts as today's once the clock is right again, so the gift
+// comes back the next day; no jump of the clock pays one local date twice; and preparing the buttons
+// again (Z) after a claim pays nothing more.
+TEST_F(DailyRewardTest, AClockSetForwardOrBackNeverBlocksTheGiftNorPaysADateTwice) {
+    RunHub("2027-03-15T10:00:00Z");
+    if (auto* open = Gift()) engine::Destroy(&open->gameObject());
+    game->Step();
+    ManagerUser::UserInfo.lastDate = {};
+    auto visit = [&](const char* now) {
+        OpenGift(now);
+        DailyRewards* gift = Gift();
+        if (!gift) return false;
+        const int stars = ManagerUser::UserInfo.starsAmount;
+        EXPECT_TRUE(game->TapObject("Day" + std::to_string(gift->currStreak)));
+        EXPECT_GT(ManagerUser::UserInfo.starsAmount, stars);
+        game->PressKey(engine::Key::Z);
+        const int paid = ManagerUser::UserInfo.starsAmount;
+        if ((gift = Gift())) gift->GetReward();
+        EXPECT_EQ(ManagerUser::UserInfo.starsAmount, paid) << "prepared again, nothing more is paid";
+        EXPECT_TRUE(Log::Contains("Daily reward already claimed!"));
+        EXPECT_TRUE(game->StepUntil([] { return !Gift(); }, 60 * 8));
+        return true;
+    };
+    struct Step {
+        const char* now;
+        bool pays;
+    };
+    const Step steps[] = {
+        {"2099-06-01T10:00:00Z", true},   // the clock far ahead
+        {"2027-03-15T11:00:00Z", false},  // right again: counted as claimed today
+        {"2027-03-16T10:00:00Z", true},   // the next day's gift
+        {"2027-03-17T10:00:00Z", true},
+        {"2027-03-16T12:00:00Z", false},  // put back a day
+        {"2027-03-17T12:00:00Z", false},  // and forward: the 17th had its gift
+        {"2027-03-18T10:00:00Z", true},   // the streak goes on
+        {"2099-06-01T12:00:00Z", false},  // forward again to a date already paid
+    };
+    for (const Step& st : steps) EXPECT_EQ(visit(st.now), st.pays) << st.now;
 }
 
 }  // namespace
