@@ -64,6 +64,30 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, Rect area, Rect b, const Affine&
     return true;
 }
 
+// `t` (texels -> target pixels) scales or mirrors each texture axis onto one axis of the output: the
+// same mapping with the texture rectangle `area` over whole output pixels (render scale sx, sy), its
+// corner and size cut to whole pixels. False when that covers no pixel.
+bool SnapToPixels(const Affine& t, const Rect& area, float sx, float sy, Affine& out) {
+    constexpr float kFar = float(1 << 24);
+    // One output axis: `k` texel->pixel along a texture axis starting at `start` of length `len`, plus `off`.
+    auto snap = [&](float k, float off, float start, float len, float scale, float& kOut, float& offOut) {
+        k *= scale, off *= scale;
+        const float a = off + k * start, b = off + k * (start + len);
+        const float lo = std::min(a, b), size = std::fabs(b - a);
+        if (!(std::fabs(lo) < kFar && size < kFar)) return false;
+        const float p = std::trunc(lo), w = std::trunc(size);
+        if (w <= 0) return false;
+        kOut = (k < 0 ? -w : w) / len / scale;
+        offOut = ((k < 0 ? p + w : p) - (k < 0 ? -w : w) / len * start) / scale;
+        return true;
+    };
+    out = Affine{0, 0, 0, 0, 0, 0};
+    const bool upright = std::fabs(t.c) <= std::fabs(t.a);  // output x follows texture x
+    if (upright)
+        return snap(t.a, t.tx, area.x, area.w, sx, out.a, out.tx) && snap(t.d, t.ty, area.y, area.h, sy, out.d, out.ty);
+    return snap(t.c, t.tx, area.y, area.h, sx, out.c, out.tx) && snap(t.b, t.ty, area.x, area.w, sy, out.b, out.ty);
+}
+
 // Scaled, turned or sheared sprites on a software screen go through our own rasteriser: SDL's paths
 // for them cost ten times a plain copy. Pixel-for-pixel copies stay with SDL's blitter.
 bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area, Rect b, const Affine& m,
@@ -81,21 +105,15 @@ bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area
     const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * sx * b.w - area.w) < slack &&
                           std::fabs(std::fabs(m.d) * sy * b.h - area.h) < slack;
     if (oneToOne) return false;
-    if (!axisAligned) return gfx::SoftSprite(r, texture, src, m * soft::TexelsToLocal(area, b, flipX, flipY), col);
-    // Stretched upright: laid over the whole output pixels SDL's own scaled copy covers (its corner and
-    // size cut to whole pixels), so that edges fall where they would there and not half a pixel apart.
-    const float x0 = m.tx + m.a * b.x, x1 = m.tx + m.a * (b.x + b.w);
-    const float y0 = m.ty + m.d * (b.y + b.h), y1 = m.ty + m.d * b.y;
-    const float ox = std::min(x0, x1) * sx, oy = std::min(y0, y1) * sy;
-    const float ow = std::fabs(x1 - x0) * sx, oh = std::fabs(y1 - y0) * sy;
-    constexpr float kFar = float(1 << 24);
-    if (!(std::fabs(ox) < kFar && std::fabs(oy) < kFar && ow < kFar && oh < kFar)) return true;  // nothing SDL could draw
-    const float px = std::trunc(ox) / sx, py = std::trunc(oy) / sy, pw = std::trunc(ow) / sx, ph = std::trunc(oh) / sy;
-    if (pw <= 0 || ph <= 0) return true;
-    const bool mirrorX = (m.a < 0) != flipX, mirrorY = (m.d > 0) != flipY;
-    const float kx = (mirrorX ? -pw : pw) / area.w, ky = (mirrorY ? -ph : ph) / area.h;
-    const float tx = mirrorX ? px + pw : px, ty = mirrorY ? py + ph : py;
-    return gfx::SoftSprite(r, texture, src, Affine{kx, 0, 0, ky, tx - kx * area.x, ty - ky * area.y}, col);
+    const Affine t = m * soft::TexelsToLocal(area, b, flipX, flipY);
+    const bool quarterTurned = std::fabs(t.a) <= 1e-4f * std::fabs(t.c) && std::fabs(t.d) <= 1e-4f * std::fabs(t.b);
+    if (!axisAligned && !quarterTurned) return gfx::SoftSprite(r, texture, src, t, col);
+    // Stretched, mirrored or turned by quarter turns: laid over whole output pixels as SDL's own copies
+    // are (corner and size cut to whole pixels), so that edges fall on pixels as they do there and do
+    // not smear over two.
+    Affine snapped;
+    if (!SnapToPixels(t, area, sx, sy, snapped)) return true;  // no pixel to cover
+    return gfx::SoftSprite(r, texture, src, snapped, col);
 }
 
 // True when a pixel rectangle lies wholly outside the screen: nothing of it would show. Only the

@@ -114,3 +114,21 @@ TEST(FastPath, PictureChangedAfterItWasDrawnKeepsWhatEachDrawShowed) {
     EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
     EXPECT_EQ(paths.FastAt(40, 70) & 0xFFFFFF, 0x28A03Cu);  // the first colour where it was drawn first
 }
+
+TEST(FastPath, QuarterTurnedSpritesKeepHardEdges) {
+    // A wall turned on its side (as the maze lays its horizontal walls), at places between whole
+    // pixels and shrunk or stretched: its long edges stay on whole pixels, as SDL's turned copy keeps them.
+    auto tex = Texture::Create(12, 48, Color32(60, 40, 70, 255));
+    for (int y = 3; y < 45; ++y)
+        for (int x = 3; x < 9; ++x) tex->SetPixel(x, y, Color32(200, 130, 80, 255));
+    auto wall = Sprite::Create(tex, {0.5f, 0.5f}, 1.f);
+    struct Case {
+        float x, y, k, angle;
+    } cases[] = {{40.3f, 20.26f, 0.96f, 90}, {100.7f, 50.5f, 1.f, -90}, {60.2f, 90.5f, 2.f, 270}, {130.6f, 110.5f, 1.f, 90}};
+    TwoPaths paths(180, 130);
+    const auto shares = paths.Run(2, [&](RenderContext& ctx, int) {
+        for (const Case& c : cases) ctx.painter().DrawSprite(*wall, Affine::TRS({c.x, c.y}, c.angle, {c.k, -c.k}), Color::White());
+    });
+    const auto [share, frame] = Worst(shares);
+    EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+}
