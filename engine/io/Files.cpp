@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/io/Storage.h"
+
 namespace fs = std::filesystem;
 
 namespace engine::files {
@@ -19,8 +21,18 @@ bool CreateDirectories(const std::string& path) {
     fs::create_directories(path, ec);
     return fs::is_directory(path, ec);
 }
-bool Remove(const std::string& path) { std::error_code ec; return fs::remove_all(path, ec) > 0 && !ec; }
-bool Rename(const std::string& from, const std::string& to) { std::error_code ec; fs::rename(from, to, ec); return !ec; }
+bool Remove(const std::string& path) {
+    std::error_code ec;
+    bool removed = fs::remove_all(path, ec) > 0 && !ec;
+    if (removed) storage::Changed();
+    return removed;
+}
+bool Rename(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (!ec) storage::Changed();
+    return !ec;
+}
 
 std::optional<std::string> ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -71,6 +83,7 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size) {
     // The rename itself must reach the disk too.
     int dfd = sys.Open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dfd >= 0) { sys.Fsync(dfd); sys.Close(dfd); }
+    storage::Changed();
     return true;
 }
 bool WriteAtomic(const std::string& path, const std::string& text) { return WriteAtomic(path, text.data(), text.size()); }
