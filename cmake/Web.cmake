@@ -6,6 +6,10 @@ target_link_options(moonpuffs PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','addRunDependency','removeRunDependency','ENV']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','ccall','addRunDependency','removeRunDependency','ENV']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
+  # SDL's audio calls these library helpers from its own JavaScript.
+  # (a file: their names start with a dollar sign, which the build's shell would expand)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library-funcs.json
   --pre-js ${CMAKE_SOURCE_DIR}/tools/web/pre.js)
 set_property(TARGET moonpuffs APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/pre.js)

@@ -6,9 +6,12 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/object/SceneManager.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/physics/Physics2D.h"
 
 // The page's pointer events (finger, pen and mouse alike) drive the game's one pointer; SDL's own mouse
@@ -40,6 +43,24 @@ void Step(void*) {
     EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, code);
 }
 }  // namespace
+
+// What the browser test asks, as the desktop's --script does with tap-object: the active scene, and
+// where on the page (CSS pixels) the topmost active object of a name is.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* moonpuffs_scene() {
+    static std::string name;
+    name = engine::SceneManager::GetActiveScene().name();
+    return name.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int moonpuffs_locate(const char* object, float* out) {
+    auto p = engine::LocateOnScreen(object);
+    if (!p || !gRenderer) return 0;
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(gRenderer, p->x, p->y, &x, &y);
+    out[0] = float(x);
+    out[1] = float(y);
+    return 1;
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void moonpuffs_pointer(int kind, float x, float y, int touch) {
     gPointer.push_back({kind, x, y, touch != 0});

@@ -14,10 +14,12 @@ import struct
 import subprocess
 import sys
 
+# The faces of the engine's font chain (engine/text/Fonts.cpp). The last face only fills glyphs the
+# others lack; its bold file (2.5 MB more to download) is left out, and the renderer emboldens.
 FONTS = [
     "quicksand/Quicksand-Medium.ttf", "quicksand/Quicksand-Bold.ttf",
     "dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans-Bold.ttf",
-    "nanum/NanumSquareRoundB.ttf", "nanum/NanumGothic.ttf", "nanum/NanumGothicBold.ttf",
+    "nanum/NanumSquareRoundB.ttf", "nanum/NanumGothic.ttf",
 ]
 FONT_ROOT = "/usr/share/fonts/truetype"
 
