@@ -118,7 +118,13 @@ void WindowOpened(SDL_Renderer* renderer) {
 }
 
 void PumpInput() {
-    for (const PointerEvent& e : gPointer) {
+    // One press or release a frame: a quick tap (down and up between two frames) still shows the game
+    // a frame with the finger down.
+    size_t used = 0;
+    bool pressedOrReleased = false;
+    for (; used < gPointer.size(); ++used) {
+        const PointerEvent& e = gPointer[used];
+        if (e.kind != 0 && pressedOrReleased) break;
         float x = e.x, y = e.y;
         if (gRenderer) SDL_RenderWindowToLogical(gRenderer, int(std::lround(e.x)), int(std::lround(e.y)), &x, &y);
         Input::FeedPointerMove({x, y});
@@ -126,9 +132,10 @@ void PumpInput() {
             // Colliders treat a lifted finger as gone, a mouse as still hovering.
             Physics2D::SetTouchInput(e.touch);
             Input::FeedButton(0, e.kind == 1);
+            pressedOrReleased = true;
         }
     }
-    gPointer.clear();
+    gPointer.erase(gPointer.begin(), gPointer.begin() + long(used));
 }
 
 int RunFrames(const std::function<bool()>& frame, const std::function<int()>& finish) {
