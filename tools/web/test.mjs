@@ -76,15 +76,14 @@ const waitLog = (page, pattern, timeout) =>
   until(page, String(pattern), () => page.log.find((l) => pattern.test(l)), timeout);
 
 // Where on the page the topmost active object of that name is (CSS pixels), as tap-object finds it.
-async function locate(page, name) {
-  return until(page, 'object ' + name, () => page.evaluate((n) => {
-    const out = Module._malloc(8);
-    const found = Module.ccall('moonpuffs_locate', 'number', ['string', 'number'], [n, out]);
-    const at = found ? {x: Module.HEAPF32[out >> 2], y: Module.HEAPF32[(out >> 2) + 1]} : null;
-    Module._free(out);
-    return at;
-  }, name), 30000);
-}
+const findObject = (page, name) => page.evaluate((n) => {
+  const out = Module._malloc(8);
+  const found = Module.ccall('moonpuffs_locate', 'number', ['string', 'number'], [n, out]);
+  const at = found ? {x: Module.HEAPF32[out >> 2], y: Module.HEAPF32[(out >> 2) + 1]} : null;
+  Module._free(out);
+  return at;
+}, name);
+const locate = (page, name) => until(page, 'object ' + name, () => findObject(page, name), 30000);
 
 async function tapObject(page, name) {
   const at = await locate(page, name);
@@ -172,19 +171,16 @@ test('splash, the lobby\'s play button by a tap, the hub by a swipe', {timeout: 
   await waitLog(page, /CAN CLAIM REWARD/);
   await page.waitForTimeout(1500);
   await tapObject(page, 'Day1');
-  await until(page, 'the daily gift to close', async () => !(await page.evaluate(() => {
-    const out = Module._malloc(8);
-    const found = Module.ccall('moonpuffs_locate', 'number', ['string', 'number'], ['DailyTint', out]);
-    Module._free(out);
-    return found;
-  })), 60000);
+  await until(page, 'the daily gift to close', async () => !(await findObject(page, 'DailyTint')), 60000);
   await page.waitForTimeout(1000);
-  const before = await shot(page, 'hub');
+  await shot(page, 'hub');
+  const game = await locate(page, 'Game_Tic-Tac-Toe');
   await touchDrag(page, {x: 1100, y: 420}, {x: 300, y: 420});
   await page.waitForTimeout(2500);
-  const afterSwipe = await shot(page, 'hub-swiped');
+  await shot(page, 'hub-swiped');
   assert.equal(await scene(page), 'Menu');
-  assert.notDeepEqual(afterSwipe, before, 'the swipe moved the hub');
+  const moved = await findObject(page, 'Game_Tic-Tac-Toe');
+  assert.ok(!moved || Math.abs(moved.x - game.x) > 400, 'the swipe turned the hub to another world');
   assert.ok(!page.log.some((l) => l.startsWith('page error')), page.log.filter((l) => l.startsWith('page error')).join('\n'));
 });
 
@@ -195,8 +191,10 @@ test('Tic-Tac-Toe wins by autoplay and its stars stay after a reload', {timeout:
   await waitScene(page, 'Tic-Tac-Toe');
   await page.waitForTimeout(3000);
   await shot(page, 'tictactoe');
-  await waitLog(page, /^Autoplay: Tic-Tac-Toe won in \d+ frames$/);
+  await waitLog(page, /^GETTING REWARD$/);
+  await page.waitForTimeout(1000);
   await shot(page, 'finish');
+  await waitLog(page, /^Autoplay: Tic-Tac-Toe won in \d+ frames$/);
   await waitScene(page, 'Menu');
   await page.waitForTimeout(500);
   await waitSaved(page);
