@@ -17,6 +17,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/object/SceneManager.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/ArtSizes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
@@ -28,6 +29,11 @@ namespace {
 App* gApp = nullptr;
 constexpr float kHeadlessStep = 1.f / 60.f;
 constexpr int kW = RenderContext::kReferenceWidth;
+// A switch set in the environment: present, non-empty and not "0".
+bool EnvOn(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v && std::string(v) != "0";
+}
 constexpr int kH = RenderContext::kReferenceHeight;
 
 Key FromSdl(SDL_Keycode k) {
@@ -107,6 +113,7 @@ bool App::Boot(std::string& error) {
     }
     Log::SetFile(files::Join(paths::PersistentDataPath(), "log.txt"));
     Prefs::Reload();
+    Input::SetDevKeys(options_.dev || Input::kDevKeysByDefault);
     if (options_.lang) Device::SetLanguageOverride(options_.lang);
     if (options_.now) Device::SetClockOverride(options_.now);
     if (options_.seed) Random::Seed(*options_.seed);
@@ -188,8 +195,12 @@ bool App::Boot(std::string& error) {
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     softwareWindow_ = window_ && software;
-    if (software && !std::getenv("MOONPUFFS_FULL_FRAMES")) context_->SetIncremental(true);
-    if (software && !std::getenv("MOONPUFFS_SDL_SPRITES")) context_->SetSoftwareSurface(window_ ? SDL_GetWindowSurface(window_) : surface_);
+    const bool reference = options_.referenceRender || EnvOn("MOONPUFFS_REFERENCE_RENDER");
+    if (reference) Log::Info("Renderer: the reference path (SDL's own drawing, whole frames, art at its drawn size)");
+    ArtSizes::SetExact(reference);
+    if (software && !reference && !EnvOn("MOONPUFFS_FULL_FRAMES")) context_->SetIncremental(true);
+    if (software && !reference && !EnvOn("MOONPUFFS_SDL_SPRITES"))
+        context_->SetSoftwareSurface(window_ ? SDL_GetWindowSurface(window_) : surface_);
 
     Audio::Init(options_.headless);  // headless: the silent device, no SDL audio call
     world_ = std::make_unique<World>();

@@ -21,6 +21,8 @@ struct AppOptions {
     /// headless: the screen's size in pixels (0: the 1334 x 750 reference)
     int width = 0, height = 0;
     bool dumpProfile = false;
+    /// Development keys (W, L, Space, Z, X ...); without it a release build ignores them.
+    bool dev = false;
     /// Headless: time this many frames of the scene (after it has loaded and settled) and print them.
     long bench = 0;
     /// Print the registered scenes, one a line, and exit.
@@ -30,6 +32,10 @@ struct AppOptions {
     /// Seed of the random child (soak runs), when set.
     std::optional<uint64_t> monkey;
     bool help = false;
+    /// Draw with the plain reference path (SDL's own drawing, whole frames, enlarged art rasterised at
+    /// exactly its drawn size): slow and obviously right, what the fast software path is compared with.
+    /// Also MOONPUFFS_REFERENCE_RENDER=1.
+    bool referenceRender = false;
 };
 
 /// Frames a headless run with --screenshot and nothing else to end it runs before the picture.

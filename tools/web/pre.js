@@ -48,21 +48,25 @@ Module.moonpuffsFetchPack = function(name, target, id) {
   });
 };
 
-// Changed files go to IndexedDB one write-back at a time, each in one transaction; a change made while
-// one is running starts another after it.
+// Changed files go to IndexedDB after the frame that changed them (a save may rewrite several files),
+// one write-back at a time, each in one transaction; a change made while one runs starts another.
 (function() {
-  var running = false, again = false;
-  Module.moonpuffsPersist = function() {
+  var scheduled = false, running = false, again = false;
+  function run() {
+    scheduled = false;
     if (running) { again = true; return; }
     running = true;
     FS.syncfs(false, function(err) {
       running = false;
       if (err) console.error('Saving to the browser storage failed: ' + err);
       if (Module.onPersisted) Module.onPersisted(!err);
-      if (again) { again = false; Module.moonpuffsPersist(); }
+      if (again) { again = false; run(); }
     });
+  }
+  Module.moonpuffsPersist = function() {
+    if (!scheduled) { scheduled = true; setTimeout(run, 0); }
   };
-  Module.moonpuffsPersistPending = function() { return running || again; };
+  Module.moonpuffsPersistPending = function() { return scheduled || running || again; };
 })();
 
 Module.preRun = Module.preRun || [];
