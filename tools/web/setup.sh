@@ -11,12 +11,19 @@ export DEBIAN_FRONTEND=noninteractive
 
 # deb-src entries mirroring the machine's own deb entries (deb822 .sources files and one-line lists).
 src_file=/etc/apt/sources.list.d/moonpuffs-web-src.sources
-if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+have_src() {
+  grep -qsE '^deb-src .*debian' /etc/apt/sources.list /etc/apt/sources.list.d/*.list && return 0
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && awk 'BEGIN{RS=""} /Types:[^\n]*deb-src/ && /URIs:[^\n]*debian/ {found=1} END{exit !found}' "$f" && return 0
+  done
+  return 1
+}
+if ! have_src; then
   tmp=$(mktemp)
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -f "$f" ] || continue
-    # Only stanzas of Debian's own archive (the keyring names it), with deb turned into deb-src.
-    awk 'BEGIN{RS=""; ORS="\n\n"} /Types:[^\n]*deb/ && /debian-archive-keyring/ {sub(/Types:[^\n]*/, "Types: deb-src"); print}' "$f" >> "$tmp"
+    # Only stanzas of Debian's own archives, with deb turned into deb-src.
+    awk 'BEGIN{RS=""; ORS="\n\n"} /Types:[^\n]*deb/ && /URIs:[^\n]*debian/ {sub(/Types:[^\n]*/, "Types: deb-src"); print}' "$f" >> "$tmp"
   done
   for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [ -f "$f" ] || continue

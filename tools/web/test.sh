@@ -29,6 +29,6 @@ for _ in $(seq 50); do
 done
 
 export MOONPUFFS_SITE_URL=http://127.0.0.1:$port/ MOONPUFFS_SITE_DIR=$PWD/build-web/site
-export MOONPUFFS_DESKTOP=$PWD/$desktop MOONPUFFS_SHOTS=${MOONPUFFS_SHOTS:-$PWD/build-web/shots}
+export MOONPUFFS_DESKTOP=$(realpath "$desktop") MOONPUFFS_SHOTS=${MOONPUFFS_SHOTS:-$PWD/build-web/shots}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 (cd tools/web && node --test-concurrency=1 --test test.mjs)
