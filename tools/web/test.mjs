@@ -224,7 +224,7 @@ test('the page starts with no network after a first visit', {timeout: 240000}, a
   }
 });
 
-test('a desktop save reads in the browser', {timeout: 240000}, async () => {
+test('a desktop save reads in the browser, and a tab closed mid-save keeps a whole one', {timeout: 240000}, async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'moonpuffs-desktop-'));
   execFileSync(desktop, ['--headless', '--scene', 'Tic-Tac-Toe', '--autoplay', '--seed', '2', '--data-dir', dir],
                {stdio: 'ignore', env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}});
@@ -242,6 +242,24 @@ test('a desktop save reads in the browser', {timeout: 240000}, async () => {
     await waitSaved(page);
     const profile = await browserProfile(page);
     assert.equal(profile.starsAmount, desktopStars);
+    // A tab closed while a save is written back keeps the old save or the new one, never half of each.
+    const browserBytes = await saveFromIndexedDb(page);
+    await page.evaluate(({file}) => {
+      const bytes = Module.FS.readFile(file);
+      Module.FS.writeFile(file + '.tmp', new Uint8Array(1 << 20));  // a write-back with more to carry
+      Module.FS.unlink(file + '.tmp');
+      Module.FS.writeFile(file, bytes.subarray(0, bytes.length >> 1));
+      Module.moonpuffsPersist();
+    }, {file: savePath});
+    await page.close();
+    const again = await context.newPage();
+    again.log = [];
+    again.on('console', (m) => again.log.push(m.text()));
+    await again.goto(base + '?dump-profile=1');  // reads the storage, writes nothing
+    await until(again, 'the storage', () => again.evaluate(() => window.Module && Module.calledRun));
+    const kept = await saveFromIndexedDb(again);
+    assert.ok(kept.length === browserBytes.length || kept.length === browserBytes.length >> 1,
+              'the save is one of the two whole files: ' + kept.length);
   } finally {
     await context.close();
   }
