@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 
-#include "engine/render/RenderContext.h"
-
 namespace engine::platform {
 
 bool HasDisplay() {
@@ -17,10 +15,7 @@ bool HasDisplay() {
     return (forced && *forced) || (display && *display) || (wayland && *wayland);
 }
 
-void WindowSize(int& width, int& height) {
-    width = RenderContext::kReferenceWidth;
-    height = RenderContext::kReferenceHeight;
-}
+void WindowSize(int&, int&) {}
 
 void WindowOpened(SDL_Renderer*) {}
 

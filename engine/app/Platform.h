@@ -9,7 +9,8 @@ namespace engine::platform {
 
 /// True when there is a screen to open a window on: a display server, or the page's canvas.
 bool HasDisplay();
-/// The size a window opens at: the reference screen on the desktop, the page's own size in the browser.
+/// The size a window opens at: on the desktop the size asked for (the reference screen, or --size);
+/// in the browser the page's own size.
 void WindowSize(int& width, int& height);
 /// Called once the window and its renderer exist (the browser starts listening to the page here).
 void WindowOpened(SDL_Renderer* renderer);
