@@ -266,22 +266,27 @@ test('a desktop save reads in the browser, and a tab closed mid-save keeps a who
 });
 
 test('a care room played by a drag', {timeout: 240000}, async () => {
-  const {page} = tabletA;
-  page.log = [];
-  await page.goto(base + '?scene=TakeCare&' + fixed);
-  await waitScene(page, 'TakeCare');
-  await page.waitForTimeout(2000);
-  await tapObject(page, 'TabFood');
-  await page.waitForTimeout(500);
-  await tapObject(page, 'Item2');
-  await page.waitForTimeout(1500);
-  const before = await shot(page, 'care-room');
-  // At 1334 x 750 a CSS pixel is a reference pixel: the food to the puppy's mouth.
-  await touchDrag(page, {x: 250, y: 640}, {x: 520, y: 478});
-  await page.waitForTimeout(1500);
-  const fed = await shot(page, 'care-room-fed');
-  assert.equal(await scene(page), 'TakeCare');
-  assert.notDeepEqual(fed, before, 'the drag fed the puppy');
+  const {context, page} = await tablet(1334, 750);
+  try {
+    await page.goto(base + '?scene=TakeCare&' + fixed);
+    await waitScene(page, 'TakeCare');
+    await page.waitForTimeout(2000);
+    await tapObject(page, 'TabFood');
+    await page.waitForTimeout(500);
+    await tapObject(page, 'Item2');
+    await page.waitForTimeout(1500);
+    await shot(page, 'care-room');
+    // The tutorial hand points at the bowl until a piece of food reaches the puppy's mouth.
+    await locate(page, 'Hand');
+    // At 1334 x 750 a CSS pixel is a reference pixel: the food to the puppy's mouth.
+    await touchDrag(page, {x: 250, y: 640}, {x: 520, y: 478});
+    await page.waitForTimeout(1500);
+    await shot(page, 'care-room-fed');
+    assert.equal(await scene(page), 'TakeCare');
+    assert.equal(await findObject(page, 'Hand'), null, 'the drag fed the puppy');
+  } finally {
+    await context.close();
+  }
 });
 
 test('4:3 fills the screen, and portrait shows the turn picture', {timeout: 240000}, async () => {
