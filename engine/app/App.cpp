@@ -23,6 +23,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/object/SceneManager.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/ArtSizes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
@@ -34,6 +35,11 @@ namespace {
 App* gApp = nullptr;
 constexpr float kHeadlessStep = 1.f / 60.f;
 constexpr int kW = RenderContext::kReferenceWidth;
+// A switch set in the environment: present, non-empty and not "0".
+bool EnvOn(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v && std::string(v) != "0";
+}
 constexpr int kH = RenderContext::kReferenceHeight;
 
 Key FromSdl(SDL_Keycode k) {
@@ -186,8 +192,12 @@ bool App::Boot(std::string& error) {
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     softwareWindow_ = window_ && software;
-    if (software && !std::getenv("MOONPUFFS_FULL_FRAMES")) context_->SetIncremental(true);
-    if (software && !std::getenv("MOONPUFFS_SDL_SPRITES")) context_->SetSoftwareSurface(window_ ? SDL_GetWindowSurface(window_) : surface_);
+    const bool reference = options_.referenceRender || EnvOn("MOONPUFFS_REFERENCE_RENDER");
+    if (reference) Log::Info("Renderer: the reference path (SDL's own drawing, whole frames, art at its drawn size)");
+    ArtSizes::SetExact(reference);
+    if (software && !reference && !EnvOn("MOONPUFFS_FULL_FRAMES")) context_->SetIncremental(true);
+    if (software && !reference && !EnvOn("MOONPUFFS_SDL_SPRITES"))
+        context_->SetSoftwareSurface(window_ ? SDL_GetWindowSurface(window_) : surface_);
 
     Audio::Init(options_.headless);  // headless: the silent device, no SDL audio call
     world_ = std::make_unique<World>();

@@ -30,6 +30,10 @@ struct AppOptions {
     /// Seed of the random child (soak runs), when set.
     std::optional<uint64_t> monkey;
     bool help = false;
+    /// Draw with the plain reference path (SDL's own drawing, whole frames, enlarged art rasterised at
+    /// exactly its drawn size): slow and obviously right, what the fast software path is compared with.
+    /// Also MOONPUFFS_REFERENCE_RENDER=1.
+    bool referenceRender = false;
 };
 
 /// Frames a headless run with --screenshot and nothing else to end it runs before the picture.

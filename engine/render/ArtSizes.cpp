@@ -44,6 +44,8 @@ struct State {
     int frameMade = 0;
 };
 
+bool gExact = false;
+
 State& S() {
     static State s;
     return s;
@@ -131,6 +133,25 @@ std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky, 
             return m.texture;
         }
 
+    if (gExact) {
+        // Sizes not drawn for a second go, so that an animated size does not pile up rasterisations.
+        std::erase_if(e.made, [&](const Made& m) {
+            if (m.lastUsed >= frame - 60) return false;
+            s.bytes -= m.bytes;
+            return true;
+        });
+        auto t = src->Make(want);
+        if (!t) return nullptr;
+        t->SetFilterMode(base.filterMode());
+        const size_t bytes = size_t(t->width()) * size_t(t->height()) * sizeof(Color32);
+        e.made.push_back({want, t, frame, bytes});
+        s.bytes += bytes;
+        ++s.made;
+        if (Ready(e.made.back(), renderer)) return t;
+        Forget(e, e.made.size() - 1);
+        return nullptr;
+    }
+
     // The nearest size made so far (the base texture counts as one).
     auto nearest = [&](float* distance) -> Made* {
         Made* n = nullptr;
@@ -180,6 +201,13 @@ void ArtSizes::DropUnused() {
 }
 
 void ArtSizes::Clear() { S() = State{}; }
+
+void ArtSizes::SetExact(bool on) {
+    gExact = on;
+    Clear();
+}
+
+bool ArtSizes::exact() { return gExact; }
 
 ArtSizes::Stats ArtSizes::stats() {
     State& s = S();

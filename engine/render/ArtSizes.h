@@ -44,6 +44,11 @@ public:
     /// Bytes of rasterisations kept at most (their uploaded copies).
     static constexpr size_t kBudgetBytes = size_t(64) << 20;
 
+    /// Exact (the reference path): every enlarged drawing is drawn from a rasterisation at exactly its
+    /// size, made at once, however many that takes; no stand-ins, no frame or memory budget.
+    static void SetExact(bool on);
+    static bool exact();
+
     /// Drops rasterisations of art nothing holds any more (after a scene change).
     static void DropUnused();
     static void Clear();
