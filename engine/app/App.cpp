@@ -440,7 +440,7 @@ int App::RunBench() {
     bool loadedNow = false;
     auto token = SceneManager::sceneLoaded.Add([&](Scene, LoadSceneMode) { loadedNow = true; });
     // Each frame's cost on standard error, to find the slow ones of a played run.
-    const bool perFrame = std::getenv("MOONPUFFS_BENCH_FRAMES") != nullptr;
+    const bool perFrame = EnvOn("MOONPUFFS_BENCH_FRAMES");
     std::vector<double> update, draw;
     double drawnShare = 0, longestLoad = 0;
     int over8 = 0, over8Playing = 0, over16 = 0, loads = 0;
