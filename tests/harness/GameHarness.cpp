@@ -46,6 +46,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     o.width = options_.width;
     o.height = options_.height;
     o.autoplay = options_.autoplay;
+    o.referenceRender = options_.referenceRender;
     app_ = std::make_unique<engine::App>(o);
     std::string error;
     if (!app_->Boot(error)) throw std::runtime_error("boot failed: " + error);
@@ -64,7 +65,7 @@ GameHarness::~GameHarness() {
 void GameHarness::Step(int frames) {
     // Drawing is most of a frame's cost; only the last frame of a batch is drawn, which keeps what is on
     // screen (for taps by name and screenshots) current.
-    for (int i = 0; i < frames; ++i) app_->Frame(i + 1 == frames);
+    for (int i = 0; i < frames; ++i) app_->Frame(options_.drawEveryFrame || i + 1 == frames);
 }
 
 void GameHarness::StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.f + 0.5f)); }
