@@ -56,6 +56,7 @@ public:
 
 private:
     Affine EmitterInSimulation() const;
+    bool DrawSoft(RenderContext& ctx) const;
     ParticleSim sim_;
     bool seeded_ = false;
 };
