@@ -31,14 +31,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.dumpProfile) {
-        // The load path exactly as the game runs it; log lines go to standard error, JSON to stdout.
+        // What the next start would load, read without changing a byte on the disk; log lines go to
+        // standard error, JSON to stdout.
         const auto& o = parsed.options;
+        engine::files::SetReadOnly(true);
         if (!o.dataDir.empty()) engine::paths::SetPersistentDataPath(o.dataDir);
-        engine::files::CreateDirectories(engine::paths::PersistentDataPath());
         if (o.lang) engine::Device::SetLanguageOverride(o.lang);
         if (o.now) engine::Device::SetClockOverride(o.now);
-        std::string json = ManagerUser::DumpJson();
-        std::fputs(json.c_str(), stdout);
+        std::string error;
+        auto json = ManagerUser::DumpJson(&error);
+        if (!json) {
+            std::fprintf(stderr, "moonpuffs: %s\n", error.c_str());
+            return 1;
+        }
+        std::fputs(json->c_str(), stdout);
         std::fputc('\n', stdout);
         return 0;
     }

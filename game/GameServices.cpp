@@ -83,6 +83,13 @@ void PayStars(int amount) {
     else main->ShowStarsLeaving(amount, 0.1f);
 }
 
+void ShowCollected(int amount) {
+    Main* main = Main::Instance();
+    if (!main) return;
+    if (auto* jackpot = main->jackpot.get()) main->StartRoutine(jackpot->Collect(amount, false, true));
+    else main->ShowStarsArriving(amount, 0.1f);
+}
+
 engine::AudioClipPtr LoadClip(const std::string& resourceName) {
     return engine::AudioClip::Load(resourceName);
 }
@@ -185,6 +192,7 @@ public:
     void SeedMoney(const User* user, int maximumMoney) override { real::SeedMoney(user, maximumMoney); }
     void Collect(int amount) override { real::Collect(amount); }
     void PayStars(int amount) override { real::PayStars(amount); }
+    void ShowCollected(int amount) override { real::ShowCollected(amount); }
     void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) override { real::JackpotCollect(owner, amount, fast); }
     engine::AudioClipPtr LoadClip(const std::string& resourceName) override { return real::LoadClip(resourceName); }
     void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) override { real::SoundInit(soundSource, background, effect, narration, global); }

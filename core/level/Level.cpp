@@ -24,8 +24,8 @@ void Level::Update() {
         services::StopType(SoundType::Background);
     }
     // Keyboard test keys.
-    if (Input::GetKeyDown(Key::W)) End(true);
-    if (Input::GetKeyDown(Key::L)) End(false);
+    if (Input::GetDevKeyDown(Key::W)) End(true);
+    if (Input::GetDevKeyDown(Key::L)) End(false);
 
     if (gameFinished) {
         engine::Log::Info(gameName + "game finished");

@@ -2,6 +2,7 @@
 
 #include "core/level/Level.h"
 #include "core/main/Services.h"
+#include "core/profile/ManagerUser.h"
 #include "core/profile/User.h"
 #include "core/quobble/Routines.h"
 #include "core/stars/StarCounting.h"
@@ -124,7 +125,9 @@ void Main::SaveBalance(int value) {
     services::DataSave();
 }
 
-int Main::ShownStars() const { return UserInfo ? stars::ClampBalance(int64_t(UserInfo->starsAmount) + heldStars_) : 0; }
+int Main::ShownStars() const {
+    return UserInfo ? stars::ClampBalance(int64_t(UserInfo->starsAmount) + heldStars_ - arrivingStars_) : 0;
+}
 
 void Main::StartCounting(int from, float duration) {
     if (!(duration > 0)) return;  // no time to count: the text is left as it is
@@ -186,18 +189,41 @@ bool Main::SubstractAmount(int amount, float duration) {
     return true;
 }
 
-bool Main::ChargeStars(int amount) {
+bool Main::ChargeStars(int amount, const Purchase& what) {
     if (!UserInfo) return false;
-    if (amount <= 0) return true;
+    amount = std::max(amount, 0);
+    if (amount == 0 && !what.receive && !what.files) return true;
     if (UserInfo->starsAmount < amount) {
         OnAnswerWrongLevel(nullptr);
         return false;
     }
     // Taken now, so that a second tap before the stars have flown already sees the lower balance;
-    // the counter goes on showing them until they leave.
+    // the counter goes on showing them until they leave. The price and what it buys change together
+    // and are saved once: a stop at any write leaves both or neither.
     heldStars_ += amount;
-    SaveBalance(UserInfo->starsAmount - amount);
+    UserInfo->starsAmount -= amount;
+    if (what.receive) what.receive(*UserInfo);
+    if (what.files) ManagerUser::DataSaveWith(what.files());
+    else services::DataSave();
     return true;
+}
+
+void Main::CollectWith(int ammount, const std::function<void(User&)>& receive) {
+    if (!UserInfo) return;
+    ammount = std::max(ammount, 0);
+    UserInfo->starsAmount = stars::ClampBalance(int64_t(UserInfo->starsAmount) + ammount);
+    if (receive) receive(*UserInfo);
+    arrivingStars_ += ammount;
+    services::DataSave();
+    services::ShowCollected(ammount);
+}
+
+void Main::ShowStarsArriving(int count, float duration) {
+    if (!UserInfo || count <= 0 || arrivingStars_ <= 0) return;
+    int from = ShownStars();
+    arrivingStars_ -= std::min(count, arrivingStars_);
+    StartCounting(from, duration);
+    services::PlayAnimation(starsText.get(), "StarsTextGet");
 }
 
 void Main::ShowStarsLeaving(int count, float duration) {
@@ -207,8 +233,8 @@ void Main::ShowStarsLeaving(int count, float duration) {
     StartCounting(from, duration);
 }
 
-bool Main::PayItem(int ammount) {
-    if (!ChargeStars(ammount)) return false;
+bool Main::PayItem(int ammount, const Purchase& what) {
+    if (!ChargeStars(ammount, what)) return false;
     if (ammount > 0) services::PayStars(ammount);
     return true;
 }

@@ -2,6 +2,7 @@
 // The application root: it lives in the first scene and survives every scene change, loads the
 // profile, starts the services, holds the build switches and the shared sounds and interface
 // references, and answers the events of every activity.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/main/BuildSwitches.h"
 #include "core/main/Singleton.h"
 #include "engine/core/Math.h"
+#include "engine/io/Files.h"
 #include "engine/object/Object.h"
 #include "engine/object/Prefab.h"
 
@@ -96,10 +98,23 @@ public:
     void Substract(int amount, float duration);
     /// The same with the spending sound; true when spent.
     bool SubstractAmount(int amount, float duration);
-    /// Buys for ammount stars: the price is checked and taken at once and saved, then stars fly from
-    /// the counter, which counts down as they leave. A balance too low is refused with the
-    /// wrong-answer reaction. True when paid (nothing to pay counts as paid).
-    bool PayItem(int ammount);
+    /// What a purchase buys: the profile's side (a unit more on a shelf) and any other file that
+    /// changes with it (an item list), so that the stars and the item reach the disk as one change.
+    struct Purchase {
+        std::function<void(User&)> receive;
+        /// Asked after receive: the files' new contents.
+        std::function<std::vector<engine::files::FileWrite>()> files;
+    };
+    /// Buys for ammount stars: the price is checked, then taken together with what it buys in one
+    /// save; then stars fly from the counter, which counts down as they leave. A balance too low is
+    /// refused with the wrong-answer reaction and nothing changes. True when paid (nothing to pay
+    /// counts as paid).
+    bool PayItem(int ammount, const Purchase& what = {});
+    /// Pays ammount stars together with what `receive` adds to the profile in one save (a daily gift);
+    /// the flying stars then only count the counter up as they land.
+    void CollectWith(int ammount, const std::function<void(User&)>& receive);
+    /// Lets the counter count up by count of the stars already credited, over duration.
+    void ShowStarsArriving(int count, float duration);
     /// Pays ammount stars through the flying stars, crediting the balance star by star.
     void Collect(int ammount);
     /// One more collection card (saved with the next save).
@@ -110,7 +125,7 @@ public:
     /// The check and the whole debit of a purchase in one step, saved at once. The counter keeps
     /// showing the stars taken until ShowStarsLeaving lets them go. False (nothing taken, wrong-answer
     /// reaction) when the balance is short.
-    bool ChargeStars(int amount);
+    bool ChargeStars(int amount, const Purchase& what = {});
     /// Lets the counter count down by count of the stars already taken, over duration.
     void ShowStarsLeaving(int count, float duration);
     /// What the counter is heading for: the balance plus the stars taken but not yet shown leaving.
@@ -135,7 +150,8 @@ private:
     /// Redraws the counter from `from` towards the shown balance over duration.
     void StartCounting(int from, float duration);
     void SaveBalance(int value);
-    int heldStars_ = 0;
+    int heldStars_ = 0;     // taken, not yet shown leaving
+    int arrivingStars_ = 0; // credited, not yet shown arriving
     engine::RoutineHandle counting_;
     int shownNumber_ = 0;   // the number the running count last drew
     float countLeft_ = 0;   // seconds the running count still has

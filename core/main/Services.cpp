@@ -32,6 +32,9 @@ void Collect(int amount) {
 void PayStars(int amount) {
     if (gBackend) gBackend->PayStars(amount);
 }
+void ShowCollected(int amount) {
+    if (gBackend) gBackend->ShowCollected(amount);
+}
 void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) {
     if (gBackend) gBackend->JackpotCollect(owner, amount, fast);
 }

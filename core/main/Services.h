@@ -44,6 +44,8 @@ void SeedMoney(const User* user, int maximumMoney);
 void Collect(int amount);
 /// Shows a payment already taken from the balance: stars fly from the counter on the root.
 void PayStars(int amount);
+/// Shows a collection already credited to the balance: stars fly into the counter on the root.
+void ShowCollected(int amount);
 /// The jackpot's own payment for a caller that starts it itself (`owner`, kept for the record); the
 /// flights run on the root all the same, so that leaving the screen cuts no payment short. `fast`
 /// flies quicker.
@@ -110,6 +112,7 @@ public:
     virtual void SeedMoney(const User* user, int maximumMoney) = 0;
     virtual void Collect(int amount) = 0;
     virtual void PayStars(int amount) = 0;
+    virtual void ShowCollected(int amount) = 0;
     virtual void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) = 0;
     virtual engine::AudioClipPtr LoadClip(const std::string& resourceName) = 0;
     virtual void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) = 0;

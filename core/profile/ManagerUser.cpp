@@ -31,31 +31,106 @@ std::string ManagerUser::SaveFilePath() {
     return engine::files::Join(SavesFolder(), "UserInfo" + std::string(BuildSwitches::GameName) + ".binary");
 }
 
+std::string ManagerUser::JournalPath() {
+    return engine::files::Join(engine::paths::PersistentDataPath(), "pending.journal");
+}
+
+namespace {
+std::optional<User> ReadUserFile(const std::string& path, std::string* error) {
+    auto bytes = engine::files::ReadBytes(path);
+    if (!bytes) {
+        if (error) *error = "it cannot be opened";
+        return std::nullopt;
+    }
+    return NrbfReader::ReadUser(*bytes, error);
+}
+
+// The profile an unfinished change in the journal holds, if there is one that reads.
+std::optional<User> JournalUser(const std::string& journal, const std::string& save) {
+    if (!engine::files::Exists(journal)) return std::nullopt;
+    auto writes = engine::files::ReadJournal(journal);
+    if (!writes) return std::nullopt;
+    for (const auto& w : *writes)
+        if (w.path == save)
+            return NrbfReader::ReadUser({reinterpret_cast<const uint8_t*>(w.bytes.data()), w.bytes.size()});
+    return std::nullopt;
+}
+}  // namespace
+
 User& ManagerUser::DataLoad() {
     UserInfo = User{};
     engine::files::CreateDirectories(SavesFolder());
+    if (engine::files::Exists(JournalPath()) && engine::files::FinishJournal(JournalPath()))
+        engine::Log::Info("A change cut short by the last run was finished");
     const std::string path = SaveFilePath();
+    const std::string last = engine::files::LastGood(path);
     bool loaded = false;
-    if (engine::files::Exists(path)) {
-        std::string error = "it cannot be opened";
+    if (engine::files::Exists(path) || engine::files::Exists(last)) {
+        std::string error = "there is none";
         std::optional<User> read;
-        if (auto bytes = engine::files::ReadBytes(path)) read = NrbfReader::ReadUser(*bytes, &error);
+        if (engine::files::Exists(path)) read = ReadUserFile(path, &error);
         if (read) {
             UserInfo = std::move(*read);
-            UserInfo.PadToGameSizes();
             loaded = true;
         } else {
-            SetAside(path, error);
+            std::string kept = engine::files::Exists(path) ? SetAside(path) : std::string("there was none");
+            std::string lastError;
+            std::optional<User> previous = ReadUserFile(last, &lastError);
+            if (previous) {
+                engine::Log::Error("Save file " + path + " could not be read (" + error + "); " + kept +
+                                   "; using its last good copy " + last);
+                UserInfo = std::move(*previous);
+                UserInfo.PadToGameSizes();
+                loaded = true;
+                DataSave();
+            } else {
+                engine::Log::Error("Save file " + path + " could not be read (" + error + "); " + kept +
+                                   "; no good copy either; starting a new profile.");
+            }
         }
     }
-    if (!loaded) FirstRun();
+    if (loaded) UserInfo.PadToGameSizes();
+    else FirstRun();
     engine::Log::Info("LANGUAGE: " + UserInfo.Language);
     READY = true;
     OnDataLoad.Raise();
     return UserInfo;
 }
 
-void ManagerUser::FirstRun() {
+std::optional<User> ManagerUser::ReadSaved(std::string* error) {
+    const std::string path = SaveFilePath();
+    const std::string last = engine::files::LastGood(path);
+    std::optional<User> read = JournalUser(JournalPath(), path);
+    std::string why = "there is none";
+    if (!read && engine::files::Exists(path)) read = ReadUserFile(path, &why);
+    if (!read && engine::files::Exists(last)) {
+        std::string lastWhy;
+        read = ReadUserFile(last, &lastWhy);
+        if (!read) why = path + ": " + why + "; " + last + ": " + lastWhy;
+    }
+    if (read) {
+        read->PadToGameSizes();
+        return read;
+    }
+    if (engine::files::Exists(path) || engine::files::Exists(last)) {
+        if (error) *error = "the save cannot be read (" + why + ")";
+        return std::nullopt;
+    }
+    // No save yet: the profile a first run would make, made in memory only.
+    User saved = std::move(UserInfo);
+    bool ready = READY;
+    UserInfo = User{};
+    const bool readOnly = engine::files::ReadOnly();
+    engine::files::SetReadOnly(true);  // the seed readers note their files in the preferences
+    FirstRun(false);
+    engine::files::SetReadOnly(readOnly);
+    User fresh = std::move(UserInfo);
+    UserInfo = std::move(saved);
+    READY = ready;
+    return fresh;
+}
+
+void ManagerUser::FirstRun(bool save) {
     UserInfo.UnlockedGames.clear();
     UserInfo.Items = ItemStateClass::LoadItemStates("Collections").value_or(ItemStateClass{}).state;
     // Three loads: the three lists are separate arrays that merely start alike.
@@ -67,28 +142,36 @@ void ManagerUser::FirstRun() {
     UserInfo.PadToGameSizes();
     UserInfo.Language = GetUserLanguage();
     SetLastDayConnected();
-    DataSave();
+    if (save) DataSave();
 }
 
 // Keeps an unreadable save for a person to look at, under a name no earlier one has.
-void ManagerUser::SetAside(const std::string& path, const std::string& reason) {
+std::string ManagerUser::SetAside(const std::string& path) {
     std::string bad = path + ".bad";
     for (int n = 2; engine::files::Exists(bad); ++n) bad = path + ".bad" + std::to_string(n);
-    bool kept = engine::files::Rename(path, bad);
-    engine::Log::Error("Save file " + path + " could not be read (" + reason + "); " +
-                       (kept ? "kept as " + bad : std::string("it could not be moved aside")) +
-                       "; starting a new profile.");
+    return engine::files::Rename(path, bad) ? "kept as " + bad : std::string("it could not be moved aside");
 }
 
-bool ManagerUser::DataSave() {
+bool ManagerUser::DataSave() { return DataSaveWith({}); }
+
+bool ManagerUser::DataSaveWith(const std::vector<engine::files::FileWrite>& others) {
     const std::string path = SaveFilePath();
     OnDataSave.Raise();  // listeners may still change the record
     std::vector<uint8_t> bytes = NrbfWriter::WriteUser(UserInfo);
-    if (!engine::files::WriteAtomic(path, bytes)) {
-        engine::Log::Error("Could not write the save file " + path);
-        return false;
+    std::string data(bytes.begin(), bytes.end());
+    bool ok;
+    if (others.empty()) {
+        ok = engine::files::WriteKeepingLast(path, data);
+    } else {
+        std::vector<engine::files::FileWrite> all = others;
+        all.insert(all.begin(), {path, std::move(data)});
+        ok = engine::files::WriteTogether(JournalPath(), all);
     }
-    return true;
+    // Said once: a full disk fails every save until it is not full, and the log must not fill it more.
+    if (!ok && !saveFailing_) engine::Log::Error("Could not write the save file " + path);
+    if (ok && saveFailing_) engine::Log::Info("The save file is written again");
+    saveFailing_ = !ok;
+    return ok;
 }
 
 void ManagerUser::DataErase() {
@@ -98,6 +181,8 @@ void ManagerUser::DataErase() {
         if (!engine::files::IsDirectory(p)) engine::files::Remove(p);
     }
     const std::string path = SaveFilePath();
+    // The last good copy goes too, or the next start would bring the erased profile back.
+    engine::files::Remove(engine::files::LastGood(path));
     if (engine::files::IsDirectory(SavesFolder()) && engine::files::Exists(path)) {
         engine::files::Remove(path);
         OnDataErase.Raise();
@@ -154,11 +239,18 @@ bool ManagerUser::checkMax(int id, int sc) {
     return counts[id] < kMaxUnits;
 }
 
-void ManagerUser::BuyConsumable(int id, int sc) {
+bool ManagerUser::AddConsumable(int id, int sc) {
     std::vector<int32_t>& counts = *Consumables(sc);
-    if (!InRange(counts, id)) return OutOfRange("BuyConsumable", id);
+    if (!InRange(counts, id)) {
+        OutOfRange("BuyConsumable", id);
+        return false;
+    }
     counts[id] += 1;
-    DataSave();
+    return true;
+}
+
+void ManagerUser::BuyConsumable(int id, int sc) {
+    if (AddConsumable(id, sc)) DataSave();
 }
 
 bool ManagerUser::GetFruitAd(int index) {
@@ -191,9 +283,11 @@ void ManagerUser::PrintUserInfo() {
     engine::Log::Info("Games: ");
 }
 
-std::string ManagerUser::DumpJson() {
-    if (!READY) DataLoad();
-    return ProfileToJson(UserInfo);
+std::optional<std::string> ManagerUser::DumpJson(std::string* error) {
+    if (READY) return ProfileToJson(UserInfo);
+    auto user = ReadSaved(error);
+    if (!user) return std::nullopt;
+    return ProfileToJson(*user);
 }
 
 void ManagerUser::Reset() {

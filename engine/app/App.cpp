@@ -113,6 +113,7 @@ bool App::Boot(std::string& error) {
     }
     Log::SetFile(files::Join(paths::PersistentDataPath(), "log.txt"));
     Prefs::Reload();
+    Input::SetDevKeys(options_.dev || Input::kDevKeysByDefault);
     if (options_.lang) Device::SetLanguageOverride(options_.lang);
     if (options_.now) Device::SetClockOverride(options_.now);
     if (options_.seed) Random::Seed(*options_.seed);

@@ -21,7 +21,8 @@ const char* UsageText() {
            "  --size WxH                headless screen size (fitting at 4:3, 16:9, 2:1)\n"
            "  --autoplay                the game on screen plays itself to a win, then ends\n"
            "  --monkey SEED             seeded random taps, drags and keys at a child's pace\n"
-           "  --dump-profile            print the profile as JSON and exit\n"
+           "  --dev                     development keys (W, L, Space, Z, X ...)\n"
+           "  --dump-profile            print the profile as JSON and exit; writes nothing\n"
            "  --bench FRAMES            headless: time FRAMES frames of the scene and print one line\n"
            "  --list-scenes             print the registered scenes, one a line, and exit\n";
 }
@@ -40,6 +41,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         std::string_view a = argv[i];
         if (a == "--headless") o.headless = true;
         else if (a == "--dump-profile") o.dumpProfile = true;
+        else if (a == "--dev") o.dev = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--list-scenes") o.listScenes = true;

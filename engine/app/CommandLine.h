@@ -21,6 +21,8 @@ struct AppOptions {
     /// headless: the screen's size in pixels (0: the 1334 x 750 reference)
     int width = 0, height = 0;
     bool dumpProfile = false;
+    /// Development keys (W, L, Space, Z, X ...); without it a release build ignores them.
+    bool dev = false;
     /// Headless: time this many frames of the scene (after it has loaded and settled) and print them.
     long bench = 0;
     /// Print the registered scenes, one a line, and exit.

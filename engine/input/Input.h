@@ -35,6 +35,17 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
+    /// Development shortcuts (win, lose, skip a level, a day more of the gift ...): the key's state only
+    /// while they are switched on (--dev, or a debug build); otherwise never pressed.
+    static bool GetDevKey(Key key) { return devKeys_ && GetKey(key); }
+    static bool GetDevKeyDown(Key key) { return devKeys_ && GetKeyDown(key); }
+    static void SetDevKeys(bool on) { devKeys_ = on; }
+    static bool DevKeys() { return devKeys_; }
+#ifdef NDEBUG
+    static constexpr bool kDevKeysByDefault = false;
+#else
+    static constexpr bool kDevKeysByDefault = true;
+#endif
     /// The device's back button (Escape).
     static bool BackPressed() { return GetKeyDown(Key::Escape); }
 
@@ -45,6 +56,9 @@ public:
     /// Engine use: make fed events the state of the new frame.
     static void BeginFrame();
     static void Reset();
+
+private:
+    static inline bool devKeys_ = kDevKeysByDefault;
 };
 
 }  // namespace engine

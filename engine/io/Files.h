@@ -31,9 +31,38 @@ public:
     virtual int Fsync(int fd);
     virtual int Close(int fd);
     virtual int Rename(const char* from, const char* to);
+    virtual int Unlink(const char* path);
 };
 /// Uses these calls from now on; null puts the real ones back.
 void SetSystemCalls(SystemCalls* calls);
+
+/// While on, every operation that would change the disk fails and changes nothing (a read-only run
+/// such as the profile dump).
+void SetReadOnly(bool on);
+bool ReadOnly();
+
+/// The last good copy of a file written with WriteKeepingLast.
+inline std::string LastGood(const std::string& path) { return path + ".last"; }
+/// WriteAtomic, then the same bytes as LastGood(path): a second generation that a later read falls
+/// back to when the file itself has been damaged. True when the file itself was replaced.
+bool WriteKeepingLast(const std::string& path, const std::string& bytes);
+
+/// One file of a change that several files make together.
+struct FileWrite {
+    std::string path;
+    std::string bytes;
+};
+/// Replaces every file of `writes` as one change. All of them go first into the journal, whose
+/// rename is the moment the change happens; then each file is replaced (keeping its last good copy)
+/// and the journal removed. A run stopped after the journal's rename leaves it for FinishJournal, so
+/// the next start sees all of the change or none of it. Every path lies below the journal's folder.
+bool WriteTogether(const std::string& journal, const std::vector<FileWrite>& writes);
+/// The writes of a committed journal not yet finished (paths made whole again); none when there is no
+/// journal, or it is damaged (then it was never committed: its change did not happen).
+std::optional<std::vector<FileWrite>> ReadJournal(const std::string& journal);
+/// Carries out what a committed journal holds, then removes it; a damaged one is only removed.
+/// True when a change was finished.
+bool FinishJournal(const std::string& journal);
 
 /// Names (not paths) of the entries of a folder, sorted.
 std::vector<std::string> List(const std::string& folder);

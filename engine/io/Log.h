@@ -21,8 +21,12 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    /// Opens (appends to) the log file; an empty path closes it.
+    /// Opens (appends to) the log file; an empty path closes it. The file is bounded: when a line would
+    /// take it past its size it becomes path + ".old" (replacing the older copy) and a new file starts.
     static void SetFile(const std::string& path);
+    static constexpr long kDefaultMaxFileSize = 1 << 20;
+    /// The bound of the file (tests use a small one); 0 or less puts the default back.
+    static void SetMaxFileSize(long bytes);
     /// Standard error on or off (tests turn it off to keep their output short).
     static void SetEcho(bool on);
 

@@ -36,10 +36,15 @@ const std::string& PersistentDataPath() {
 }
 void SetPersistentDataPath(const std::string& path) { gPersistent = path; }
 
+namespace {
+std::string gData;
+}  // namespace
+
 const std::string& DataPath() {
-    static const std::string p = FromEnv("MOONPUFFS_DATA", "data", MOONPUFFS_DATA_DIR);
-    return p;
+    if (gData.empty()) gData = FromEnv("MOONPUFFS_DATA", "data", MOONPUFFS_DATA_DIR);
+    return gData;
 }
+void SetDataPath(const std::string& path) { gData = path; }
 const std::string& GeneratedPath() {
     static const std::string p = FromEnv("MOONPUFFS_GENERATED", "generated", MOONPUFFS_GENERATED_DIR);
     return p;

@@ -10,6 +10,8 @@ void SetPersistentDataPath(const std::string& path);
 
 /// The shipped data folder (data/ of the source tree, or $MOONPUFFS_DATA).
 const std::string& DataPath();
+/// Puts the shipped data folder elsewhere from now on (a test's own art); empty puts the default back.
+void SetDataPath(const std::string& path);
 /// What the build generates from data/ (rendered sounds and narrations), or $MOONPUFFS_GENERATED.
 const std::string& GeneratedPath();
 

@@ -26,6 +26,7 @@ nlohmann::json& Data() {
     return gPrefs;
 }
 void Save() {
+    if (files::ReadOnly()) return;  // a read-only run keeps what it changed in memory
     if (!files::WriteAtomic(PrefsPath(), Data().dump(2))) Log::Error("Could not write the preferences file");
 }
 }  // namespace

@@ -148,7 +148,7 @@ void Controller::Release() {
 void Controller::Update2() {
     if (engine::Input::GetMouseButtonUp(0) && leftIndex != -1) Release();
     if (!LeftButtons.empty() && connectionCont == int(LeftButtons.size())) Next();
-    if (engine::Input::GetKeyDown(engine::Key::A)) StartRoutine(NextLevelRoutine());
+    if (engine::Input::GetDevKeyDown(engine::Key::A)) StartRoutine(NextLevelRoutine());
 
     if (isTransitionDown || isTransitionUp) {
         timeCont += engine::Time::deltaTime();

@@ -285,7 +285,7 @@ void Controller::Update2() {
         if (auto offset = SpringOffset({pointer.x - piece.x, pointer.y - piece.y}, minSpringDistance, maxSpringDistance))
             springTransform->transform().SetPosition({piece.x + offset->x, piece.y + offset->y, 0});
     }
-    if (Input::GetKey(engine::Key::Space) && finishPos) player->transform().SetPosition(finishPos->transform().position());
+    if (Input::GetDevKey(engine::Key::Space) && finishPos) player->transform().SetPosition(finishPos->transform().position());
 }
 
 void Controller::FinishLab(engine::Collider2D& other) {

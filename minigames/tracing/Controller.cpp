@@ -275,7 +275,7 @@ void Controller::Update2() {
         canPaint = true;
         buttPressed = false;
     }
-    if (engine::Input::GetKeyDown(engine::Key::Space) && itemUsing && !redoing_) {
+    if (engine::Input::GetDevKeyDown(engine::Key::Space) && itemUsing && !redoing_) {
         RemoveItem();
         canPaint = false;
         firstPoint = true;

@@ -110,7 +110,6 @@ engine::Routine ConsumableItem::ItemStart() {
         engine::Log::Info("NO ADS Consummible Item");
         price = 100;
         if (auto* label = starsPrice_.get()) label->SetText("100");
-        services::DataSave();
         co_return;
     }
     CabinetController* c = cc.get();
@@ -148,9 +147,13 @@ void ConsumableItem::Buy() {
         if (stars < price || !c) return;
         services::PlayEffect(c->buyItem);
         Tint(gameObject(), kGrey);
-        // The whole price goes at the tap, so quick taps can never spend the same stars twice.
-        if (ManagerUser::checkMax(itemID, c->scID) && (!main || main->PayItem(price)))
-            ManagerUser::BuyConsumable(itemID, c->scID);
+        // The whole price goes at the tap, so quick taps can never spend the same stars twice; the
+        // price and the unit are saved together.
+        if (ManagerUser::checkMax(itemID, c->scID)) {
+            const int id = itemID, sc = c->scID;
+            if (main) main->PayItem(price, {.receive = [id, sc](User&) { ManagerUser::AddConsumable(id, sc); }});
+            else ManagerUser::BuyConsumable(id, sc);
+        }
         if (main) main->StartRoutine(Flight(this, c));
         return;
     }
@@ -170,7 +173,7 @@ engine::Routine ConsumableItem::Reward() {
     if (!self || !c) co_return;
     services::PlayEffect(c->buyItem);
     Tint(gameObject(), kGrey);
-    if (ManagerUser::checkMax(itemID, c->scID)) ManagerUser::BuyConsumable(itemID, c->scID);
+    if (ManagerUser::checkMax(itemID, c->scID)) ManagerUser::AddConsumable(itemID, c->scID);
     ShowPrice(true);
     price = 100;
     if (auto* label = starsPrice_.get()) label->SetText("100");

@@ -1,5 +1,6 @@
 #include "JsonItems.h"
 
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -85,14 +86,50 @@ bool JsonItems::Fits(const JsonItems& seed) const {
     return true;
 }
 
-bool JsonItems::Save(const std::string& filename) const {
+engine::files::FileWrite JsonItems::SaveWrite(const std::string& filename) const {
     std::string text = ToJson();
-    Log::Info("File content(json): " + text);
-    if (!engine::files::WriteAtomic(SavedPath(filename), text)) {
+    // The name and size, not the text: a long list copied into every line would fill the log.
+    Log::Info("File content(json): " + CopyName(filename) + ".json, " + std::to_string(text.size()) + " bytes");
+    return {SavedPath(filename), std::move(text)};
+}
+
+bool JsonItems::Save(const std::string& filename) const {
+    engine::files::FileWrite w = SaveWrite(filename);
+    if (!engine::files::WriteKeepingLast(w.path, w.bytes)) {
         Log::Error("File <" + CopyName(filename) + "> could not be written. SAVE");
         return false;
     }
     return true;
+}
+
+std::vector<std::optional<int32_t>> JsonItems::Salvage(const std::string& text) {
+    // What a cut or damaged file still says: the entries of "coins" up to where it stops making sense,
+    // an entry that is not a whole number left unknown.
+    std::vector<std::optional<int32_t>> out;
+    size_t key = text.find("\"coins\"");
+    if (key == std::string::npos) return out;
+    size_t at = text.find('[', key);
+    if (at == std::string::npos) return out;
+    ++at;
+    while (at < text.size()) {
+        size_t end = text.find_first_of(",]", at);
+        std::string token = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        size_t b = token.find_first_not_of(" \t\r\n"), e = token.find_last_not_of(" \t\r\n");
+        token = b == std::string::npos ? "" : token.substr(b, e - b + 1);
+        if (end == std::string::npos) break;  // cut in the middle of an entry: that one is lost
+        std::optional<int32_t> value;
+        if (!token.empty()) {
+            int64_t n = 0;
+            auto [p, ec] = std::from_chars(token.data(), token.data() + token.size(), n);
+            if (ec == std::errc() && p == token.data() + token.size() && n >= std::numeric_limits<int32_t>::min() &&
+                n <= std::numeric_limits<int32_t>::max())
+                value = int32_t(n);
+        }
+        if (!token.empty() || text[end] == ',') out.push_back(value);
+        if (text[end] == ']') break;
+        at = end + 1;
+    }
+    return out;
 }
 
 std::optional<JsonItems> JsonItems::Load(const std::string& filename) {
@@ -145,9 +182,37 @@ JsonItems JsonItems::Open(const std::string& name, const std::string& seedResour
 }
 
 JsonItems JsonItems::Open(const std::string& name, ItemSeed& seed) {
-    std::optional<JsonItems> saved = Load(name);
+    const std::string path = SavedPath(name);
+    const std::string last = engine::files::LastGood(path);
     const std::optional<JsonItems>& shipped = seed.Peek();
-    if (saved && (!shipped || saved->Fits(*shipped))) return *saved;
+    auto fits = [&](const std::optional<JsonItems>& list) { return list && (!shipped || list->Fits(*shipped)); };
+
+    std::optional<JsonItems> saved;
+    std::vector<std::optional<int32_t>> salvaged;
+    std::optional<std::string> text = engine::files::ReadText(path);
+    if (!text && engine::files::Exists(last)) {
+        Log::Error("File <" + CopyName(name) + "> not found. LOAD; using its last good copy");
+    } else {
+        saved = Load(name);
+        if (fits(saved)) return *saved;
+    }
+    if (text && !saved) {
+        // Unreadable: kept aside for a person to look at; its last good copy, or what can still be
+        // read of it, keeps what was bought.
+        salvaged = Salvage(*text);
+        std::string bad = path + ".bad";
+        for (int n = 2; engine::files::Exists(bad); ++n) bad = path + ".bad" + std::to_string(n);
+        if (engine::files::Rename(path, bad)) Log::Error("File <" + CopyName(name) + "> kept as " + engine::files::FileName(bad));
+        else Log::Error("File <" + CopyName(name) + "> could not be moved aside");
+    }
+    if (!saved) {
+        if (auto t = engine::files::ReadText(last); t && fits(FromJson(*t))) {
+            JsonItems previous = *FromJson(*t);
+            Log::Warning("Items" + name + " restored from its last good copy");
+            previous.Save(name);
+            return previous;
+        }
+    }
 
     std::optional<JsonItems> fresh = seed.Take();
     if (!fresh) {
@@ -161,6 +226,15 @@ JsonItems JsonItems::Open(const std::string& name, ItemSeed& seed) {
             for (int i = 0; i < fresh->TabSize(s); ++i)
                 if (saved->Price(s, i) == 0) fresh->SetPrice(s, i, 0);
         Log::Warning("Items" + name + " does not fit " + seed.resource() + ": rebuilt from it");
+    } else if (!salvaged.empty()) {
+        int kept = 0;
+        for (size_t i = 0; i < salvaged.size() && i < fresh->coins.size(); ++i)
+            if (salvaged[i] == 0 && fresh->coins[i] != 0) {
+                fresh->coins[i] = 0;
+                ++kept;
+            }
+        Log::Warning("Items" + name + " rebuilt from " + seed.resource() + " with the " + std::to_string(kept) +
+                     " bought items still readable");
     }
     fresh->Save(name);
     return *fresh;

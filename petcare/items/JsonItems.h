@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
+
 class ItemSeed;
 
 struct JsonItems {
@@ -24,6 +26,12 @@ struct JsonItems {
     /// Writes the record to its saved copy (replacing it whole, atomically) after the log line
     /// "File content(json): " + the text. False, with an error line, when the file cannot be written.
     bool Save(const std::string& filename) const;
+    /// The saved copy's new contents, for a save made together with the profile (a purchase); logs
+    /// the file's name and size.
+    engine::files::FileWrite SaveWrite(const std::string& filename) const;
+    /// The entries of "coins" still readable in a damaged file's text, in order; an entry that is not
+    /// a whole number is unknown.
+    static std::vector<std::optional<int32_t>> Salvage(const std::string& text);
     /// The saved copy of `filename`: none, with the error "File <Items{filename}> not found. LOAD", when
     /// there is none; none, with an error line, when it is not a list (unparsable, an array missing or
     /// not of whole numbers). Logs the path first and "LOAD COMPLETED" on success.
@@ -33,8 +41,10 @@ struct JsonItems {
     static std::optional<JsonItems> LoadFromResources(const std::string& filename);
 
     /// The list `name`: its saved copy when that fits the seed; otherwise the seed, saved at once, with
-    /// the zeros of items the saved copy had already bought. With neither a copy nor a seed the list
-    /// lives in memory only, empty, so every item is free (logged; never saved).
+    /// the zeros of items the saved copy had already bought. A copy that cannot be read is kept aside
+    /// as ".bad"; its last good copy is used when there is one, else the seed with the zeros still
+    /// readable in it. With neither a copy nor a seed the list lives in memory only, empty, so every
+    /// item is free (logged; never saved).
     static JsonItems Open(const std::string& name, ItemSeed& seed);
     static JsonItems Open(const std::string& name, const std::string& seedResource);
 

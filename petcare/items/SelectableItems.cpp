@@ -81,11 +81,13 @@ bool SelectableItems::PickItems(int state, JsonItems& items, const std::string& 
     }
     Main* m = Main::Instance();
     if (!m || !m->UserInfo || m->UserInfo->starsAmount < price) return false;
-    if (!m->PayItem(price)) return false;
-    items.SetPrice(state, currIndex, 0);
+    // The stars and the list's entry reach the disk as one change.
+    const int index = currIndex;
+    Main::Purchase bought{.receive = [&items, state, index](User&) { items.SetPrice(state, index, 0); },
+                          .files = [&items, name] { return std::vector{items.SaveWrite(name)}; }};
+    if (!m->PayItem(price, bought)) return false;
     SetActive(priceTag(), false);
     coins_ = 0;
-    items.Save(name);
     return true;
 }
 

@@ -153,7 +153,7 @@ void Controller::Update2() {
         nailWow = true;
     }
     // Keyboard test key.
-    if (engine::Input::GetKeyDown(engine::Key::Space)) items.Save(ActiveSceneName());
+    if (engine::Input::GetDevKeyDown(engine::Key::Space)) items.Save(ActiveSceneName());
 }
 
 void Controller::SetActiveChilds(const std::vector<engine::SpritePtr>& sprites, int tab) {
@@ -606,8 +606,18 @@ bool SelectableRight::PickItem() {
         // The caller gives the wrong-answer signal; one is enough.
         if (ManagerUser::UserInfo.starsAmount < coinValue) return false;
         Main* m = Main::Instance();
-        if (!m || !m->PayItem(coinValue)) return false;
+        // The stars and the list's entry reach the disk as one change.
+        const int index = arrayIndex;
+        Main::Purchase bought;
+        if (c && index >= 0 && index < int(c->items.coins.size())) {
+            JsonItems* list = &c->items;
+            bought.receive = [list, index](User&) { list->coins[size_t(index)] = 0; };
+            bought.files = [list] { return std::vector{list->SaveWrite(ActiveSceneName())}; };
+        }
+        if (!m || !m->PayItem(coinValue, bought)) return false;
         if (engine::GameObject* tag = Tag()) tag->SetActive(false);
+        coinValue = 0;
+        return true;
     } else if (ad) {
         ad->gameObject().SetActive(false);
     }

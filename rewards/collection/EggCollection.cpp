@@ -70,7 +70,7 @@ void EggCollection::Update() {
     if (auto* label = pageNumber.get())
         label->text = std::to_string(activeCollection) + " / " + std::to_string(std::max(last, 1));
 
-    if (engine::Input::GetKeyDown(engine::Key::KeypadPlus)) {
+    if (engine::Input::GetDevKeyDown(engine::Key::KeypadPlus)) {
         User& user = ManagerUser::UserInfo;
         // One more card, up to the cards there are.
         if (user.cardsUnlocked < int(cards.size())) {
@@ -78,7 +78,7 @@ void EggCollection::Update() {
             services::DataSave();
         }
     }
-    if (engine::Input::GetKeyDown(engine::Key::KeypadMinus)) FillCards();
+    if (engine::Input::GetDevKeyDown(engine::Key::KeypadMinus)) FillCards();
 }
 
 void EggCollection::LeftArrow() {

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include <sstream>
+#include <vector>
+
 #include "engine/device/Device.h"
+#include "engine/io/Prefs.h"
 
 namespace daily {
 
@@ -17,9 +21,39 @@ DateTime LocalOf(const DateTime& stored) {
 
 int DaysSince(const DateTime& lastDate, const DateTime& localNow) {
     if (lastDate.ticks == 0) return 1;
-    const int64_t today = localNow.ticks / DateTime::kTicksPerDay;
-    const int64_t last = LocalOf(lastDate).ticks / DateTime::kTicksPerDay;
-    return static_cast<int>(today - last);
+    const int64_t today = DayNumber(localNow);
+    const int64_t last = DayNumber(LocalOf(lastDate));
+    // Far dates (a clock set decades off) stay within an int.
+    return static_cast<int>(std::clamp<int64_t>(today - last, -1000000, 1000000));
+}
+
+int64_t DayNumber(const DateTime& local) { return local.ticks / DateTime::kTicksPerDay; }
+
+namespace {
+constexpr const char* kPaidKey = "DailyPaidDays";
+constexpr size_t kPaidKept = 40;  // more than a month: any jump of the clock a child makes
+
+std::vector<int64_t> PaidDays() {
+    std::vector<int64_t> days;
+    std::istringstream in(engine::Prefs::GetString(kPaidKey));
+    for (int64_t d; in >> d;) days.push_back(d);
+    return days;
+}
+}  // namespace
+
+bool PaidOn(int64_t day) {
+    auto days = PaidDays();
+    return std::find(days.begin(), days.end(), day) != days.end();
+}
+
+void RecordPaid(int64_t day) {
+    auto days = PaidDays();
+    if (std::find(days.begin(), days.end(), day) != days.end()) return;
+    days.push_back(day);
+    if (days.size() > kPaidKept) days.erase(days.begin(), days.end() - kPaidKept);
+    std::string text;
+    for (int64_t d : days) text += (text.empty() ? "" : " ") + std::to_string(d);
+    engine::Prefs::SetString(kPaidKey, text);
 }
 
 bool IsLastDayOfMonth(const DateTime& localNow) { return localNow.AddDays(1).Day() == 1; }

@@ -1,6 +1,7 @@
 #pragma once
 // The gift's calendar: days are whole local calendar dates, so that a month's end, a time zone or
 // the hour of the visit never decides whether today's gift is due.
+#include <cstdint>
 #include <string>
 
 #include "engine/device/DateTime.h"
@@ -10,6 +11,12 @@ namespace daily {
 /// Local calendar days from the date of lastDate to today's local date (negative when the clock went
 /// back). A lastDate that was never set counts as yesterday, so a new profile gets its first gift.
 int DaysSince(const engine::DateTime& lastDate, const engine::DateTime& localNow);
+/// The local calendar date as a day count (days since year 1).
+int64_t DayNumber(const engine::DateTime& local);
+/// Whether a gift was paid on that local date already (kept in the preferences, the last few dates),
+/// so that a clock put forward or back never pays one date twice.
+bool PaidOn(int64_t day);
+void RecordPaid(int64_t day);
 /// The local date-time of a stored moment: a UTC one in the device's zone, any other as written.
 engine::DateTime LocalOf(const engine::DateTime& stored);
 /// Today is the last day of its month.

@@ -64,7 +64,23 @@ void DailyRewards::CheckStreak() {
     Log::Info("Checking Streak");
     User& user = ManagerUser::UserInfo;
     const engine::DateTime now = engine::Device::LocalNow();
-    const int d = daily::DaysSince(user.lastDate, now);
+    int d = daily::DaysSince(user.lastDate, now);
+    if (d < 0) {
+        // A last date ahead of today (a clock that was set forward): counted as today, so the gift
+        // comes again on the next local day instead of on that far date.
+        Log::Info("Last gift dated after today: counted as today");
+        user.lastDayConected = IsLastDayMonth() ? 0 : now.Day();
+        user.lastDate = now;
+        services::DataSave();
+        d = 0;
+    } else if (d == claimCooldown && daily::PaidOn(daily::DayNumber(now))) {
+        // A clock put back and forward again: this date has had its gift, as if claimed today.
+        Log::Info("Daily reward already paid on this date");
+        user.lastDayConected = IsLastDayMonth() ? 0 : now.Day();
+        user.lastDate = now;
+        services::DataSave();
+        d = 0;
+    }
     if (d >= claimDeadCooldown) {
         Log::Info("BROKE STREAK, RESET!");
         canClaimReward = false;
@@ -154,16 +170,25 @@ void DailyRewards::GetReward() {
                 if (n == 1) g->gameObject().SetActive(false);
                 else if (n == 2) g->gameObject().SetActive(true);
             }
-            // The whole claim lasts from here: streak, dates, item and card in one save, then the stars.
-            User& user = ManagerUser::UserInfo;
+            // The whole claim lasts from here: stars, streak, dates, item and card in one save; the
+            // flying stars only show them arriving.
             const engine::DateTime now = engine::Device::LocalNow();
-            user.currStreak = n;
-            user.lastDayConected = IsLastDayMonth() ? 0 : now.Day();
-            user.lastDate = now;
-            if (n >= 2) PayRandomItem();
-            if (today.card) PayCard();
-            services::DataSave();
-            services::Collect(today.stars);
+            auto claim = [this, n, now, card = today.card](User& user) {
+                user.currStreak = n;
+                user.lastDayConected = IsLastDayMonth() ? 0 : now.Day();
+                user.lastDate = now;
+                if (n >= 2) PayRandomItem();
+                if (card) PayCard();
+            };
+            if (Main* m = Main::Instance(); m && m->UserInfo) {
+                m->CollectWith(today.stars, claim);
+            } else {
+                User& user = ManagerUser::UserInfo;
+                claim(user);
+                user.starsAmount += today.stars;
+                services::DataSave();
+            }
+            daily::RecordPaid(daily::DayNumber(now));
         }
         if (n >= 1) {
             Tint(size_t(n - 1), rewardGotten, false);
@@ -230,7 +255,7 @@ void DailyRewards::Update() {
     time = totalSeconds;
     if (auto* counter = activeCounter.get(); counter && counter->gameObject().activeInHierarchy() && counter->enabled())
         counter->text = TimeLeftText() + daily::PlainTime(time);
-    if (engine::Input::GetKeyDown(engine::Key::Z) || engine::Input::GetKeyDown(engine::Key::X)) {
+    if (engine::Input::GetDevKeyDown(engine::Key::Z) || engine::Input::GetDevKeyDown(engine::Key::X)) {
         PrepareButtons();
         Log::Info("CurrentStreak: " + std::to_string(currStreak));
     }

@@ -60,7 +60,12 @@ void CreditProfile(int n) {
 }
 }  // namespace
 
-void CollectJackpot::Credit(int n) {
+void CollectJackpot::Credit(int n, bool credited) {
+    if (credited) {
+        arriving_ -= n;
+        if (Main* m = Main::Instance()) m->ShowStarsArriving(n, 0.1f);
+        return;
+    }
     owed_ -= n;
     if (Main* m = Main::Instance()) m->AddAmount(n, 0.1f);
     else CreditProfile(n);
@@ -70,6 +75,9 @@ void CollectJackpot::OnDestroy() {
     // The flights die with the root; the stars they still carried are the child's all the same.
     if (owed_ > 0) CreditProfile(owed_);
     owed_ = 0;
+    if (arriving_ > 0)
+        if (Main* m = Main::Instance()) m->ShowStarsArriving(arriving_, 0);
+    arriving_ = 0;
 }
 
 Behaviour& CollectJackpot::Host() {
@@ -109,11 +117,11 @@ Routine CollectJackpot::Flight(Ref<Transform> s, Vec3 start, Vec3 target, Vec3 s
     co_await Quobble::Routines::DoWhile(d, step2);
 }
 
-Routine CollectJackpot::FlyIn(Ref<Transform> s, Vec3 start, bool fast) {
+Routine CollectJackpot::FlyIn(Ref<Transform> s, Vec3 start, bool fast, bool credited) {
     Ref<CollectJackpot> self(this);
     Transform* t = s.get();
     if (!t) {
-        Credit(1);  // a pool star gone missing still pays its star
+        Credit(1, credited);  // a pool star gone missing still pays its star
         co_return;
     }
     Vec3 startSize = t->localScale();
@@ -132,7 +140,7 @@ Routine CollectJackpot::FlyIn(Ref<Transform> s, Vec3 start, bool fast) {
     if (m) PlayOn(m->starsCloud, "ScaleStars");
     ManagerSound::PlayEffect(lateStar);
     BurstAtScreen(30, target);
-    Credit(1);
+    Credit(1, credited);
     if ((t = s.get())) {
         t->SetLocalScale(startSize);
         t->gameObject().SetActive(false);
@@ -140,9 +148,9 @@ Routine CollectJackpot::FlyIn(Ref<Transform> s, Vec3 start, bool fast) {
     }
 }
 
-Routine CollectJackpot::Collect(int ammount, bool fast) {
+Routine CollectJackpot::Collect(int ammount, bool fast, bool credited) {
     Ref<CollectJackpot> self(this);
-    if (ammount > 0) owed_ += ammount;
+    if (ammount > 0) (credited ? arriving_ : owed_) += ammount;
     co_await WaitSeconds{0.2f};
     if (!self) co_return;
     Vec3 start = Pointer();
@@ -150,11 +158,11 @@ Routine CollectJackpot::Collect(int ammount, bool fast) {
     int pool = int(star.size());
     int flying = ammount <= pool ? ammount : pool;
     for (int i = 0; i < flying; ++i) {
-        Host().StartRoutine(FlyIn(star[size_t(i)], start, fast));
+        Host().StartRoutine(FlyIn(star[size_t(i)], start, fast, credited));
         co_await WaitSeconds{0.1f};
         if (!self) co_return;
     }
-    if (ammount > pool) Credit(ammount - pool);
+    if (ammount > pool) Credit(ammount - pool, credited);
 }
 
 Routine CollectJackpot::FlyOut(Ref<Transform> s, Vec3 target) {

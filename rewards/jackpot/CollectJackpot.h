@@ -38,7 +38,9 @@ public:
     /// Flies up to star.size() stars from the pointer into the counter, crediting ammount in all:
     /// one star per landing, the rest beyond the pool at once after the last start. Fast flights take
     /// 0.2 s instead of 0.6 s.
-    engine::Routine Collect(int ammount, bool fast);
+    /// `credited`: the balance already holds them (Main::CollectWith); the landings only count the
+    /// counter up.
+    engine::Routine Collect(int ammount, bool fast, bool credited = false);
     /// Takes ammount stars from the balance (refused with the wrong-answer reaction when short), then
     /// shows the payment.
     engine::Routine PayStars(int ammount);
@@ -63,10 +65,11 @@ public:
 
 private:
     /// Credits n of the owed stars through the root's counter.
-    void Credit(int n);
+    void Credit(int n, bool credited = false);
     int owed_ = 0;
+    int arriving_ = 0;  // credited stars not yet landed
     engine::Behaviour& Host();
-    engine::Routine FlyIn(engine::Ref<engine::Transform> s, engine::Vec3 start, bool fast);
+    engine::Routine FlyIn(engine::Ref<engine::Transform> s, engine::Vec3 start, bool fast, bool credited);
     engine::Routine FlyOut(engine::Ref<engine::Transform> s, engine::Vec3 target);
     engine::Routine Flight(engine::Ref<engine::Transform> s, engine::Vec3 start, engine::Vec3 target,
                            engine::Vec3 startSize, engine::Vec3 endSize, float d);

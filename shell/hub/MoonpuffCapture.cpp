@@ -66,6 +66,6 @@ engine::Routine MoonpuffCapture::PhotographAndGoHome(engine::Ref<engine::Camera>
 }
 
 void MoonpuffCapture::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::C))
+    if (engine::Input::GetDevKeyDown(engine::Key::C))
         Capture(petName + ".png", gameObject().GetComponent<engine::Camera>());
 }

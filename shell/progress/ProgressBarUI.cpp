@@ -51,11 +51,11 @@ engine::Routine ProgressBarUI::Fill(float target, bool burst) {
 
 void ProgressBarUI::Update() {
     // Keyboard aid for trying the bar out.
-    if (engine::Input::GetKeyDown(engine::Key::Up)) {
+    if (engine::Input::GetDevKeyDown(engine::Key::Up)) {
         total_ += 0.1f;
         SetAmountInstant(total_);
     }
-    if (engine::Input::GetKeyDown(engine::Key::Down)) {
+    if (engine::Input::GetDevKeyDown(engine::Key::Down)) {
         total_ -= 0.1f;
         SetAmountInstant(total_);
     }

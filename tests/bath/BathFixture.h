@@ -50,6 +50,7 @@ protected:
         auto& array = Counts(list()->isBath);
         std::fill(array.begin(), array.end(), 0);
         for (auto [id, n] : counts) array[size_t(id)] = n;
+        ManagerUser::DataSave();  // the disk starts where memory does
         list()->ClearList();
         list()->SetConsumables(list()->isBath);
         game->Step(40);

@@ -235,4 +235,44 @@ TEST_F(DailyRewardTest, TheCycleHasFiveDaysAndStartsAgain) {
     EXPECT_EQ(after.currStreak, 5);
 }
 
+// A claim made with the clock far ahead counts as today's once the clock is right again, so the gift
+// comes back the next day; no jump of the clock pays one local date twice; and preparing the buttons
+// again (Z) after a claim pays nothing more.
+TEST_F(DailyRewardTest, AClockSetForwardOrBackNeverBlocksTheGiftNorPaysADateTwice) {
+    RunHub("2027-03-15T10:00:00Z");
+    if (auto* open = Gift()) engine::Destroy(&open->gameObject());
+    game->Step();
+    ManagerUser::UserInfo.lastDate = {};
+    auto visit = [&](const char* now) {
+        OpenGift(now);
+        DailyRewards* gift = Gift();
+        if (!gift) return false;
+        const int stars = ManagerUser::UserInfo.starsAmount;
+        EXPECT_TRUE(game->TapObject("Day" + std::to_string(gift->currStreak)));
+        EXPECT_GT(ManagerUser::UserInfo.starsAmount, stars);
+        game->PressKey(engine::Key::Z);
+        const int paid = ManagerUser::UserInfo.starsAmount;
+        if ((gift = Gift())) gift->GetReward();
+        EXPECT_EQ(ManagerUser::UserInfo.starsAmount, paid) << "prepared again, nothing more is paid";
+        EXPECT_TRUE(Log::Contains("Daily reward already claimed!"));
+        EXPECT_TRUE(game->StepUntil([] { return !Gift(); }, 60 * 8));
+        return true;
+    };
+    struct Step {
+        const char* now;
+        bool pays;
+    };
+    const Step steps[] = {
+        {"2099-06-01T10:00:00Z", true},   // the clock far ahead
+        {"2027-03-15T11:00:00Z", false},  // right again: counted as claimed today
+        {"2027-03-16T10:00:00Z", true},   // the next day's gift
+        {"2027-03-17T10:00:00Z", true},
+        {"2027-03-16T12:00:00Z", false},  // put back a day
+        {"2027-03-17T12:00:00Z", false},  // and forward: the 17th had its gift
+        {"2027-03-18T10:00:00Z", true},   // the streak goes on
+        {"2099-06-01T12:00:00Z", false},  // forward again to a date already paid
+    };
+    for (const Step& st : steps) EXPECT_EQ(visit(st.now), st.pays) << st.now;
+}
+
 }  // namespace

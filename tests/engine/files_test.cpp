@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 
 namespace {
 
@@ -79,6 +80,74 @@ TEST_F(AtomicReplace, AFailedWriteOrFlushKeepsTheOldFileAndLeavesNoTemporary) {
         EXPECT_EQ(files::ReadText(path).value_or(""), "old");
         EXPECT_FALSE(files::Exists(path + ".tmp"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class Journal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("moonpuffs-journal-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "Saves");
+        journal = (dir / "pending.journal").string();
+    }
+    void TearDown() override {
+        engine::Log::SetFile("");
+        engine::Log::SetMaxFileSize(0);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::string journal;
+};
+
+// A committed journal is carried out; one that is damaged (never committed) or names a file outside
+// its folder changes nothing and is removed.
+TEST_F(Journal, OnlyAWholeJournalWritesAndOnlyBelowItsFolder) {
+    const std::string a = (dir / "Saves/a.bin").string(), b = (dir / "b.json").string();
+    ASSERT_TRUE(files::WriteTogether(journal, {{a, "one"}, {b, "two"}}));
+    EXPECT_EQ(files::ReadText(a), "one");
+    EXPECT_EQ(files::ReadText(files::LastGood(b)), "two");
+    EXPECT_FALSE(files::Exists(journal));
+
+    // Stopped right after the commit: the next start finishes it.
+    struct StopAfterFirstRename : files::SystemCalls {
+        int renames = 0;
+        int Rename(const char* f, const char* t) override { return ++renames > 1 ? -1 : SystemCalls::Rename(f, t); }
+    } stop;
+    files::SetSystemCalls(&stop);
+    files::WriteTogether(journal, {{a, "three"}, {b, "four"}});
+    files::SetSystemCalls(nullptr);
+    EXPECT_EQ(files::ReadText(a), "one");
+    ASSERT_TRUE(files::FinishJournal(journal));
+    EXPECT_EQ(files::ReadText(a), "three");
+    EXPECT_EQ(files::ReadText(b), "four");
+
+    // One byte changed: never committed.
+    ASSERT_TRUE(files::WriteTogether(journal, {{a, "five"}}));
+    files::WriteAtomic(journal, std::string("MPJ1\x01\0\0\0\x0a\0\0\0Saves/a.bin\x03\0\0\0six12345678", 35));
+    EXPECT_FALSE(files::ReadJournal(journal));
+    EXPECT_FALSE(files::FinishJournal(journal));
+    EXPECT_FALSE(files::Exists(journal));
+    EXPECT_EQ(files::ReadText(a), "five");
+
+    // A name that steps out of the folder is refused when written and when read.
+    EXPECT_FALSE(files::WriteTogether(journal, {{(dir.parent_path() / "outside.txt").string(), "x"}}));
+    EXPECT_FALSE(files::Exists(dir.parent_path() / "outside.txt"));
+}
+
+TEST_F(Journal, TheLogIsBoundedWithOneOldCopy) {
+    const std::string log = (dir / "log.txt").string();
+    engine::Log::SetMaxFileSize(1000);
+    engine::Log::SetEcho(false);
+    engine::Log::SetFile(log);
+    for (int i = 0; i < 200; ++i) engine::Log::Info("line " + std::to_string(i) + std::string(40, '.'));
+    engine::Log::Info(std::string(5000, 'x'));  // a line longer than the file may be
+    engine::Log::Info("last");
+    EXPECT_LE(std::filesystem::file_size(log), 1000u);
+    EXPECT_LE(std::filesystem::file_size(log + ".old"), 1000u);
+    EXPECT_EQ(files::ReadText(log).value_or("").find("last"), 0u);
 }
 
 }  // namespace

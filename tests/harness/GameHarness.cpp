@@ -46,6 +46,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     o.width = options_.width;
     o.height = options_.height;
     o.autoplay = options_.autoplay;
+    o.dev = options_.devKeys;
     o.referenceRender = options_.referenceRender;
     app_ = std::make_unique<engine::App>(o);
     std::string error;

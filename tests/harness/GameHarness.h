@@ -31,6 +31,8 @@ struct HarnessOptions {
     /// Leave today's daily gift to be claimed, as on a real first run. Off: the profile has taken
     /// today's already, so the hub opens free to play.
     bool dailyGift = false;
+    /// Development keys (--dev): tests use them as shortcuts to a win, a loss or a skipped level.
+    bool devKeys = true;
     /// Draw with the plain reference path (SDL's own drawing, whole frames, art at its drawn size).
     bool referenceRender = false;
     /// Draw every frame Step runs, not only the last of a batch (as a played run does; slower).

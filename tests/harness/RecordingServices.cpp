@@ -30,6 +30,7 @@ const char* FnName(Fn fn) {
         case Fn::SeedMoney: return "SeedMoney";
         case Fn::Collect: return "Collect";
         case Fn::PayStars: return "PayStars";
+        case Fn::ShowCollected: return "ShowCollected";
         case Fn::JackpotCollect: return "JackpotCollect";
         case Fn::LoadClip: return "LoadClip";
         case Fn::SoundInit: return "SoundInit";
@@ -104,6 +105,10 @@ void RecordingServices::Collect(int amount) {
 void RecordingServices::PayStars(int amount) {
     Add(Fn::PayStars, nullptr, std::to_string(amount));
     if (inner_) inner_->PayStars(amount);
+}
+void RecordingServices::ShowCollected(int amount) {
+    Add(Fn::ShowCollected, nullptr, std::to_string(amount));
+    if (inner_) inner_->ShowCollected(amount);
 }
 void RecordingServices::JackpotCollect(engine::Behaviour* owner, int amount, bool fast) {
     Add(Fn::JackpotCollect, owner, std::to_string(amount) + (fast ? " fast" : ""));

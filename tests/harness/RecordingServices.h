@@ -18,6 +18,7 @@ enum class Fn {
     SeedMoney,
     Collect,
     PayStars,
+    ShowCollected,
     JackpotCollect,
     LoadClip,
     SoundInit,
@@ -63,6 +64,7 @@ public:
     void SeedMoney(const User* user, int maximumMoney) override;
     void Collect(int amount) override;
     void PayStars(int amount) override;
+    void ShowCollected(int amount) override;
     void JackpotCollect(engine::Behaviour* owner, int amount, bool fast) override;
     engine::AudioClipPtr LoadClip(const std::string& resourceName) override;
     void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) override;

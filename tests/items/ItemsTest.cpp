@@ -202,6 +202,18 @@ TEST_F(Items, SavedCopiesThatDoNotFitAreRebuiltKeepingWhatWasBought) {
     }
 }
 
+// A tab may start at the very end (an empty last tab), never past it; a tab's items never read past
+// the list.
+TEST_F(Items, OffsetsReachTheEndOfTheListButNeverPassIt) {
+    auto end = JsonItems::FromJson(R"({"coins": [5, 0], "offset": [0, 2]})");
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->TabSize(1), 0);
+    EXPECT_EQ(end->Price(1, 0), std::nullopt);
+    EXPECT_EQ(end->Price(0, 1), 0);
+    EXPECT_FALSE(JsonItems::FromJson(R"({"coins": [5, 0], "offset": [0, 3]})"));
+    EXPECT_FALSE(JsonItems::FromJson(R"({"coins": [5, 0], "offset": [1, 0]})"));
+}
+
 TEST_F(Items, NoCopyAndNoSeedPlaysFreeInMemory) {
     Main* m = MakeRoot(100);
     JsonItems list = JsonItems::Open("Nowhere", "ItemsNowhere");

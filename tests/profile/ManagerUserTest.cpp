@@ -37,6 +37,10 @@ protected:
         ManagerUser::Reset();
     }
     void TearDown() override {
+        // A handler a test added may hold its locals: none outlives the test.
+        for (auto* e : {&ManagerUser::OnDataLoad, &ManagerUser::OnDataSave, &ManagerUser::OnDataErase,
+                        &ManagerUser::OnChangeLenguage})
+            e->Clear();
         files::Remove(dir_);
         engine::Device::SetLanguageOverride(std::nullopt);
         engine::Device::SetClockOverride(std::nullopt);
@@ -304,22 +308,35 @@ TEST_F(ManagerUserTest, MissingSeedFilesFallBackToDefaults) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(ManagerUserTest, DumpJsonRunsTheFirstRunAndShowsEveryMember) {
-    std::string text = ManagerUser::DumpJson();
-    EXPECT_TRUE(files::Exists(ManagerUser::SaveFilePath()));
-    nlohmann::json j = nlohmann::json::parse(text);
+// The dump reads what the next start would load and never changes a byte: not on an empty folder,
+// not on a damaged save (it says why and fails instead).
+TEST_F(ManagerUserTest, DumpJsonReadsWithoutWriting) {
+    auto text = ManagerUser::DumpJson();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(files::List(dir_).empty()) << "nothing written for an empty folder";
+    nlohmann::json j = nlohmann::json::parse(*text);
     EXPECT_EQ(j.size(), 22u);
     EXPECT_EQ(j["starsAmount"], 500);
     EXPECT_EQ(j["Items"].size(), 90u);
-    EXPECT_EQ(j["lastDate"]["ticks"], 0);
-    EXPECT_EQ(j["lastDate"]["kind"], "Unspecified");
+    EXPECT_EQ(j["lastDayConected"], 14);
 
     ManagerUser::Reset();
     PutSave(Fixture("formatter_written.binary"));
-    j = nlohmann::json::parse(ManagerUser::DumpJson());
+    j = nlohmann::json::parse(ManagerUser::DumpJson().value());
     EXPECT_EQ(j["Name"], "Lia");
     EXPECT_EQ(j["lastDate"]["ticks"], 638460954000000000);
     EXPECT_EQ(j["lastDate"]["kind"], "Local");
+
+    // Damaged by one byte, with no good copy: a reason, no profile, and the file stays as it was.
+    std::vector<uint8_t> bytes = SaveBytes();
+    bytes[bytes.size() / 2] ^= 0x5a;
+    bytes.resize(bytes.size() - 3);
+    PutSave(bytes);
+    std::string error;
+    EXPECT_FALSE(ManagerUser::DumpJson(&error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+    EXPECT_EQ(SaveBytes(), bytes);
+    EXPECT_EQ(files::List(ManagerUser::SavesFolder()), std::vector<std::string>{"UserInfoMoonpuffs.binary"});
 }
 
 TEST_F(ManagerUserTest, PrintUserInfoWritesFourLines) {

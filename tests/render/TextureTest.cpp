@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Svg.h"
@@ -122,7 +123,10 @@ TEST(Sprites, MissingAndBrokenArtLogOneLineEachAndDrawTheChecker) {
     std::string dir = TempDir("art");
     files::WriteAtomic(files::Join(dir, "broken.svg"), std::string("<svg xmlns='http://www.w3.org/2000/svg'><g"));
     files::WriteAtomic(files::Join(dir, "good.svg"), std::string(kRedSquare));
-    ::setenv("MOONPUFFS_DATA", dir.c_str(), 1);  // read once by DataPath(); first use is below
+    engine::paths::SetDataPath(dir);  // whatever an earlier test in this process read
+    struct Restore {
+        ~Restore() { engine::paths::SetDataPath(""); }
+    } restore;
 
     for (int i = 0; i < 3; ++i) {
         auto broken = Sprites::Load("broken.svg", 40, 40);
