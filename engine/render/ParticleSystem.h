@@ -56,7 +56,6 @@ public:
 
 private:
     Affine EmitterInSimulation() const;
-    bool DrawSoft(RenderContext& ctx) const;
     ParticleSim sim_;
     bool seeded_ = false;
 };
