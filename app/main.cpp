@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
         std::fputs(engine::UsageText(), stdout);
         return 0;
     }
+    if (parsed.options.version) {
+        std::printf("moonpuffs %s\n", MOONPUFFS_VERSION);
+        return 0;
+    }
     if (parsed.options.dumpProfile) {
         // What the next start would load, read without changing a byte on the disk; log lines go to
         // standard error, JSON to stdout.
@@ -54,12 +58,16 @@ int main(int argc, char** argv) {
             std::printf("%s\n", engine::SceneManager::NameOfBuildIndex(i).c_str());
         return 0;
     }
+    if (std::string why = game::DriverProblem(parsed.options); !why.empty()) {
+        std::fprintf(stderr, "moonpuffs: %s\n", why.c_str());
+        return 2;
+    }
     engine::App app(parsed.options);
     std::string error;
     if (!app.Boot(error)) {
         std::fprintf(stderr, "moonpuffs: %s\n", error.c_str());
-        // A bad script is a usage error like a bad option.
-        return error.rfind("script line", 0) == 0 ? 2 : 1;
+        // A bad script or scene is a usage error like a bad option.
+        return app.usageError() ? 2 : 1;
     }
     game::InstallDrivers(app);
     return app.Run();

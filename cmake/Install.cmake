@@ -47,7 +47,7 @@ add_custom_target(moonpuffs_icons ALL DEPENDS ${icon_pngs})
 # The Debian package. The shared libraries it needs are read from the executable (dpkg-shlibdeps);
 # the fonts of the text's font chain are files it opens by path, so they are named here.
 set(CPACK_PACKAGE_NAME moonpuffs)
-set(CPACK_PACKAGE_VERSION 0.2.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Moonpuffs developers <moonpuffs@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "virtual-pet game for children with learning mini-games")
 # The long description: CPack puts the summary above it.

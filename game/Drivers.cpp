@@ -236,6 +236,15 @@ std::span<const engine::Key> MonkeyKeys() {
     return keys;
 }
 
+std::string DriverProblem(const engine::AppOptions& o) {
+    // In a window the child may still open a game from the hub; headless nobody would.
+    if (!o.autoplay || !o.headless || o.frames >= 0) return {};
+    if (o.scene.empty()) return "--autoplay needs --scene with a game or care room to play";
+    const activity::Definition* def = activity::Find(o.scene);
+    if (!def || !def->autoplay) return "--autoplay: " + o.scene + " has no strategy, so nothing would end the run";
+    return {};
+}
+
 void InstallDrivers(engine::App& app) {
     if (app.options().autoplay) {
         auto autoplay = std::make_shared<Autoplay>(app);

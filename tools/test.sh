@@ -10,7 +10,7 @@ export UBSAN_OPTIONS=print_stacktrace=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOONPUFFS_SANITIZE=ON -DMOONPUFFS_BENCHMARKS=OFF -DMOONPUFFS_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-python3 tools/art/check_art.py
+python3 -B tools/art/check_art.py
 if [ "${SOAK_AFTER_BUILD:-0}" = 1 ]; then
   SOAK_SEEDS=${SOAK_SEEDS:-1} bash tools/soak.sh "${SOAK_FRAMES:-90}" build-asan
 fi

@@ -31,8 +31,11 @@ void BuildLenguageScene(engine::Scene) {
     auto* tint = ui::CreateImage("Tint", root, {1334, 750}, {}, "", engine::Color(0.13f, 0.08f, 0.2f, 0.6f));
     tint->rectTransform()->SetAnchors({0, 0}, {1, 1});
 
-    auto* panel = ui::CreateImage("Panel", root, {960, 672}, {0, -25}, "art/ui/panel.svg");
+    // A little smaller and lower than the screen's middle, so that the close button on its corner
+    // stays clear of the star counter on the widest 16:9 screen.
+    auto* panel = ui::CreateImage("Panel", root, {960, 672}, {0, -79}, "art/ui/panel.svg");
     auto* panelT = &panel->transform();
+    panelT->SetLocalScale({0.85f, 0.85f, 1});
     auto* ribbon = ui::CreateImage("Ribbon", panelT, {520, 130}, {0, 318}, "art/ui/ribbon.svg");
     auto* title = ui::CreateText("Title", &ribbon->transform(), {440, 80}, {0, 8}, "", 44);
     title->color = engine::Color::White();

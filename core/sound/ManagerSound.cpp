@@ -123,7 +123,8 @@ ManagerSoundSource* ManagerSound::PlayBackground(const engine::AudioClipPtr& cli
 ManagerSoundSource* ManagerSound::PlaySound(const engine::AudioClipPtr& clip, bool looped, int channel,
                                             int priority, int type) {
     if (!clip) {
-        LogError("clip is NULL.");
+        // Without the sound folder every request would say so; that was said once already.
+        if (!engine::AudioClip::FoldersMissing()) LogError("clip is NULL.");
         return nullptr;
     }
     if (!ValidChannel(channel)) {

@@ -119,9 +119,15 @@ bool App::Boot(std::string& error) {
     if (options_.seed) Random::Seed(*options_.seed);
 
     if (!options_.scriptPath.empty()) {
+        usageError_ = true;
+        // A folder opens as a stream that reads nothing: it would pass for an empty script.
+        if (files::IsDirectory(options_.scriptPath)) {
+            error = "script " + options_.scriptPath + " is a folder, not a file of lines";
+            return false;
+        }
         auto text = files::ReadText(options_.scriptPath);
         if (!text) {
-            error = "cannot read the script " + options_.scriptPath;
+            error = "script " + options_.scriptPath + " cannot be read";
             return false;
         }
         auto parsed = ParseScript(*text);
@@ -130,6 +136,13 @@ bool App::Boot(std::string& error) {
             return false;
         }
         script_ = std::move(parsed.lines);
+        const bool quits = std::any_of(script_.begin(), script_.end(),
+                                       [](const ScriptLine& l) { return l.kind == ScriptLine::Quit; });
+        if (options_.headless && !quits && options_.frames < 0 && options_.bench <= 0 && !options_.autoplay) {
+            error = "script " + options_.scriptPath + " has no quit line, and nothing else ends the headless run";
+            return false;
+        }
+        usageError_ = false;
     }
 
     int screenW = options_.width > 0 ? options_.width : kW, screenH = options_.height > 0 ? options_.height : kH;
@@ -153,7 +166,7 @@ bool App::Boot(std::string& error) {
         }
         sdlVideo_ = true;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        window_ = SDL_CreateWindow("Moonpuffs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
+        window_ = SDL_CreateWindow("Moonpuffs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenW, screenH,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             error = "no display found; run with --headless to play without a window";
@@ -207,7 +220,8 @@ bool App::Boot(std::string& error) {
     SceneManager::LoadSceneAsync(0, LoadSceneMode::Single);
     if (!options_.scene.empty()) {
         if (!SceneManager::HasScene(options_.scene)) {
-            error = "no scene named '" + options_.scene + "'";
+            error = "no scene named '" + options_.scene + "' (see --list-scenes)";
+            usageError_ = true;
             return false;
         }
         // Straight there once the first scene has started.

@@ -27,6 +27,8 @@ public:
 
     /// Opens the platform and the first scene. On failure returns false with a one-line message.
     bool Boot(std::string& error);
+    /// After a failed Boot: the command line asked for something that cannot be (exit code 2).
+    bool usageError() const { return usageError_; }
     /// One frame (input from the platform and the script, the world's step, rendering). Tests may skip
     /// drawing frames whose picture nobody looks at; scripted runs always draw.
     void Frame(bool render = true);
@@ -94,6 +96,7 @@ private:
     std::function<void(long)> driver_;
     long busyUntil_ = 0;
     bool quit_ = false;
+    bool usageError_ = false;
     bool sdlVideo_ = false;
     bool softwareWindow_ = false;  // drawing into the window's own surface: present only what changed
     bool exposed_ = false;         // the window system lost some of our picture: send all of it

@@ -18,13 +18,15 @@ const char* UsageText() {
            "                            FRAME screenshot PATH | FRAME quit\n"
            "  --screenshot PATH         PNG of the last frame\n"
            "  --seed N                  seed of the random source\n"
-           "  --size WxH                headless screen size (fitting at 4:3, 16:9, 2:1)\n"
+           "  --size WxH                the screen's size in pixels (default 1334x750; in a window, its size)\n"
            "  --autoplay                the game on screen plays itself to a win, then ends\n"
            "  --monkey SEED             seeded random taps, drags and keys at a child's pace\n"
            "  --dev                     development keys (W, L, Space, Z, X ...)\n"
            "  --dump-profile            print the profile as JSON and exit; writes nothing\n"
            "  --bench FRAMES            headless: time FRAMES frames of the scene and print one line\n"
-           "  --list-scenes             print the registered scenes, one a line, and exit\n";
+           "  --list-scenes             print the registered scenes, one a line, and exit\n"
+           "  --version                 print the version and exit\n"
+           "A headless run ends with --frames, --screenshot, a script's quit line, --autoplay or --bench.\n";
 }
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
@@ -45,6 +47,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--list-scenes") o.listScenes = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--monkey") {
             if (const char* v = need(i, a)) {
                 uint64_t n = 0;
@@ -114,12 +117,19 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (r.error.empty() && o.frames >= 0 && !o.headless) r.error = "--frames goes with --headless";
     if (r.error.empty() && o.bench > 0 && !o.headless) r.error = "--bench goes with --headless";
-    if (r.error.empty() && o.width > 0 && !o.headless) r.error = "--size goes with --headless";
     // A picture asked of a run that nothing else ends: the screen as it stands two seconds in.
     if (o.headless && o.frames < 0 && !o.screenshot.empty() && o.scriptPath.empty() && !o.autoplay && !o.monkey &&
         o.bench <= 0)
         o.frames = kScreenshotFrames;
     if (r.error.empty() && o.autoplay && o.monkey) r.error = "--autoplay and --monkey do not go together";
+    // Without a window nobody can close it: a headless run must have something that ends it (a
+    // script is checked for its quit line when it is read).
+    const bool printsOnly = o.help || o.version || o.dumpProfile || o.listScenes;
+    if (r.error.empty() && o.headless && !printsOnly && o.frames < 0 && o.bench <= 0 && !o.autoplay &&
+        o.scriptPath.empty())
+        r.error = o.monkey ? "--monkey runs until --frames N ends it"
+                           : "--headless runs until something ends it: give --frames N, --screenshot PATH, "
+                             "a --script with a quit line, or --autoplay";
     return r;
 }
 

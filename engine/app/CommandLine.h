@@ -18,7 +18,7 @@ struct AppOptions {
     std::string scriptPath;
     std::string screenshot;
     std::optional<uint64_t> seed;
-    /// headless: the screen's size in pixels (0: the 1334 x 750 reference)
+    /// The screen's size in pixels (0: the 1334 x 750 reference); in a window, the window's first size.
     int width = 0, height = 0;
     bool dumpProfile = false;
     /// Development keys (W, L, Space, Z, X ...); without it a release build ignores them.
@@ -32,6 +32,8 @@ struct AppOptions {
     /// Seed of the random child (soak runs), when set.
     std::optional<uint64_t> monkey;
     bool help = false;
+    /// Print the version and exit.
+    bool version = false;
     /// Draw with the plain reference path (SDL's own drawing, whole frames, enlarged art rasterised at
     /// exactly its drawn size): slow and obviously right, what the fast software path is compared with.
     /// Also MOONPUFFS_REFERENCE_RENDER=1.

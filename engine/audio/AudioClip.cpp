@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
@@ -209,6 +211,16 @@ AudioClipPtr AudioClip::Load(const std::string& resourceName) {
             if (clip) cache[resourceName] = clip;
             return clip;
         }
+    }
+    // A whole folder missing is one fault (the sounds were never built), said once, not once a clip.
+    const std::string folder = files::Parent(resourceName);
+    if (!folder.empty() && resources::IsSafeName(resourceName) && resources::ListFolder(folder).empty()) {
+        static std::set<std::string> said;
+        if (said.insert(folder).second)
+            Log::Error("AudioClip: the folder " + folder + " is missing from " + paths::GeneratedPath() +
+                       ", so the game plays without its sounds (building the game makes them)");
+        foldersMissing_ = true;
+        return nullptr;
     }
     Log::Error("AudioClip not found: " + resourceName);
     return nullptr;

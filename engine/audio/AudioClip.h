@@ -38,13 +38,16 @@ public:
     static AudioClipPtr Decode(const std::string& name, const uint8_t* data, size_t size);
 
     /// A clip by resource name ("Sounds/click"): the .wav or .ogg file of that name in the generated
-    /// tree or data/. A missing one logs "AudioClip not found: " + name. A clip still held somewhere
+    /// tree or data/. A missing one logs "AudioClip not found: " + name; a missing folder is one line. A clip still held somewhere
     /// is shared rather than decoded again (scenes are rebuilt on every visit). Frame thread only.
     static AudioClipPtr Load(const std::string& resourceName);
+    /// True once Load met a folder that is missing altogether (said once, in one line).
+    static bool FoldersMissing() { return foldersMissing_; }
     /// Every clip of a resource folder ("Narrations/en"), sorted by name; bad files are logged and left out.
     static std::vector<AudioClipPtr> LoadFolder(const std::string& folder);
 
 private:
+    static inline bool foldersMissing_ = false;
     std::string name_;
     int channels_;
     int frequency_;

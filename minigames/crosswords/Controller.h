@@ -110,6 +110,10 @@ public:
     void midGrid(Grid* gc);
     void lastGrid();
 
+    /// Chooses the word to find: the pictures along a row, a column (when `vertical`) or the diagonal
+    /// (when `diagonal`) of the grid's top-left three by three cells, read backwards at times (`reverse`).
+    void PickWord();
+
     /// A word was found and its grid has not been replaced yet.
     bool waitingForWord() const { return waitingForWord_; }
 
@@ -124,7 +128,6 @@ protected:
 
 private:
     void FillGrid();
-    void PickWord();
     void ShowWord();
     void Snap();
     engine::Routine HandRoutine(engine::Vec3 from, engine::Vec3 to);

@@ -23,7 +23,7 @@ using engine::Vec2;
 namespace ui = engine::ui;
 
 const std::string kArt = "art/minigames/crosswords/";
-constexpr float kCellPitch = 104.f, kCellPx = 98.f, kPicturePx = 80.f;
+constexpr float kCellPitch = 100.f, kCellPx = 94.f, kPicturePx = 78.f;
 const char* const kPictures[] = {"apple", "star", "heart", "sun", "moon", "flower",
                                  "fish", "ball", "house", "tree", "balloon", "cupcake"};
 
@@ -72,9 +72,10 @@ void BuildScene(engine::Scene) {
         pic->raycastTarget = false;
     }
 
-    // The grid on its panel; a lift on the panel ends a stroke as well.
-    const Vec2 gridCentre{235, -40};
-    auto* panel = ui::CreateImage("GridPanel", ct, {590, 590}, gridCentre, kArt + "grid_panel.svg");
+    // The grid on its panel; a lift on the panel ends a stroke as well. Its top right corner stays
+    // below the star counter.
+    const Vec2 gridCentre{235, -62};
+    auto* panel = ui::CreateImage("GridPanel", ct, {570, 570}, gridCentre, kArt + "grid_panel.svg");
     panel->gameObject().AddComponent<CrosswordsBackground>()->controller = controller;
     auto* grid = ui::CreateRect("Grid", &panel->transform(), {5 * kCellPitch, 5 * kCellPitch}, {0, 5});
     controller->gridParent = &grid->transform();

@@ -25,7 +25,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr Vec3 kCamera{-1.7f, 0.35f, -10};
+// The camera stands high and a little far, so that the largest maze (7 x 5) sits below the progress bar
+// and the star counter on a 16:9 screen; a taller screen only adds room above it, a wider one at the sides.
+constexpr Vec3 kCamera{-1.7f, 0.95f, -10};
+constexpr float kCameraSize = 4.f;
 constexpr int kWallW = 16, kWallH = 116;
 
 engine::SpriteRenderer* AddSprite(GameObject* g, const std::string& art, int w, int h, int order,
@@ -88,7 +91,7 @@ void Build(bool editing) {
     auto* camObject = GameObject::Create("MainCamera");
     camObject->tag = "MainCamera";
     camObject->transform().SetPosition(kCamera);
-    camObject->AddComponent<engine::Camera>();
+    camObject->AddComponent<engine::Camera>()->orthographicSize = kCameraSize;
 
     auto* background = GameObject::Create("Background");
     background->transform().SetPosition({kCamera.x, kCamera.y, 0});

@@ -68,12 +68,16 @@ void Controller::OnDestroy() {
 }
 
 Vec3 Controller::HandPoint(Vec3 world) {
-    // The hand lives on a screen canvas, whose units are screen pixels with y up.
-    Vec3 ref{667.f + world.x * 100.f, 375.f + world.y * 100.f, 0};
-    if (engine::Camera* cam = engine::Camera::main()) ref = cam->WorldToScreenPoint(world);
+    // The hand lives on a screen canvas, whose units are screen pixels with y up: the camera's
+    // screen point already is one, on a screen of any size.
+    if (engine::Camera* cam = engine::Camera::main()) {
+        const Vec3 s = cam->WorldToScreenPoint(world);
+        return {s.x, s.y, 0};
+    }
+    // No camera: the reference view (100 pixels a unit on 1334 x 750), stretched to the screen.
     const float kx = float(std::max(1, engine::Device::ScreenWidth())) / 1334.f;
     const float ky = float(std::max(1, engine::Device::ScreenHeight())) / 750.f;
-    return {ref.x * kx, ref.y * ky, 0};
+    return {(667.f + world.x * 100.f) * kx, (375.f + world.y * 100.f) * ky, 0};
 }
 
 FruitShopping* Controller::ShopButton(int index) const {
@@ -156,9 +160,23 @@ engine::Routine Controller::FruitSpawn() {
     engine::Log::Info("Finish Game");
     inGame = false;
     if (auto* b = bar.get()) b->gameObject().SetActive(false);
+    // The slice count belongs to the slicing: the mixer's kitchen does not show it.
+    if (auto* t = pointText.get()) t->gameObject().SetActive(false);
     if (auto* m = Main::Instance()) m->WellDone(0);
-    co_await engine::WaitSeconds{4.f};
+    services::StarsExplosionMiddle(40);
+    // Fruits still in the air can be sliced and paid; once none is left (or after the full pause)
+    // the mixer comes, so that the child never faces an empty screen for long.
+    for (float waited = 0; waited < kFinishPause; waited += engine::Time::deltaTime()) {
+        if (waited >= kFinishCheer && !FruitInTheAir()) break;
+        co_await engine::NextFrame{};
+    }
     MixerPhase();
+}
+
+bool Controller::FruitInTheAir() const {
+    for (const auto& f : liveFruits)
+        if (Exists(f)) return true;
+    return false;
 }
 
 void Controller::ThrowFruit() {
@@ -257,8 +275,11 @@ engine::Routine Controller::MixerPhaseRoutine() {
     Show(bg, true);
     Show(mixer, true);
     if (Hand* h = hand.get(); h && mixer) {
+        // `mixer` is the whole corner (mixer, glass, pet): the hand taps the mixer itself.
+        engine::Transform* target = &mixer->transform();
+        if (auto* m = mixer->GetComponentInChildren<Mixer>(true)) target = &m->transform();
         h->gameObject().SetActive(true);
-        h->Click(HandPoint(mixer->transform().position() - Vec3{0, 1.5f, 0}));
+        h->Click(HandPoint(target->position() - Vec3{0, 1.5f, 0}));
     }
     co_await engine::WaitSeconds{0.4f};
     services::PlayEffect(fallFruit);
@@ -270,7 +291,9 @@ engine::Routine Controller::DrinkingMilkshake() {
     co_await engine::WaitSeconds{0.8f};
     services::PlayEffect(glassFill);
     services::Collect(2 * starsReward);
-    co_await engine::WaitSeconds{3.f};
+    // Long enough to see the glass's stars fly, short enough that the pet's tap (and its hand) come
+    // before a child wonders what to do.
+    co_await engine::WaitSeconds{kDrinkPause};
     Show(mixer, false);
     Show(fase5, true);
 }

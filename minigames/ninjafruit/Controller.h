@@ -77,6 +77,13 @@ public:
     bool nicePop = false;
     /// Whole fruits in the air (for the swipe demonstration and the autoplay's eyes).
     std::vector<engine::Ref<engine::GameObject>> liveFruits;
+    /// After the last slice: the longest pause before the mixer, and the cheer that always plays out.
+    static constexpr float kFinishPause = 4.f, kFinishCheer = 1.2f;
+    /// From the glass's filling to the pet waiting for its tap.
+    static constexpr float kDrinkPause = 1.5f;
+
+    /// A whole fruit thrown and neither sliced nor gone yet.
+    bool FruitInTheAir() const;
 
     void StartGame();
     void BuyFruit(int index);

@@ -118,13 +118,18 @@ engine::Transform* Controller::SetPos() const {
     return nullptr;
 }
 
+std::string Controller::ResultLabel(int count) {
+    // No sum has 0 for its answer: an empty cloud is a question still open, not an answer of 0.
+    return count > 0 ? std::to_string(count) : "?";
+}
+
 void Controller::UpdateResult() {
-    if (resultText) resultText->text = std::to_string(userResult);
+    if (resultText) resultText->text = ResultLabel(userResult);
     if (dotsHolderResult) dotsHolderResult->ActivateDots(userResult);
 }
 
 void Controller::Update2() {
-    if (resultText) resultText->text = std::to_string(userResult);
+    if (resultText) resultText->text = ResultLabel(userResult);
 }
 
 void Controller::CheckAnswer() {

@@ -4,6 +4,7 @@
 // right answer pays stars and, two seconds later, brings the next sum; a wrong one leaves the cloud
 // as it is, to be mended and checked again.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/level/Level.h"
@@ -65,6 +66,8 @@ public:
     /// The first free cloud slot, or null.
     engine::Transform* SetPos() const;
     void UpdateResult();
+    /// What the count label says for a count on the cloud: the number, or "?" while it is empty.
+    static std::string ResultLabel(int count);
     /// Speaks a number when a clip for it exists (an operand 0 has none).
     void SpeakNumber(int k) const;
     /// Pacifiers can be picked up (false while a new sum is coming).

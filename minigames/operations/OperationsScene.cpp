@@ -1,6 +1,7 @@
 // The scene "Operations": the sweets backdrop, the sum on a panel at the top with dots under each
 // number, the answer cloud on the right, the tray of pacifiers below on the left, the check button
 // under the cloud and the progress bar along the top.
+#include <algorithm>
 #include <string>
 
 #include "core/activity/Activity.h"
@@ -92,9 +93,13 @@ void BuildScene(engine::Scene) {
     area->SetOffset({0, -0.15f});
     area->SetTrigger(true);
     controller->awnserCloud = &cloud->gameObject();
+    // Rows of five like the dots under the count, each row centred, a little smaller than in the
+    // tray so that nine stand apart and can be counted.
     for (int i = 0; i < kPacifiers; ++i) {
         auto* slot = GameObject::Create("Slot" + std::to_string(i), &cloud->transform());
-        slot->transform().SetLocalPosition({(float(i % 3) - 1.f) * 1.05f, 0.45f - float(i / 3) * 0.8f, 0});
+        const int row = i / 5, inRow = std::min(5, kPacifiers - row * 5);
+        slot->transform().SetLocalPosition({(float(i % 5) - float(inRow - 1) * 0.5f) * 0.74f, 0.4f - float(row) * 0.92f, 0});
+        slot->transform().SetLocalScale({0.8f, 0.8f, 1});
         controller->cloudPos.push_back(&slot->transform());
     }
 
@@ -114,8 +119,8 @@ void BuildScene(engine::Scene) {
     engine::Canvas* canvas = ui::CreateCanvas("OperationsCanvas", 0, &root->transform());
     engine::Transform* ct = &canvas->transform();
 
-    // The sum: x + y = count, each number over its dots.
-    auto* panel = ui::CreateImage("SumPanel", ct, {860, 210}, {20, 178}, kArt + "sum_panel.svg");
+    // The sum: x + y = count, each number over its dots; left of the star counter (top right).
+    auto* panel = ui::CreateImage("SumPanel", ct, {800, 210}, {-90, 178}, kArt + "sum_panel.svg");
     panel->raycastTarget = false;
     engine::Transform* pt = &panel->transform();
     const engine::Color pink = engine::Color::Hex(0xe0267a), blue = engine::Color::Hex(0x407ec9),
@@ -124,7 +129,7 @@ void BuildScene(engine::Scene) {
     Number("Plus", pt, {-150, 34}, "+", plum);
     controller->operationSecondText = Number("Second", pt, {0, 34}, "", blue);
     Number("Equals", pt, {150, 34}, "=", plum);
-    controller->resultText = Number("Result", pt, {300, 34}, "0", green);
+    controller->resultText = Number("Result", pt, {300, 34}, "?", green);
     controller->dotsHolder1 = Dots("FirstDots", pt, {-300, -52});
     controller->dotsHolder2 = Dots("SecondDots", pt, {0, -52});
     controller->dotsHolderResult = Dots("ResultDots", pt, {300, -52});
@@ -137,7 +142,7 @@ void BuildScene(engine::Scene) {
     });
 
     // Progress over the sums, along the top.
-    auto* bar = ProgressBarUI::Create(ct, {20, 325}, "Progress", "ProgressFill");
+    auto* bar = ProgressBarUI::Create(ct, {-90, 325}, "Progress", "ProgressFill");
     controller->bar = bar;
 
     auto* hand = Hand::CreateOnCanvas(ct);

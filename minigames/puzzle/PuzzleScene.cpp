@@ -126,15 +126,20 @@ void BuildScene(engine::Scene) {
     ps->sortingOrder = 40;
     puzzle->ps = ps;
 
-    // The tray: a plain two-column grid in a vertical scroll view.
+    // The tray: a plain two-column grid in a vertical scroll view. Its top stays below the star
+    // counter (the canvas's top right corner), whatever the screen's shape.
     engine::Canvas* canvas = ui::CreateCanvas("TrayCanvas", 2);
     auto* ct = &canvas->transform();
-    ui::CreateImage("Tray", ct, {340, 620}, {393, -25}, Art("tray"))->raycastTarget = false;
-    auto* title = ui::CreateText("TrayTitle", ct, {300, 50}, {393, 250}, "Pieces", 34);
+    ui::CreateImage("Tray", ct, {340, 574}, {393, -68}, Art("tray"))->raycastTarget = false;
+    auto* title = ui::CreateText("TrayTitle", ct, {290, 46}, {393, 186}, "Pieces", 34);
+    title->bestFit = true;
+    title->minSize = 20;
+    title->maxSize = 34;
+    title->wrap = false;
     Label(title, "puzzle.pieces");
-    auto* viewport = ui::CreateImage("Viewport", ct, {310, 530}, {393, -50}, "", engine::Color(1, 1, 1, 0.01f));
+    auto* viewport = ui::CreateImage("Viewport", ct, {310, 486}, {393, -96}, "", engine::Color(1, 1, 1, 0.01f));
     viewport->gameObject().AddComponent<engine::Mask>()->showMaskGraphic = false;
-    auto* content = ui::CreateRect("Content", &viewport->transform(), {300, 530}, {0, 0}, {0.5f, 1.f});
+    auto* content = ui::CreateRect("Content", &viewport->transform(), {300, 486}, {0, 0}, {0.5f, 1.f});
     content->SetPivot({0.5f, 1.f});
     auto* grid = content->gameObject().AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {145, 145};

@@ -43,7 +43,7 @@ void Controller::Place(int index, const engine::SpritePtr& mark, int owner) {
     board.cells[size_t(index)] = owner;
     if (auto* cell = spriteCells[size_t(index)]) {
         cell->sprite = mark;
-        cell->color = pieces;
+        cell->color = owner == kOpponent ? enemyPieces : pieces;
         if (auto* c = cell->gameObject().GetComponent<Cell>()) c->Appear();
     }
 }
@@ -139,11 +139,18 @@ void Controller::Next2() { StartRoutine(CleanBoard()); }
 
 engine::Routine Controller::CleanBoard() {
     services::PlayEffect(drawFX);
+    // Without a word the board would just fall away: the child is told nobody won.
+    if (drawMessage) {
+        drawMessage->SetActive(true);
+        drawMessage->transform().SetLocalScale({0.3f, 0.3f, 1});
+        StartRoutine(engine::tween::Scale(&drawMessage->transform(), {1, 1, 1}, 0.3f, {.ease = engine::Ease::OutBack}));
+    }
     co_await engine::WaitSeconds{1.f};
     for (auto* cell : spriteCells)
         if (cell)
             if (auto* c = cell->gameObject().GetComponent<Cell>()) StartRoutine(c->FallAnim());
     co_await engine::WaitSeconds{2.f};
+    if (drawMessage) drawMessage->SetActive(false);
     for (auto* cell : spriteCells) {
         if (!cell) continue;
         cell->sprite = nullptr;

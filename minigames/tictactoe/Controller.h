@@ -42,12 +42,16 @@ public:
     /// Optional tutorial hand; a missing or destroyed one is skipped.
     engine::Ref<Hand> hand;
     engine::Color pieces = engine::Color::White();
+    /// The opponent's marks take this tint instead, so that a child tells the two apart at a glance.
+    engine::Color enemyPieces = engine::Color::White();
     engine::Color winner = engine::Color::White();
     int currMove = 0;
     bool enemyTurn = false;
     bool canPlay = true;
     /// World units (100 canvas units each) a square drops per frame when a drawn board falls away.
     float fallSpeed = 0.1f;
+    /// Says "It's a draw!" while a full board falls away; optional.
+    engine::GameObject* drawMessage = nullptr;
     /// The host character that reacts to the result; optional.
     engine::Ref<engine::SkeletonAnimation> anim;
 

@@ -2,6 +2,7 @@
 // host on the left, the tutorial hand on the centre square.
 #include "core/main/Main.h"
 #include "core/activity/Activity.h"
+#include "core/localisation/Translate.h"
 #include "core/main/Services.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/object/GameObject.h"
@@ -49,6 +50,7 @@ void BuildScene(engine::Scene) {
     controller->player = engine::Sprites::Load("art/minigames/tictactoe/mark_x.svg", int(kMarkPx), int(kMarkPx));
     controller->enemy = engine::Sprites::Load("art/minigames/tictactoe/mark_o.svg", int(kMarkPx), int(kMarkPx));
     controller->pieces = engine::Color::Hex(0x407ec9);
+    controller->enemyPieces = engine::Color::Hex(0xef6f5e);
     controller->winner = engine::Color::Hex(0xf1c400);
 
     // The host on the left, feet near the bottom edge.
@@ -80,6 +82,21 @@ void BuildScene(engine::Scene) {
         });
         controller->spriteCells[size_t(i)] = view;
     }
+
+    // Over the middle of the board while a drawn board falls away.
+    auto* plate = ui::CreateImage("DrawMessage", ct, {520, 130}, boardCentre, "art/ui/ribbon.svg");
+    plate->raycastTarget = false;
+    auto* words = ui::CreateText("DrawText", &plate->transform(), {400, 70}, {0, 10}, "", 48,
+                                 engine::TextAnchor::MiddleCenter);
+    words->color = engine::Color::White();
+    words->bold = true;
+    words->bestFit = true;
+    words->maxSize = 48;
+    words->minSize = 24;
+    words->raycastTarget = false;
+    Translate(words, "tictactoe.draw");
+    plate->gameObject().SetActive(false);
+    controller->drawMessage = &plate->gameObject();
 
     // The hand points with its fingertip and never takes a tap meant for the square below it.
     auto* hand = Hand::CreateOnCanvas(ct);

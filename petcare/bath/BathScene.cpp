@@ -14,6 +14,8 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/UI.h"
+#include "petcare/bath/BathHint.h"
 #include "petcare/bath/Controller.h"
 #include "petcare/bath/MoonpuffBath.h"
 #include "petcare/cabinet/CabinetScene.h"
@@ -21,6 +23,7 @@
 #include "petcare/consumables/ConsumablesList.h"
 #include "petcare/consumables/Shelf.h"
 #include "shell/fitting/Backgrounds.h"
+#include "shell/hand/Hand.h"
 
 namespace Bath {
 namespace {
@@ -134,6 +137,11 @@ void BuildRoom(bool bath) {
     auto* background = Part("Background", &root->transform(), {});
     Sprite(background, Art(bath ? "bath_room" : "lake"), 1334, 750, -100);
     background->AddComponent<::Background>();  // covers the screen, whatever its shape
+    if (!bath) {
+        // The lake's sun: in the sky left of the middle, which every screen shape shows and where the
+        // star counter (top right) never lies. A child of the backdrop, so it grows with it.
+        Sprite(Part("Sun", &background->transform(), {-2.4f, 2.25f, 0}), Art("sun"), 132, 132, -99);
+    }
 
     // The sloth, sitting in the water; a tap makes it laugh.
     auto* petObj = Part("Moonpuff", &root->transform(), kPet);
@@ -310,6 +318,17 @@ void BuildRoom(bool bath) {
     Sprite(shop, "art/ui/btn_shop.svg", 112, 112, 32);
     shop->AddComponent<engine::CircleCollider2D>()->SetRadius(0.56f);
     shop->AddComponent<OpenShop>()->isBath = bath;
+
+    // A first visit: the hand shows the shower, then a soap. It points with its fingertip and never
+    // takes the press meant for what lies under it.
+    engine::Canvas* top = engine::ui::CreateCanvas("HandCanvas", 20, &root->transform());
+    auto* hint = root->AddComponent<BathHint>();
+    hint->doneKey = bath ? "BathHintDone" : "LakeHintDone";
+    hint->hand = Hand::CreateOnCanvas(&top->transform());
+    hint->hand->gameObject().SetActive(false);
+    hint->shower = drag;
+    hint->list = list;
+    hint->pet = &pet->gameObject();
 }
 
 void BuildCabinetFor(bool bath) {

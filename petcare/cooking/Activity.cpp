@@ -40,7 +40,8 @@ activity::StrategyFactory Autoplay() {
                     tapped = true;
                     break;
                 }
-                case 9: tapped = p.TapNamed("Return"); break;
+                // The drop-down's arrow, or the room's own one when there is no drop-down.
+                case 9: tapped = p.TapNamed("BackButton") || p.TapNamed("Return"); break;
             }
             if (!tapped) return p.Wait(10);
             ++step;

@@ -91,6 +91,7 @@ void Controller::Start2() {
     if (!donutsSprites.empty()) SetBase(donutsSprites[0], 0);
     StartRoutine(FirstState());
     spriteOrder = 5;
+    if (returnControl) returnControl->SetActive(!Desplegable::Instance());
 }
 
 engine::Routine Controller::FirstState() {

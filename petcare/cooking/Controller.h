@@ -50,6 +50,9 @@ public:
     // The sweet.
     engine::GameObject* foodObj = nullptr;          ///< the base: a sprite and a collider that fits it
     engine::GameObject* candyObj = nullptr;         ///< the coating, a child of the base
+    /// The room's own return control: shown only when no drop-down offers its back arrow, so that
+    /// the kitchen has one back control like every room.
+    engine::GameObject* returnControl = nullptr;
     engine::Prefab candyThreeBalls, candyFiveBalls; ///< coating shapes of ice creams 13 and 14
     engine::Ref<engine::Transform> candyIceCream;   ///< the shape cloned for the current ice cream
     DecorationCook* donutDecorationObj = nullptr;

@@ -124,6 +124,7 @@ void Tabs(Controller& c, engine::Transform* canvas) {
     home->onClick.Add([ref] {
         if (auto* cc = ref.get()) cc->ReturnSubMenu();
     });
+    c.returnControl = &home->gameObject();
 }
 
 void ItemPanel(Controller& c, engine::Transform* canvas) {

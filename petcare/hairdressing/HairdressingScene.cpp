@@ -285,7 +285,11 @@ void BuildScene(engine::Scene) {
     engine::Canvas* canvas = ui::CreateCanvas("SalonCanvas", 0, &rootObject->transform());
     BuildPanel(c, &canvas->transform());
     engine::Ref<Controller> cc(c);
-    auto* back = ui::CreateButton("Back", &canvas->transform(), {112, 112}, {667 - 80, -375 + 80}, "art/ui/btn_back.svg");
+    // The one back control of every room: the orange arrow in the top left corner, above the tabs.
+    auto* back = ui::CreateButton("Back", &canvas->transform(), {96, 96}, {}, "art/ui/btn_back.svg");
+    auto* corner = engine::RectTransform::Of(back->gameObject());
+    corner->SetAnchors({0, 1}, {0, 1});
+    corner->SetAnchoredPosition({60, -54});
     back->onClick.Add([cc] {
         if (auto* k = cc.get()) k->FakeBack();
     });

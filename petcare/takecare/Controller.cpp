@@ -105,6 +105,16 @@ engine::Routine Controller::FirstState() {
     co_await engine::NextFrame{};
     ChangeState(int(States::Bol));
     if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::INVISIBLE);
+    // The bowl starts full: the first thing a child can do is feed, and the hand shows how.
+    ShowFeedingHand();
+}
+
+void Controller::ShowFeedingHand() {
+    if (!showHand || foodSize <= 0) return;
+    if (Hand* h = hand.get()) {
+        h->gameObject().SetActive(true);
+        h->HoldAndTravel(ScreenOf(food ? &food->gameObject() : nullptr), ScreenOf(mouth), 2.f);
+    }
 }
 
 void Controller::Update2() {
@@ -211,11 +221,7 @@ engine::Routine Controller::SetBol(int index) {
 engine::Routine Controller::SetFood(int index) {
     foodSize = kFoodPieces;
     foodIndex = index;
-    if (showHand)
-        if (Hand* h = hand.get()) {
-            h->gameObject().SetActive(true);
-            h->HoldAndTravel(ScreenOf(food ? &food->gameObject() : nullptr), ScreenOf(mouth), 2.f);
-        }
+    ShowFeedingHand();
     engine::Ref<engine::SpriteRenderer> sr(food);
     if (food && food->sprite) StartRoutine(FadeIn(sr, false, 0.5f));
     if (foodPart) {

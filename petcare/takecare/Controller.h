@@ -109,6 +109,8 @@ protected:
 
 private:
     engine::Routine FirstState();
+    /// While the child has not fed the puppy yet and the bowl holds food: the drag to the mouth.
+    void ShowFeedingHand();
     engine::Routine SetBol(int index);
     engine::Routine SetFood(int index);
     engine::Routine SetToys(int index);

@@ -233,7 +233,12 @@ void Tabs(Controller& c, engine::Transform* canvas) {
             if (auto* cc = ref.get()) cc->ChangeState(i);
         });
     }
-    auto* home = ui::CreateButton("Return", canvas, {104, 104}, Screen(78, 78), kArt + "btn_home.svg");
+    // The one back control of every room: the orange arrow in the top left corner.
+    auto* home = ui::CreateButton("Return", canvas, {112, 112}, Screen(78, 78), "art/ui/btn_back.svg");
+    // Held in the corner however wide the screen is, where the other rooms have theirs.
+    auto* corner = engine::RectTransform::Of(home->gameObject());
+    corner->SetAnchors({0, 1}, {0, 1});
+    corner->SetAnchoredPosition({78, -78});
     engine::Ref<Controller> ref(&c);
     home->onClick.Add([ref] {
         if (auto* cc = ref.get()) cc->FakeBack();

@@ -10,17 +10,20 @@
 #include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "core/profile/ManagerUser.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/hand/Hand.h"
 
 namespace {
 void Show(engine::GameObject* go, bool on) {
@@ -158,21 +161,43 @@ engine::Routine FinishScreen::CardRoutine() {
     services::PlayEffect(crowd);
     services::StarsExplosionMiddle(42);
     float t = 0;
-    while (t < 2.f) {
+    // A tap moves on from the moment the card shows in full colour, and the hand says so; a child
+    // would otherwise wait on a screen that ignores it.
+    while (t < 2.f && !coinPhaseStarted_) {
         if (image) image->color = engine::Color::Lerp(startColour, engine::Color::White(), std::clamp(t, 0.f, 1.f));
+        if (t >= 1.f && !revealDone_) {
+            revealDone_ = true;
+            SetInteractable(rewardCard, true);
+            PointAt(cardHandSpot);
+        }
         co_await engine::NextFrame{};
         t += engine::Time::deltaTime();
     }
-    if (image) image->color = engine::Color::White();
     if (egg) egg->gameObject().SetActive(false);
-    revealDone_ = true;
-    SetInteractable(rewardCard, true);
+    if (coinPhaseStarted_) co_return;  // the card is fading out already
+    if (image) image->color = engine::Color::White();
+    if (!revealDone_) {
+        revealDone_ = true;
+        SetInteractable(rewardCard, true);
+        PointAt(cardHandSpot);
+    }
+}
+
+void FinishScreen::PointAt(engine::GameObject* spot) {
+    if (!hand) return;
+    if (!spot) {
+        hand->gameObject().SetActive(false);
+        return;
+    }
+    hand->gameObject().SetActive(true);
+    hand->Click(spot->transform().position());
 }
 
 void FinishScreen::CoinPhase() {
     Click();
     if (coinPhaseStarted_) return;
     coinPhaseStarted_ = true;
+    PointAt(nullptr);
     if (egg) egg->gameObject().SetActive(false);
     SetInteractable(rewardCard, false);
     StartRoutine(CoinRoutine());
@@ -197,6 +222,7 @@ engine::Routine FinishScreen::CoinRoutine() {
     engine::Log::Info("Base reward is = " + std::to_string(base));
     if (adreward) adreward->text = std::to_string(bonus);
     engine::Log::Info("Bonus reward is = " + std::to_string(bonus));
+    if (!rewardPaid_) PointAt(collectHandSpot);
 }
 
 void FinishScreen::SetCoinsInteractable(bool on) {
@@ -210,6 +236,7 @@ void FinishScreen::GetReward(bool ad) {
     // Paid once per finish screen, however often the panel is armed again.
     if (rewardPaid_) return;
     rewardPaid_ = true;
+    PointAt(nullptr);
     if (!ad) {
         if (auto* m = Main::Instance()) m->Collect(BaseReward());
         else services::Collect(BaseReward());
@@ -231,6 +258,29 @@ void FinishScreen::ShowMoonpuff(bool show) {
     // A game id outside the pictures shows no pet.
     if (l->gameID < 0 || l->gameID >= int(moonpuff.size())) return;
     Show(moonpuff[size_t(l->gameID)], show);
+    StepAside(show);
+}
+
+void FinishScreen::StepAside(bool aside) {
+    if (!aside) {
+        for (auto& r : steppedAside_)
+            if (auto* g = r.get()) g->SetActive(true);
+        steppedAside_.clear();
+        return;
+    }
+    // The game's host and pets are world figures of a character or pet rig; the cheering pet is a
+    // picture of the screen's own.
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+        if (!root || root == subsceneParent.get()) continue;
+        for (auto* figure : root->GetComponentsInChildren<engine::SkeletonAnimation>()) {
+            const std::string& rig = figure->dataPath;
+            if (rig.rfind("art/characters/", 0) != 0 && rig.rfind("art/pets/", 0) != 0) continue;
+            engine::GameObject* g = &figure->gameObject();
+            if (!g->activeSelf()) continue;
+            g->SetActive(false);
+            steppedAside_.emplace_back(g);
+        }
+    }
 }
 
 void FinishScreen::StartLastPhase() {
@@ -265,6 +315,7 @@ engine::Routine FinishScreen::LastPhaseRoutine() {
 
 void FinishScreen::RestartCallback() {
     Click();
+    StepAside(false);
     if (Level* l = level.get()) l->Restart();
     engine::Destroy(subsceneParent ? subsceneParent.get() : &gameObject());
 }

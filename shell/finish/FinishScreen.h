@@ -26,6 +26,8 @@ class TrackEntry;
 }  // namespace engine
 
 /// A UI area that takes taps and draws nothing (the revealed card's button covers the whole panel).
+class Hand;
+
 class TapArea : public engine::Graphic {
 public:
     void DrawUI(const engine::UiDrawContext&) override {}
@@ -61,6 +63,11 @@ public:
     std::vector<engine::GameObject*> moonpuff;
     /// The jigsaw's own confetti, shown as well after a won puzzle (when the scene has one).
     engine::GameObject* puzzleConfetis = nullptr;
+    /// Points at what to tap once the card has shown and at the collect control. Optional.
+    Hand* hand = nullptr;
+    /// Where the hand taps on the revealed card and on the reward panel. Optional.
+    engine::GameObject* cardHandSpot = nullptr;
+    engine::GameObject* collectHandSpot = nullptr;
 
     // Handlers of the screen's controls.
     void RewardPhase();
@@ -93,6 +100,10 @@ private:
     void Popup();
     void SetCoinsInteractable(bool on);
     void ShowMoonpuff(bool show);
+    /// The finished game's own figures leave the stage while the cheering pet stands there, and
+    /// come back for a replay in the same scene.
+    void StepAside(bool aside);
+    void PointAt(engine::GameObject* spot);
     int CardCount() const;
 
     bool rewardPaid_ = false;
@@ -101,6 +112,7 @@ private:
     bool revealDone_ = false;
     bool coinPhaseStarted_ = false;
     bool duplicate_ = false;
+    std::vector<engine::Ref<engine::GameObject>> steppedAside_;
     static inline engine::Ref<FinishScreen> current_;
 };
 

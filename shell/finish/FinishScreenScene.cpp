@@ -12,6 +12,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "shell/finish/FinishScreen.h"
+#include "shell/hand/Hand.h"
 #include "shell/hub/MenuControler.h"
 
 namespace {
@@ -136,6 +137,8 @@ void Build(engine::Scene) {
     auto* pic = Picture("CardPicture", &card->transform(), {200, 260}, {}, "");
     pic->color = engine::Color::White().WithAlpha(0.2f);
     Picture("CardFrame", &card->transform(), {260, 340}, {}, "art/ui/card_frame.svg");
+    // The hand taps low on the card, clear of its picture.
+    fs->cardHandSpot = &ui::CreateRect("CardHandSpot", &card->transform(), {10, 10}, {70, -110})->gameObject();
     auto* cardButton = card->gameObject().AddComponent<engine::Button>();
     cardButton->interactable = false;
     cardButton->onClick.Add([fs] { fs->CoinPhase(); });
@@ -145,7 +148,8 @@ void Build(engine::Scene) {
     // The reward panel: child 0 collects, child 1 is the advert offer.
     auto* coins = Picture("Coins", c, {600, 420}, {0, -35}, "art/ui/panel.svg");
     Transform* ct = &coins->transform();
-    Button("Collect", ct, {0, -100}, "art/ui/btn_play.svg", 128, [fs] { fs->GetReward(false); });
+    auto* collect = Button("Collect", ct, {0, -100}, "art/ui/btn_collect.svg", 128, [fs] { fs->GetReward(false); });
+    fs->collectHandSpot = &ui::CreateRect("CollectHandSpot", &collect->transform(), {10, 10}, {20, -20})->gameObject();
     Button("Advert", ct, {200, -100}, "art/ui/btn_blank.svg", 110, [fs] { fs->GetReward(true); });
     Picture("CoinsStar", ct, {130, 130}, {-110, 40}, "art/ui/star.svg");
     fs->reward = Label("Reward", ct, {260, 130}, {60, 40}, 110, kPlum);
@@ -184,6 +188,10 @@ void Build(engine::Scene) {
         g->overrideTexture = MenuControler::GetMoonpuffTex(pet.picture);
         fs->moonpuff.push_back(&rt->gameObject());
     }
+
+    // Last on the canvas: the hand is drawn over every panel and never takes their taps.
+    fs->hand = Hand::CreateOnCanvas(c);
+    fs->hand->gameObject().SetActive(false);
 }
 
 }  // namespace

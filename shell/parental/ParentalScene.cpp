@@ -63,8 +63,11 @@ void Build(engine::Scene) {
     auto* tint = ui::CreateImage("Tint", &root->transform(), {1334, 750}, {}, "", engine::Color::Hex(0x041e42, 0.6f));
     engine::RectTransform::Of(tint->gameObject())->Stretch();
 
-    auto* panel = ui::CreateImage("Panel", &root->transform(), kPanel, {0, 0}, "art/ui/parental/panel.svg");
+    // A little smaller and lower than the screen's middle, so that the close button on its corner
+    // stays clear of the star counter.
+    auto* panel = ui::CreateImage("Panel", &root->transform(), kPanel, {0, -55}, "art/ui/parental/panel.svg");
     auto* p = &panel->transform();
+    p->SetLocalScale({0.92f, 0.92f, 1});
     Translate(Label("Title", p, {720, 70}, {0, 215}, 40), "parental.title");
     Translate(Label("Question", p, {360, 50}, {-205, 95}, 30), "parental.question");
 

@@ -162,6 +162,18 @@ TEST_F(AudioClipTest, MissingClipsAreLoggedByName) {
     EXPECT_FALSE(AudioClip::Load("../secret"));
     EXPECT_FALSE(AudioClip::LoadFile("/nonexistent/x.wav"));
     EXPECT_TRUE(Log::Contains("AudioClip error: /nonexistent/x.wav: cannot read the file"));
+    EXPECT_FALSE(AudioClip::FoldersMissing());
+}
+
+// Sounds never built: one line names the folder, instead of one line per clip the game asks for.
+TEST_F(AudioClipTest, AMissingFolderIsSaidOnce) {
+    for (const char* name : {"Unbuilt/click", "Unbuilt/pop", "Unbuilt/click"}) EXPECT_FALSE(AudioClip::Load(name));
+    int lines = 0;
+    for (const auto& line : Log::Captured()) lines += line.text.find("Unbuilt") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(Log::ContainsFragment("the folder Unbuilt is missing"));
+    EXPECT_FALSE(Log::ContainsFragment("AudioClip not found"));
+    EXPECT_TRUE(AudioClip::FoldersMissing());
 }
 
 TEST_F(AudioClipTest, GeneratedSoundsAreSoftAndLoopsAreSeamless) {

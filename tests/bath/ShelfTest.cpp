@@ -185,3 +185,15 @@ TEST_F(BathRoom, ABallPaysTenStarsAndAPurchaseWhileItDissolvesIsKept) {
 }
 
 }  // namespace
+
+// A unit taken from an item that has none left (a second touch in the frame it ran out) leaves none,
+// not a debt the next purchase would pay off.
+TEST_F(BathRoom, UsingAnItemWithNoneLeftKeepsItsCountAtZero) {
+    Boot();
+    Stock({{0, 1}, {7, 2}});
+    EXPECT_EQ(list()->UseUnit(0), 0);
+    EXPECT_EQ(list()->UseUnit(0), 0);
+    EXPECT_EQ(SavedCounts()[0], 0);
+    EXPECT_EQ(list()->UseUnit(7), 1);
+    EXPECT_EQ(SavedCounts()[7], 1);
+}

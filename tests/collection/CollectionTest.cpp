@@ -1,7 +1,8 @@
 // The card album (filling from the save, paging, cards under the pointer) and the world collection
-// over the hub (tints by state, collecting an item, closing).
+// over the hub (tints by state, collecting an item, closing, an outline of its own for each item).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/main/Services.h"
@@ -11,6 +12,9 @@
 #include "core/scenes/Transition.h"
 #include "engine/anim/Animator.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/render/Svg.h"
+#include "engine/render/Texture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -224,6 +228,35 @@ TEST_F(CollectionTest, TappingAnItemCollectsItInTheWorldShown) {
     const auto before = engine::files::ReadBytes(ManagerUser::SaveFilePath());
     Find<Collection::Controller>("Cards")->UnblockCollective(7);
     EXPECT_EQ(engine::files::ReadBytes(ManagerUser::SaveFilePath()), before);
+}
+
+// An item not found yet shows as its black shape: within a world no two items share an outline.
+// Compared as 40 px masks of what each picture covers; two outlines that differ on fewer than one
+// pixel in twelve of what they cover are the same shape.
+TEST(CollectionItems, EveryItemOfAWorldHasAnOutlineOfItsOwn) {
+    constexpr int kPx = 40;
+    for (const char* world : {"wild", "hair", "sweet"}) {
+        std::vector<std::vector<bool>> masks;
+        for (int i = 0; i < 30; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%s_%02d.svg", world, i);
+            const std::string path = engine::paths::DataPath() + "/art/rewards/collection/" + name;
+            const auto r = engine::svg::RasterizeFile(path, kPx, kPx);
+            ASSERT_TRUE(r.texture) << name << ": " << r.error;
+            std::vector<bool> mask;
+            for (const engine::Color32& p : r.texture->pixels()) mask.push_back(p.a > 128);
+            masks.push_back(std::move(mask));
+        }
+        for (size_t a = 0; a < masks.size(); ++a)
+            for (size_t b = a + 1; b < masks.size(); ++b) {
+                int differ = 0, covered = 0;
+                for (size_t k = 0; k < masks[a].size(); ++k) {
+                    differ += masks[a][k] != masks[b][k];
+                    covered += masks[a][k] || masks[b][k];
+                }
+                EXPECT_GT(differ * 12, covered) << world << " items " << a << " and " << b << " share an outline";
+            }
+    }
 }
 
 }  // namespace

@@ -216,9 +216,11 @@ TEST_F(Kitchen, QuickPicksSayYummyOnce) {
     EXPECT_EQ(ts::CountCalls(ts::Fn::PlayNarration), 1);
 }
 
-TEST_F(Kitchen, TheReturnControlGoesHomeThroughTheCurtain) {
+// One back control: the drop-down's arrow; the room's own return stays away while it is there.
+TEST_F(Kitchen, TheOneBackArrowGoesHomeThroughTheCurtain) {
+    EXPECT_FALSE(engine::GameObject::Find("Return")) << "a second back control";
     Tap("KindDonut");
-    Tap("Return");
+    Tap("BackButton");
     EXPECT_TRUE(engine::Log::Contains("Transition: Start"));
     EXPECT_TRUE(game->StepUntil([this] { return game->ActiveSceneName() == "Menu"; }, 240));
 }

@@ -191,6 +191,31 @@ TEST_F(CrosswordsGame, NoPictureShowsMoreThanNineTimes) {
     }
 }
 
+// Every word is a straight line of the grid: rows always, columns only when the game asks for them.
+TEST_F(CrosswordsGame, WordsLieAlongRowsAndColumns) {
+    for (bool vertical : {true, false}) {
+        for (auto& row : cc()->gridScripts)
+            for (Grid* g : row) g->id = g->i * 5 + g->j;  // every cell its own picture
+        cc()->vertical = vertical;
+        cc()->diagonal = false;
+        cc()->reverse = false;
+        int rows = 0, columns = 0;
+        for (int k = 0; k < 200; ++k) {
+            cc()->PickWord();
+            const auto& w = cc()->solution;
+            ASSERT_EQ(w.size(), 3u);
+            const bool row = w[1] == w[0] + 1 && w[2] == w[0] + 2 && w[0] % 5 == 0;
+            const bool column = w[1] == w[0] + 5 && w[2] == w[0] + 10 && w[0] < 5;
+            EXPECT_TRUE(row || column) << w[0] << " " << w[1] << " " << w[2];
+            rows += row;
+            columns += column;
+        }
+        EXPECT_GT(rows, 0);
+        if (vertical) EXPECT_GT(columns, 0) << "no column word in 200";
+        else EXPECT_EQ(columns, 0);
+    }
+}
+
 TEST(CrosswordsDirection, StraightLinesOnlyAndTheirLength) {
     struct Case {
         int i, j, ii, jj;

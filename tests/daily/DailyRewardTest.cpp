@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "core/main/Main.h"
 #include "core/profile/ManagerUser.h"
@@ -45,6 +46,8 @@ protected:
     void TearDown() override {
         game.reset();
         Reset();
+        // After the game: its last save and log would make the folder again.
+        if (!ownDir.empty()) std::filesystem::remove_all(ownDir);
     }
     static void Reset() {
         MenuControler::moonpuffWorld = MoonpuffWorld::Wild;
@@ -90,6 +93,7 @@ protected:
     User Saved() const { return NrbfReader::ReadUser(SaveBytes()).value_or(User{}); }
 
     std::unique_ptr<testing_support::GameHarness> game;
+    std::string ownDir;  ///< a data folder the test made, removed after the game has closed
 };
 
 constexpr const char* kClaim = "CAN CLAIM REWARD!";
@@ -159,9 +163,9 @@ TEST_F(DailyRewardTest, TheCountdownRunsToLocalMidnight) {
 // The whole claim is on disk when the stars start to fly; a visit that leaves before the tap keeps
 // the gift waiting; a second visit the same day changes nothing.
 TEST_F(DailyRewardTest, AClaimIsKeptFromTheTapAndOnlyOnce) {
-    char tmpl[] = "/tmp/moonpuffs-daily-XXXXXX";
-    ASSERT_TRUE(mkdtemp(tmpl));
-    const std::string dir = tmpl;
+    std::string tmpl = (std::filesystem::temp_directory_path() / "moonpuffs-daily-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(tmpl.data()));
+    const std::string dir = ownDir = tmpl;
     RunHub("2027-03-15T10:00:00Z", dir);
     EXPECT_TRUE(Log::Contains(kClaim));
     const User before = Saved();
@@ -195,7 +199,6 @@ TEST_F(DailyRewardTest, AClaimIsKeptFromTheTapAndOnlyOnce) {
     };
     EXPECT_EQ(total(next), total(atTap) + 1);
     EXPECT_TRUE(Log::ContainsFragment("GOT "));
-    engine::files::Remove(dir);
 }
 
 // Which button a visit opens, from the streak in the save; the fifth day pays 700 under its "+1000".

@@ -25,6 +25,13 @@ TEST(CommandLine, GoodAndBadOptions) {
     EXPECT_EQ(r.options.width, 1500);
     EXPECT_EQ(r.options.height, 750);
 
+    // In a window --size is the window's first size; --version stands alone.
+    const char* windowed[] = {"moonpuffs", "--size", "1600x720", "--version"};
+    auto w = ParseCommandLine(4, windowed);
+    EXPECT_EQ(w.error, "");
+    EXPECT_EQ(w.options.width, 1600);
+    EXPECT_TRUE(w.options.version);
+
     // A screenshot run with nothing else to end it stops by itself.
     const char* shot[] = {"moonpuffs", "--headless", "--scene", "Menu", "--size", "1000x750", "--screenshot", "a.png"};
     EXPECT_EQ(ParseCommandLine(8, shot).options.frames, kScreenshotFrames);
@@ -41,7 +48,8 @@ TEST(CommandLine, GoodAndBadOptions) {
         {{"moonpuffs", "--headless", "--size", "0x0"}, "WIDTHxHEIGHT"},
         {{"moonpuffs", "--headless", "--size", "-1334x750"}, "WIDTHxHEIGHT"},
         {{"moonpuffs", "--headless", "--size", "99999x750"}, "WIDTHxHEIGHT"},
-        {{"moonpuffs", "--size", "1500x750"}, "goes with --headless"},
+        {{"moonpuffs", "--headless"}, "runs until something ends it"},
+        {{"moonpuffs", "--headless", "--scene", "Menu", "--monkey", "4"}, "--frames"},
     };
     for (auto& c : bad) {
         auto res = ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());

@@ -163,3 +163,17 @@ TEST_F(FeedingRoom, ADoubleTapOnTheDoorOrTheDoorAndAnEmptyPlateOpenOneRefrigerat
 }
 
 }  // namespace
+
+// A second contact in the frame the last unit is eaten (a finger and the plate's own trigger) leaves
+// none of it, not a debt that hides the next purchase.
+TEST_F(FeedingRoom, EatingTheLastUnitTwiceLeavesNoneNotLess) {
+    Boot();
+    Stock({{0, 2}, {7, 2}});
+    auto* apple = dynamic_cast<ConsumableFood::Consumable*>(Plate(0));
+    ASSERT_NE(apple, nullptr);
+    apple->counter = 0;
+    apple->UseConsumable();
+    EXPECT_EQ(apple->counter, 0);
+    EXPECT_EQ(Counts()[0], 0);
+    EXPECT_GE(Saved()[0], 0);
+}

@@ -265,7 +265,9 @@ TEST_F(MazeGame, TheAuthoringStartMarkerStandsWhereThePieceWillStart) {
     auto* creator = cc()->mazeCreator;
     ASSERT_TRUE(creator->editing);
     ASSERT_TRUE(creator->editorCanvas->activeSelf());
-    game->app().PointerMove({900, 400});
+    // Over the middle of a cell, where the piece touches no wall.
+    const engine::Vec3 cell = engine::Camera::main()->WorldToScreenPoint({0.5f, 0.f, 0});
+    game->app().PointerMove({cell.x, 750.f - cell.y});
     game->Step();
     engine::Input::FeedButton(2, true);
     game->Step();

@@ -10,8 +10,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "harness/GameHarness.h"
 #include "minigames/ninjafruit/Controller.h"
 
@@ -23,9 +25,11 @@ Controller* cc() { return Controller::cc.get(); }
 
 engine::Vec2 OnScreen(engine::Vec3 p) { return {667.f + p.x * 100.f, 375.f - p.y * 100.f}; }
 
-std::unique_ptr<testing_support::GameHarness> Boot(int stars = -1) {
+std::unique_ptr<testing_support::GameHarness> Boot(int stars = -1, int width = 0, int height = 0) {
     testing_support::HarnessOptions o;
     o.scene = "NinjaFruit";
+    o.width = width;
+    o.height = height;
     auto game = std::make_unique<testing_support::GameHarness>(o);
     EXPECT_TRUE(game->StepUntil([] { return cc() && cc()->ShopButton(0); }, 60));
     game->Step(3);
@@ -170,6 +174,48 @@ TEST(NinjaFruitSlices, OneSpecialEffectShowsAtATime) {
     game->Step();
     EXPECT_EQ(showing(), "CocoTree");
     EXPECT_EQ(c->fruitCount, 7);
+}
+
+// After the last slice the screen is never left empty for long: the mixer comes once the cheer has
+// played and no fruit is left in the air (a fruit still flying keeps its chance to be sliced), and
+// the kitchen shows the hand on the mixer, not the slice count.
+TEST(NinjaFruitPhases, TheMixerComesWhenTheAirIsClearWithItsHandAndWithoutTheSliceCount) {
+    struct Case {
+        bool fruitInTheAir;
+        float earliest, latest;  // seconds from the last slice to the mixer
+        int width, height;       // the screen
+    };
+    for (const Case k : {Case{false, Controller::kFinishCheer, Controller::kFinishCheer + 0.3f, 1334, 750},
+                         Case{true, 1.8f, Controller::kFinishPause + 0.1f, 2668, 1500}}) {
+        SCOPED_TRACE(k.fruitInTheAir ? "a fruit in the air" : "the air clear");
+        auto game = Boot(200, k.width, k.height);
+        auto* c = cc();
+        ASSERT_TRUE(game->TapObject("Fruit0"));
+        ASSERT_TRUE(game->StepUntil([] { return engine::GameObject::Find("Play") != nullptr; }, 60));
+        game->Step(30);
+        ASSERT_TRUE(game->TapObject("Play"));
+        // The last slice: the first fruit thrown is the one that ends the slicing.
+        ASSERT_TRUE(game->StepUntil([&] { return !c->liveFruits.empty(); }, 200));
+        c->fruitCount = c->fruitToSlice - 1;
+        if (k.fruitInTheAir) {
+            c->CutFruit(0, *c->point1, 0);  // another fruit's slice: the thrown one flies on
+        } else {
+            c->CutFruit(0, c->liveFruits.back()->transform(), 0);
+            engine::Destroy(c->liveFruits.back().get());
+        }
+        ASSERT_TRUE(game->StepUntil([] { return engine::Log::Contains("Finish Game"); }, 120));
+        int frames = 0;
+        ASSERT_TRUE(game->StepUntil([&] { return ++frames, c->mixer->activeSelf(); }, 600));
+        const float seconds = float(frames) / 60.f;
+        EXPECT_GE(seconds, k.earliest);
+        EXPECT_LE(seconds, k.latest);
+        game->Step(2);
+        EXPECT_FALSE(c->pointText->gameObject().activeInHierarchy()) << "the slice count stays behind in the kitchen";
+        auto hand = engine::LocateOnScreen("Hand");
+        auto mixer = engine::LocateOnScreen("Mixer");
+        ASSERT_TRUE(hand && mixer) << "the hand shows what to tap";
+        EXPECT_LT(std::abs(hand->x - mixer->x), 130.f * float(k.width) / 1334.f) << "at " << k.width << " x " << k.height;
+    }
 }
 
 }  // namespace

@@ -160,3 +160,49 @@ TEST_F(OperationsGame, AGameOfFiveSumsEndsWithAVictory) {
 }
 
 }  // namespace
+
+// The count reads "?" while the cloud is empty, never an answer of 0 the child did not give; it
+// reads the number as soon as one lies there and "?" again when the cloud is cleared.
+TEST_F(OperationsGame, TheCountAsksUntilAPacifierLiesOnTheCloud) {
+    Controller* c = cc();
+    EXPECT_EQ(c->resultText->text, "?");
+    DropOne();
+    EXPECT_EQ(c->resultText->text, "1");
+    for (auto* slot : c->cloudPos)
+        if (slot->childCount() > 0) ASSERT_TRUE(game->TapObject(slot->GetChild(0)->gameObject().name));
+    game->Step(2);
+    EXPECT_EQ(OnCloud(), 0);
+    EXPECT_EQ(c->resultText->text, "?");
+    while (c->userResult < c->operation.z) DropOne();
+    ASSERT_TRUE(game->TapObject("Check"));
+    game->Step(2);
+    EXPECT_EQ(c->resultText->text, "?") << "the next sum starts unanswered";
+}
+
+// Nine pacifiers on the cloud can be counted: no two of them overlap and all lie on the cloud.
+TEST_F(OperationsGame, NinePacifiersOnTheCloudStandApartOnIt) {
+    Controller* c = cc();
+    while (!InTray().empty()) DropOne();
+    ASSERT_EQ(OnCloud(), 9);
+    game->Step();
+    std::vector<engine::Rect> drawn;
+    engine::Rect cloud{};
+    for (const engine::DrawnItem& d : engine::LastFrameDrawn()) {
+        if (!d.object) continue;
+        if (d.object.get() == c->awnserCloud) cloud = d.rect;
+        if (d.object->GetComponent<PacifierOperation>()) drawn.push_back(d.rect);
+    }
+    ASSERT_EQ(drawn.size(), 9u);
+    ASSERT_GT(cloud.w, 0);
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        // The pictures' square boxes, shrunk to the pacifier's own width (two thirds of the box).
+        const float ax = a.x + a.w / 6, bx = b.x + b.w / 6, aw = a.w * 2 / 3, bw = b.w * 2 / 3;
+        return ax < bx + bw && bx < ax + aw && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_TRUE(drawn[i].x >= cloud.x && drawn[i].x + drawn[i].w <= cloud.x + cloud.w && drawn[i].y >= cloud.y &&
+                    drawn[i].y + drawn[i].h <= cloud.y + cloud.h)
+            << "pacifier " << i << " off the cloud";
+        for (size_t j = i + 1; j < drawn.size(); ++j) EXPECT_FALSE(overlap(drawn[i], drawn[j])) << i << " on " << j;
+    }
+}

@@ -22,6 +22,7 @@
 #include "petcare/items/JsonItems.h"
 #include "petcare/items/SelectableItems.h"
 #include "petcare/takecare/Controller.h"
+#include "shell/hand/Hand.h"
 
 namespace {
 
@@ -101,6 +102,30 @@ TEST_F(PuppyRoom, FirstVisitSeedsTheListThenOpensOnBowlsWithBowlZeroFull) {
     EXPECT_EQ(c->foodIndex, 0);
     EXPECT_EQ(c->food->sprite, c->foodSprites[0]);
     EXPECT_EQ(c->bolPosition->GetComponent<engine::SpriteRenderer>()->sprite, c->bolSprites[0]);
+}
+
+// The room opens on a full bowl the child can feed from, with the hand showing the drag; a drag
+// that misses keeps the lesson going, and only the first piece eaten ends it for the visit.
+TEST_F(PuppyRoom, TheFirstScreenShowsTheFeedingDragUntilAPieceIsEaten) {
+    Controller* c = cc();
+    Hand* hand = c->hand.get();
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->gameObject().activeInHierarchy());
+    EXPECT_TRUE(hand->gestureRunning());
+    game->StepSeconds(1.5f);
+    EXPECT_EQ(hand->animatorState(), "Hold");
+
+    Feed(kAway);
+    EXPECT_EQ(c->foodSize, 6);
+    EXPECT_TRUE(c->showHand);
+    EXPECT_TRUE(hand->gameObject().activeInHierarchy()) << "a missed drag is no reason to stop showing";
+
+    Feed(kMouth);
+    EXPECT_EQ(c->foodSize, 5);
+    EXPECT_FALSE(c->showHand);
+    EXPECT_FALSE(hand->gameObject().activeInHierarchy());
+    Pour("Item1");
+    EXPECT_FALSE(hand->gameObject().activeInHierarchy()) << "learnt once for the whole visit";
 }
 
 TEST_F(PuppyRoom, SixPiecesEmptyTheBowlStepByStepAndASeventhDoesNothing) {

@@ -80,6 +80,38 @@ TEST_F(FinishScreenTest, TheLastCardIsRevealedAndSavedThenTheEggHasNothingLeft) 
     EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::DataSave), 1) << "only the victory's own save";
 }
 
+// Nothing on the finish screen leaves a child waiting: the card takes its tap from the moment the
+// hand points at it, the hand moves on to the collect control, and the cheering pet has the stage.
+TEST_F(FinishScreenTest, TheHandShowsWhatToTapAndTheCardAnswersFromThen) {
+    FinishScreen* fs = Finish(true);
+    ASSERT_TRUE(fs && fs->hand);
+    auto handOn = [&](engine::GameObject* spot) {
+        engine::Vec3 h = fs->hand->transform().position(), p = spot->transform().position();
+        return fs->hand->gameObject().activeInHierarchy() && std::abs(h.x - p.x) < 0.01f && std::abs(h.y - p.y) < 0.01f;
+    };
+    EXPECT_FALSE(fs->hand->gameObject().activeInHierarchy()) << "the egg has its own caption";
+    ASSERT_TRUE(game->TapObject("EggCard"));
+    ASSERT_TRUE(game->StepUntil([&] { return fs->rewardCard->activeSelf(); }, 400));
+    // While the card comes up it is not yet to be tapped, and no hand says it is.
+    game->StepSeconds(0.5f);
+    ASSERT_TRUE(game->TapObject("RewardCard"));
+    game->Step(10);
+    EXPECT_FALSE(fs->coins->activeSelf());
+    EXPECT_FALSE(fs->hand->gameObject().activeInHierarchy());
+    // In full colour: the hand points at the card, and the very next tap moves on.
+    ASSERT_TRUE(game->StepUntil([&] { return fs->revealDone(); }, 40));
+    EXPECT_TRUE(handOn(fs->cardHandSpot));
+    ASSERT_TRUE(game->TapObject("RewardCard"));
+    ASSERT_TRUE(game->StepUntil([&] { return fs->coins->activeSelf(); }, 60)) << "well before the card's 2 s";
+    EXPECT_TRUE(handOn(fs->collectHandSpot));
+    ASSERT_TRUE(game->TapObject("Collect"));
+    game->Step(2);
+    EXPECT_FALSE(fs->hand->gameObject().activeInHierarchy());
+    ASSERT_TRUE(game->StepUntil([&] { return fs->playAgain->activeSelf(); }, 200));
+    // The game's host leaves the stage to the cheering pet.
+    EXPECT_FALSE(cc()->anim->gameObject().activeSelf());
+}
+
 TEST_F(FinishScreenTest, ASecondEndOpensNoSecondScreenAndPaysOnce) {
     cc()->winReward = 30;
     FinishScreen* fs = Finish(true);

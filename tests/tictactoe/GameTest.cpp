@@ -113,6 +113,9 @@ TEST_F(TicTacToeGame, DrawsDealFreshBoardsAndTheLastOneWinsWithoutTheJackpot) {
         if (draw == 1) {
             EXPECT_EQ(c->currentLevel, 1);
             EXPECT_FALSE(c->gameFinished);
+            game->Step(2);
+            ASSERT_TRUE(c->drawMessage);
+            EXPECT_TRUE(c->drawMessage->activeInHierarchy()) << "the draw is said before the board clears";
             game->StepSeconds(1.5f);
             EXPECT_NE(c->spriteCells[0]->transform().position().y,
                       c->spriteCells[0]->gameObject().GetComponent<TicTacToe::Cell>()->startPos.y)
@@ -125,6 +128,7 @@ TEST_F(TicTacToeGame, DrawsDealFreshBoardsAndTheLastOneWinsWithoutTheJackpot) {
                 auto start = view->gameObject().GetComponent<TicTacToe::Cell>()->startPos;
                 EXPECT_FLOAT_EQ(view->transform().position().y, start.y) << "square " << i;
             }
+            EXPECT_FALSE(c->drawMessage->activeInHierarchy()) << "and gone for the fresh board";
             EXPECT_FALSE(c->enemyTurn) << "the child moves first again";
             EXPECT_EQ(c->currMove, 0);
         }
@@ -133,6 +137,17 @@ TEST_F(TicTacToeGame, DrawsDealFreshBoardsAndTheLastOneWinsWithoutTheJackpot) {
     EXPECT_TRUE(c->victory);
     EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::JackpotCollect), 0);
     ASSERT_TRUE(game->StepUntil([] { return FinishScreen::Current() != nullptr; }, 30));
+}
+
+TEST_F(TicTacToeGame, TheTwoPlayersMarksHaveTwoColours) {
+    auto* c = cc();
+    EXPECT_NE(c->pieces, c->enemyPieces);
+    TapSquare(4);
+    ASSERT_TRUE(game->StepUntil([&] { return !c->enemyTurn; }, 60));
+    for (int i = 0; i < 9; ++i) {
+        if (c->board.cells[size_t(i)] == X) EXPECT_EQ(c->spriteCells[size_t(i)]->color, c->pieces) << i;
+        if (c->board.cells[size_t(i)] == O) EXPECT_EQ(c->spriteCells[size_t(i)]->color, c->enemyPieces) << i;
+    }
 }
 
 TEST_F(TicTacToeGame, OneMoveCompletingTwoLinesRecoloursBothAndCheersOnce) {

@@ -16,6 +16,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# A check leaves the source tree as it found it: no __pycache__ beside the tools.
+sys.dont_write_bytecode = True
 import skeleton_pose  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))

@@ -219,7 +219,7 @@ def tub():
 def lake():
     defs = linear("sky", "#9bcbeb", "#e0f4ff") + linear("grass", "#7fdc5a", "#3fae4f")
     body = '<rect width="1334" height="750" fill="url(#sky)"/>'
-    body += '<circle cx="1120" cy="120" r="62" fill="#f4da40" stroke="%s" stroke-width="6"/>' % INK
+    # The sun is a sprite of its own (sun.svg), placed by the scene where the star counter never covers it.
     body += ('<path d="M0 380 Q200 260 420 340 Q640 240 880 330 Q1100 250 1334 320 V750 H0 Z" fill="#009639" stroke="%s" '
              'stroke-width="6"/>' % INK)
     body += '<path d="M0 430 Q300 380 667 420 Q1000 380 1334 430 V750 H0 Z" fill="url(#grass)" stroke="%s" stroke-width="6"/>' % INK
@@ -232,6 +232,23 @@ def lake():
     body += ('<path d="M60 200 Q80 170 110 180 Q130 150 160 170 Q190 170 190 195 Z" fill="#ffffff" stroke="%s" '
              'stroke-width="5" stroke-linejoin="round"/>' % INK)
     return svg(1334, 750, body, defs)
+
+
+def sun():
+    # A smiling sun with short rays, 132 px across; the scene puts it in the sky left of the middle.
+    body = ''
+    for k in range(10):
+        a = k * math.pi / 5
+        x1, y1 = 66 + 50 * math.cos(a), 66 + 50 * math.sin(a)
+        x2, y2 = 66 + 62 * math.cos(a), 66 + 62 * math.sin(a)
+        body += ('<path d="M%.1f %.1f L%.1f %.1f" stroke="#f1c400" stroke-width="7" stroke-linecap="round"/>'
+                 % (x1, y1, x2, y2))
+    body += '<circle cx="66" cy="66" r="42" fill="#f4da40" stroke="%s" stroke-width="6"/>' % INK
+    body += ('<circle cx="52" cy="60" r="4.5" fill="%s"/><circle cx="80" cy="60" r="4.5" fill="%s"/>'
+             '<path d="M50 76 Q66 90 82 76" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
+             '<circle cx="44" cy="74" r="6" fill="#ff9eb5" opacity="0.7"/><circle cx="88" cy="74" r="6" fill="#ff9eb5" '
+             'opacity="0.7"/>' % (INK, INK, INK))
+    return svg(132, 132, body)
 
 
 def lake_water():
@@ -346,6 +363,7 @@ def carousel_frame():
 def bath():
     write("bath", "bath_room.svg", bath_room())
     write("bath", "lake.svg", lake())
+    write("bath", "sun.svg", sun())
     write("bath", "tub.svg", tub())
     write("bath", "lake_water.svg", lake_water())
     write("bath", "water/water.svg", water())

@@ -65,8 +65,17 @@ def main():
         "".join('<path d="M0 %d L1334 %d"/>' % (y, y) for y in range(0, 490, 111)) + '</g>',
         '<rect x="-10" y="490" width="1354" height="40" fill="#b79ce8"/>',
         '<rect x="-10" y="530" width="1354" height="230" fill="#e0d0ff"/>',
-        '<circle cx="200" cy="150" r="70" fill="#9bcbeb"/><path d="M200 80 L200 220 M130 150 L270 150" fill="none" stroke-width="8"/>',
-        '<rect x="1040" y="80" width="200" height="150" rx="20" fill="#fff3a8"/><path d="M1070 200 Q1140 110 1210 200" fill="none" stroke="#ed8b00" stroke-width="8"/>']))
+        # A round window with a cloud in its sky, clear of the back button (top left).
+        '<circle cx="420" cy="190" r="70" fill="#c9ecff" stroke-width="8"/>'
+        '<path d="M384 214 Q380 192 402 192 Q408 172 430 180 Q450 172 456 194 Q472 198 466 214 Z" fill="#ffffff" stroke-width="4"/>'
+        '<path d="M420 120 L420 260 M350 190 L490 190" fill="none" stroke-width="8"/>',
+        # The menu board over the counter, in the middle where the star counter (top right) never is:
+        # a milkshake between two hearts.
+        '<rect x="567" y="110" width="200" height="150" rx="20" fill="#fff3a8"/>'
+        '<path d="M640 150 L694 150 L686 232 L648 232 Z" fill="#ff7fb6"/>'
+        '<path d="M640 150 C 640 134, 694 134, 694 150 Z" fill="#ffffff"/>'
+        '<path d="M672 140 L690 118" fill="none" stroke="#e4002b" stroke-width="6"/>'
+        '<path d="M610 194 C 592 182, 598 168, 610 178 C 622 168, 628 182, 610 194 Z" fill="#e4002b" stroke-width="3"/><path d="M724 194 C 706 182, 712 168, 724 178 C 736 168, 742 182, 724 194 Z" fill="#e4002b" stroke-width="3"/>']))
     open(os.path.join(OUT, "shelf.svg"), "w").write(svg(1240, 260, [
         '<rect x="6" y="6" width="1228" height="248" rx="40" fill="#fff3a8"/>', '<rect x="20" y="190" width="1200" height="40" rx="20" fill="#ed8b00" opacity="0.5" stroke="none"/>']))
     open(os.path.join(OUT, "slot.svg"), "w").write(svg(150, 190, [

@@ -94,13 +94,17 @@ ANIMALS = {
 }
 
 
+# Animals drawn past the 220 square (the lion's mane) get a wider view, so that nothing is cut.
+VIEWBOX = {"lion": "-8 -8 236 236"}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, parts in ANIMALS.items():
         with open(os.path.join(OUT, "animal_%s.svg" % name), "w") as f:
-            f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 220 220" width="220" height="220">\n'
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s" width="220" height="220">\n'
                     '  <g stroke="%s" stroke-width="6" stroke-linejoin="round" stroke-linecap="round">\n    %s\n  </g>\n</svg>\n'
-                    % (PLUM, "\n    ".join(parts)))
+                    % (VIEWBOX.get(name, "0 0 220 220"), PLUM, "\n    ".join(parts)))
     with open(os.path.join(OUT, "button.svg"), "w") as f:
         f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 260 260" width="260" height="260">\n'
                 '  <defs><radialGradient id="g" cx="0.35" cy="0.3" r="0.9"><stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#c8f4de"/></radialGradient></defs>\n'

@@ -42,12 +42,17 @@ done
 
 # 1. The package, from a clean Release tree.
 if [ "${SKIP_BUILD:-0}" != 1 ]; then
-    say "Building the package in $BUILD"
+    say "Building the package in $BUILD (a few minutes)"
     rm -rf "$BUILD"
+    echo "configuring a Release tree"
     cmake -S "$SRC" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOONPUFFS_BENCHMARKS=OFF -DMOONPUFFS_TESTS=OFF >/dev/null
-    cmake --build "$BUILD" -j"${JOBS:-6}" >/dev/null
+    # Every tenth step of the build and whatever goes wrong, so that a quiet terminal still moves.
+    cmake --build "$BUILD" -j"${JOBS:-6}" | awk '/^\[[0-9]+\/[0-9]+\]/ { if (++n % 10 == 1) print; next } { print }'
+    echo "packing the .deb"
     (cd "$BUILD" && cpack -G DEB >/dev/null)
 fi
+SHOTS=$BUILD/check
+mkdir -p "$SHOTS"
 DEB=$(ls -t "$BUILD"/moonpuffs_*.deb | head -n1)
 say "Package $(basename "$DEB") ($(du -h "$DEB" | cut -f1))"
 dpkg-deb -f "$DEB" Package Version Architecture Installed-Size Depends
@@ -106,10 +111,10 @@ run() {  # run NAME DIR ARGS...
     else fail "moonpuffs --headless $* (from $dir) exited $?"; fi
     if grep -Ei "$problems" "$RUN/tmp/$name.log"; then fail "the run logged the lines above"; fi
 }
-shot() {  # shot PATH: a PNG was written; a copy goes to /tmp/moonpuffs-check-NAME on this machine
+shot() {  # shot PATH: a PNG was written; a copy goes to the check's own folder on this machine
     if [ -s "$RUN$1" ] && [ "$(head -c 8 "$RUN$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]; then
-        cp "$RUN$1" "/tmp/moonpuffs-check-$(basename "$1")"
-        ok "screenshot /tmp/moonpuffs-check-$(basename "$1") ($(du -h "$RUN$1" | cut -f1))"
+        cp "$RUN$1" "$SHOTS/$(basename "$1")"
+        ok "screenshot $SHOTS/$(basename "$1") ($(du -h "$RUN$1" | cut -f1))"
     else fail "no screenshot $1"; fi
 }
 run root / --frames 120 --screenshot /tmp/root.png
