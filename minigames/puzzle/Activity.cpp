@@ -26,8 +26,11 @@ activity::StrategyFactory Autoplay() {
                 if (!item || item->IsMarkedForDestroy()) continue;
                 anyLeft = true;
                 auto at = p.Where(item);
-                // Wholly inside the tray's window, so that the press lands on the piece.
-                if (!at || at->y < view.y + 70 || at->y > view.y + view.h - 70) continue;
+                // Wholly inside the tray's window, so that the press lands on the piece; half a piece
+                // is measured on screen, as the tray is drawn smaller on a 4:3 screen.
+                auto* rect = engine::RectTransform::Of(*item);
+                const float half = rect ? rect->ReferenceBounds().h * 0.5f : 70.f;
+                if (!at || at->y < view.y + half || at->y > view.y + view.h - half) continue;
                 const int id = item->GetComponent<PiecesMenuItem>()->id;
                 const engine::Vec2 place = p.WorldToReference(board->pieces[size_t(id)]->transform().position());
                 // Sideways first, so that the tray tells a drag from a scroll; then to the place.

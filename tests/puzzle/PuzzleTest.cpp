@@ -229,4 +229,15 @@ TEST(PuzzleAutoplay, PlacesEveryPieceAndWinsASecondAfterTheLast) {
     EXPECT_TRUE(game.StepUntil([] { return engine::Log::ContainsFragment("Autoplay: Puzzle won in "); }, 60 * 60));
 }
 
+// On a 4:3 screen the tray is drawn smaller; the autoplay still finds every piece wholly in sight.
+TEST(PuzzleAutoplay, WinsOnAFourByThreeScreen) {
+    testing_support::HarnessOptions o;
+    o.scene = "Puzzle";
+    o.autoplay = true;
+    o.width = 1000;
+    o.height = 750;
+    testing_support::GameHarness game(o);
+    EXPECT_TRUE(game.StepUntil([] { return engine::Log::ContainsFragment("Autoplay: Puzzle won in "); }, 60 * 60));
+}
+
 }  // namespace
