@@ -87,7 +87,10 @@ Result Render(RsvgHandle* h, int widthPx, int heightPx, int boxW = 0, int boxH =
             uint32_t v = row[x];
             uint8_t a = uint8_t(v >> 24);
             Color32 c(0, 0, 0, a);
-            if (a) {
+            // Most pixels of a picture are opaque, and there the division gives the colour unchanged.
+            if (a == 255) {
+                c = Color32(uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 255);
+            } else if (a) {
                 c.r = uint8_t(std::min(255u, (((v >> 16) & 0xff) * 255u + a / 2) / a));
                 c.g = uint8_t(std::min(255u, (((v >> 8) & 0xff) * 255u + a / 2) / a));
                 c.b = uint8_t(std::min(255u, ((v & 0xff) * 255u + a / 2) / a));
