@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "engine/app/Platform.h"
 #include "engine/audio/Audio.h"
@@ -455,20 +461,50 @@ int App::RunBench() {
         if (options_.scene.empty() || SceneManager::GetActiveScene().name() == options_.scene) break;
     }
     for (int f = 0; f < 60 && !quit_; ++f) Frame();
+    // A frame in which a scene finished loading builds it and draws its art for the first time: its
+    // stall is counted apart from the frames of play.
+    bool loadedNow = false;
+    auto token = SceneManager::sceneLoaded.Add([&](Scene, LoadSceneMode) { loadedNow = true; });
+    // Each frame's cost on standard error, to find the slow ones of a played run.
+    const bool perFrame = EnvOn("MOONPUFFS_BENCH_FRAMES");
     std::vector<double> update, draw;
-    double drawnShare = 0;
+    double drawnShare = 0, longestLoad = 0;
+    int over8 = 0, over8Playing = 0, over16 = 0, loads = 0;
+    // Under callgrind with --instr-atstart=no, only the timed frames are counted (a no-op elsewhere).
+    CALLGRIND_START_INSTRUMENTATION;
     for (long f = 0; f < options_.bench && !quit_; ++f) {
+        loadedNow = false;
         Frame();
         drawnShare += context_->incremental() ? context_->frames().lastDrawnShare() : 1.0;
         update.push_back(world_->lastUpdateSeconds() * 1000.0);
         draw.push_back(world_->lastDrawSeconds() * 1000.0);
+        const double total = update.back() + draw.back();
+        if (perFrame)
+            std::fprintf(stderr, "bench frame %ld: %.3f ms (update %.3f, draw %.3f)%s\n", Time::frameCount(), total,
+                         update.back(), draw.back(), loadedNow ? "; a scene loaded" : "");
+        over8 += total > 8.0;
+        over16 += total > 1000.0 / 60.0;
+        if (loadedNow) {
+            ++loads;
+            longestLoad = std::max(longestLoad, total);
+        } else {
+            over8Playing += total > 8.0;
+        }
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    SceneManager::sceneLoaded.Remove(token);
     Spread u = SpreadOf(update), d = SpreadOf(draw);
+    std::vector<double> totals(update.size());
+    for (size_t i = 0; i < totals.size(); ++i) totals[i] = update[i] + draw[i];
+    Spread t = SpreadOf(totals);
+    // Named after the scene asked for: a played run ends elsewhere (the hub, after the way home).
+    const std::string name = options_.scene.empty() ? SceneManager::GetActiveScene().name() : options_.scene;
     std::printf("bench %s: %zu frames; update ms mean %.3f median %.3f p95 %.3f; draw ms mean %.3f median %.3f "
-                "p95 %.3f; peak %.1f MiB; redrawn %.0f%% of the screen\n",
-                SceneManager::GetActiveScene().name().c_str(), update.size(), u.mean, u.median, u.p95, d.mean,
-                d.median, d.p95, platform::PeakMemoryMiB(),
-                update.empty() ? 0.0 : 100.0 * drawnShare / double(update.size()));
+                "p95 %.3f; peak %.1f MiB; redrawn %.0f%% of the screen; frame ms mean %.3f p95 %.3f; "
+                "over 8 ms %d (%d outside scene loads), over 16.7 ms %d; scene loads %d, longest %.1f ms\n",
+                name.c_str(), update.size(), u.mean, u.median, u.p95, d.mean, d.median, d.p95,
+                platform::PeakMemoryMiB(), update.empty() ? 0.0 : 100.0 * drawnShare / double(update.size()),
+                t.mean, t.p95, over8, over8Playing, over16, loads, longestLoad);
     return scriptError_.empty() ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/RenderContext.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -64,12 +65,19 @@ int Bump(std::vector<Track<K>>& tracks, const K& key, long frame) {
     return 1;
 }
 
-// Uploaded to the renderer, after which the CPU pixels go: nothing reads a rasterisation's pixels but
-// the upload. False when it cannot be drawn there (uploaded to another renderer, its pixels gone).
+// Our rasteriser draws the software screen's scaled and turned sprites from their CPU pixels: there a
+// rasterisation keeps them.
+bool DrawnFromPixels(SDL_Renderer* renderer) {
+    const RenderContext* ctx = RenderContext::Of(renderer);
+    return ctx && ctx->softwareSurface();
+}
+
+// Uploaded to the renderer, after which the CPU pixels go unless our rasteriser reads them. False when
+// it cannot be drawn there (uploaded to another renderer, its pixels gone).
 bool Ready(Made& m, SDL_Renderer* renderer) {
     if (m.texture->uploadedTo(renderer)) return true;
     if (m.texture->pixels().empty() || !renderer || !m.texture->Upload(renderer)) return false;
-    std::vector<Color32>().swap(m.texture->mutablePixels());
+    if (!DrawnFromPixels(renderer)) std::vector<Color32>().swap(m.texture->mutablePixels());
     return true;
 }
 

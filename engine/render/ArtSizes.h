@@ -20,10 +20,12 @@ public:
     virtual ~ArtSource() = default;
     struct Size {
         int a = 0, b = 0;
+        int c = 0, d = 0;  ///< what else the picture depends on (vector art: the base texture's size)
         bool operator==(const Size&) const = default;
     };
-    /// What a rasterisation at `kx` x `ky` times the base texture's pixels is cached by: pixel sizes for
-    /// vector art, a font size for text.
+    /// What a rasterisation at `kx` x `ky` times the base texture's pixels is cached by: pixel sizes and
+    /// the base size for vector art, a font size for text. Either way the result is the base picture
+    /// scaled by kx x ky, however uneven.
     virtual Size SizeFor(const Texture& base, float kx, float ky) const = 0;
     /// The picture rasterised at that size (nothing on failure).
     virtual std::shared_ptr<Texture> Make(Size size) const = 0;
@@ -33,8 +35,8 @@ class ArtSizes {
 public:
     /// The texture to draw `base` from on `renderer` when one of its texture pixels covers kx x ky output
     /// pixels, or nothing to draw `base` itself (not vector art, not enlarged, or nothing better made
-    /// yet). What it returns is already uploaded to the renderer and keeps no pixels on the CPU: only
-    /// that renderer can draw it.
+    /// yet). What it returns is already uploaded to the renderer: only that renderer can draw it. It
+    /// keeps its CPU pixels only where our rasteriser draws from them (a context with a software surface).
     static std::shared_ptr<Texture> For(const Texture& base, float kx, float ky, SDL_Renderer* renderer);
 
     /// Frames a size must be drawn unchanged before it is rasterised.

@@ -16,6 +16,7 @@ namespace {
 
 FrameRecorder* gActive = nullptr;
 SDL_Renderer* gActiveRenderer = nullptr;
+uint64_t gFrame = 0;  // of the recording in progress (gActive)
 bool gHoldTextures = false;  // from the start of recording to the end of the replay
 std::vector<SDL_Texture*> gDoomed;
 
@@ -92,6 +93,18 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 
 bool Recording(SDL_Renderer* r) { return RecorderFor(r) != nullptr; }
 
+uint64_t RecordingFrame() { return gActive ? gFrame : 0; }
+
+void KeepRecordedPicture(const Texture& texture) {
+    if (gActive) gActive->KeepPixels(texture);
+}
+
+namespace {
+void NoteRecorded(SDL_Texture* tex) {
+    if (const Texture* t = Texture::Of(tex)) t->NoteRecorded(gFrame);
+}
+}  // namespace
+
 bool SoftAvailable(SDL_Renderer* r) {
     if (FrameRecorder* rec = RecorderFor(r)) return rec->softSurface() != nullptr;
     RenderContext* ctx = RenderContext::Current();
@@ -121,6 +134,7 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
     c.flip = flip;
     c.color = color;
     c.blend = blend;
+    NoteRecorded(tex);
     rec->Add(c);
 }
 
@@ -138,6 +152,7 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int
     if (tex) {
         c.version = Texture::VersionOf(tex);
         SDL_GetTextureBlendMode(tex, &c.blend);
+        NoteRecorded(tex);
     }
     rec->Add(c, vertices, count, indices, indices ? indexCount : 0);
 }
@@ -176,7 +191,8 @@ bool SoftSpriteNow(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, con
 
 bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
                 const Affine& srcToTarget, SDL_Color tint) {
-    if (!texture) return false;
+    // A picture whose CPU copy is gone for good (only its upload is kept) is left to SDL.
+    if (!texture || texture->pixels().size() != size_t(texture->width()) * size_t(texture->height())) return false;
     FrameRecorder* rec = RecorderFor(r);
     if (!rec) return SoftSpriteNow(r, texture, src, srcToTarget, tint);
     if (!rec->softSurface()) return false;
@@ -189,6 +205,7 @@ bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const 
     c.src = src;
     c.color = tint;
     c.matrix = srcToTarget;
+    texture->NoteRecorded(gFrame);
     rec->AddSoft(c, texture);
     return true;
 }
@@ -276,6 +293,7 @@ bool FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* s
     SDL_RenderSetClipRect(r, nullptr);
     gActive = this;
     gActiveRenderer = r;
+    ++gFrame;
     gHoldTextures = true;
     return true;
 }
@@ -296,6 +314,18 @@ void FrameRecorder::AddSoft(Command c, std::shared_ptr<Texture> texture) {
     c.first = uint32_t(now_.textures.size());
     now_.textures.push_back(std::move(texture));
     now_.commands.push_back(c);
+}
+
+void FrameRecorder::KeepPixels(const Texture& texture) {
+    std::shared_ptr<Texture> copy;
+    for (auto& t : now_.textures) {
+        if (t.get() != &texture) continue;
+        if (!copy) {
+            copy = Texture::Create(texture.width(), texture.height());
+            copy->mutablePixels() = texture.pixels();
+        }
+        t = copy;
+    }
 }
 
 void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,

@@ -62,6 +62,13 @@ void DestroyTexture(SDL_Texture* tex);
 /// True while the screen's commands of `r` are being recorded rather than drawn.
 bool Recording(SDL_Renderer* r);
 
+/// A number for the frame being recorded, never 0 (0 when none is): textures note it when a recorded
+/// command reads them.
+uint64_t RecordingFrame();
+/// Called before `texture` changes its pixels: the recorded commands that read it keep the picture
+/// they were recorded with (they are drawn only at the end of the frame), as SDL's own drawing would.
+void KeepRecordedPicture(const Texture& texture);
+
 /// The commands of one frame and how to draw the next from the last.
 class FrameRecorder {
 public:
@@ -121,6 +128,8 @@ public:
              int indexCount = 0, std::function<void()> custom = {}, std::string key = {});
     void SetClip(const SDL_Rect* rect);
     void AddSoft(Command c, std::shared_ptr<Texture> texture);
+    /// Soft commands reading `texture` read a copy of its pixels as they are now.
+    void KeepPixels(const Texture& texture);
 
 private:
     bool Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;

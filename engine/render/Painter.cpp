@@ -67,7 +67,7 @@ bool TryBlit(SDL_Renderer* r, SDL_Texture* tex, Rect area, Rect b, const Affine&
 // Scaled, turned or sheared sprites on a software screen go through our own rasteriser: SDL's paths
 // for them cost ten times a plain copy. Pixel-for-pixel copies stay with SDL's blitter.
 bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area, Rect b, const Affine& m,
-             SDL_Color col, bool flipX, bool flipY) {
+             SDL_Color col, bool flipX, bool flipY, bool exact) {
     if (!gfx::SoftAvailable(r)) return false;
     const SDL_Rect src{int(area.x), int(area.y), int(area.w), int(area.h)};
     if (src.w <= 0 || src.h <= 0 || float(src.x) != area.x || float(src.y) != area.y || float(src.w) != area.w ||
@@ -76,10 +76,26 @@ bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area
     const bool axisAligned = std::fabs(m.b) <= 1e-4f * std::fabs(m.a) && std::fabs(m.c) <= 1e-4f * std::fabs(m.d);
     float sx = 1, sy = 1;  // a copy one for one on the output stays with SDL's blitter
     SDL_RenderGetScale(r, &sx, &sy);
-    const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * sx * b.w - area.w) < 1e-3f &&
-                          std::fabs(std::fabs(m.d) * sy * b.h - area.h) < 1e-3f;
+    // A rasterisation made for its drawn size is copied one for one within a pixel of it (see TryBlit).
+    const float slack = exact ? 1.f : 1e-3f;
+    const bool oneToOne = axisAligned && std::fabs(std::fabs(m.a) * sx * b.w - area.w) < slack &&
+                          std::fabs(std::fabs(m.d) * sy * b.h - area.h) < slack;
     if (oneToOne) return false;
-    return gfx::SoftSprite(r, texture, src, m * soft::TexelsToLocal(area, b, flipX, flipY), col);
+    if (!axisAligned) return gfx::SoftSprite(r, texture, src, m * soft::TexelsToLocal(area, b, flipX, flipY), col);
+    // Stretched upright: laid over the whole output pixels SDL's own scaled copy covers (its corner and
+    // size cut to whole pixels), so that edges fall where they would there and not half a pixel apart.
+    const float x0 = m.tx + m.a * b.x, x1 = m.tx + m.a * (b.x + b.w);
+    const float y0 = m.ty + m.d * (b.y + b.h), y1 = m.ty + m.d * b.y;
+    const float ox = std::min(x0, x1) * sx, oy = std::min(y0, y1) * sy;
+    const float ow = std::fabs(x1 - x0) * sx, oh = std::fabs(y1 - y0) * sy;
+    constexpr float kFar = float(1 << 24);
+    if (!(std::fabs(ox) < kFar && std::fabs(oy) < kFar && ow < kFar && oh < kFar)) return true;  // nothing SDL could draw
+    const float px = std::trunc(ox) / sx, py = std::trunc(oy) / sy, pw = std::trunc(ow) / sx, ph = std::trunc(oh) / sy;
+    if (pw <= 0 || ph <= 0) return true;
+    const bool mirrorX = (m.a < 0) != flipX, mirrorY = (m.d > 0) != flipY;
+    const float kx = (mirrorX ? -pw : pw) / area.w, ky = (mirrorY ? -ph : ph) / area.h;
+    const float tx = mirrorX ? px + pw : px, ty = mirrorY ? py + ph : py;
+    return gfx::SoftSprite(r, texture, src, Affine{kx, 0, 0, ky, tx - kx * area.x, ty - ky * area.y}, col);
 }
 
 // True when a pixel rectangle lies wholly outside the screen: nothing of it would show. Only the
@@ -182,7 +198,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
     SDL_Texture* tex = texture->Upload(renderer);
     if (!tex) return;
     SDL_Color col = ToSdl(tint);
-    if (TrySoft(renderer, sized ? sized : sprite.texture, area, b, m, col, flipX, flipY)) return;
+    if (TrySoft(renderer, sized ? sized : sprite.texture, area, b, m, col, flipX, flipY, sized != nullptr)) return;
     if (TryBlit(renderer, tex, area, b, m, col, flipX, flipY, sized != nullptr)) return;
     float tw = float(texture->width()), th = float(texture->height());
     float u0 = area.x / tw, u1 = (area.x + area.w) / tw;

@@ -32,6 +32,11 @@ int RenderContext::ScreenHeight() { return std::max(1, Device::ScreenHeight()); 
 RenderContext* RenderContext::Current() { return gCurrent; }
 void RenderContext::SetCurrent(RenderContext* ctx) { gCurrent = ctx; }
 RenderContext* RenderContext::Primary() { return gLive.empty() ? nullptr : gLive.front(); }
+RenderContext* RenderContext::Of(SDL_Renderer* renderer) {
+    for (RenderContext* c : gLive)
+        if (c->renderer_ == renderer) return c;
+    return nullptr;
+}
 
 void RenderContext::Clear(Color c) {
     gfx::Clear(renderer_, SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});

@@ -36,6 +36,8 @@ public:
     static void SetCurrent(RenderContext* ctx);
     /// The first live context (the app's): what cameras use when asked to render outside a frame.
     static RenderContext* Primary();
+    /// The live context drawing with `renderer`, or nullptr.
+    static RenderContext* Of(SDL_Renderer* renderer);
 
     void Clear(Color c);
     void FillRect(const Rect& r, Color c);

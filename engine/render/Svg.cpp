@@ -37,11 +37,12 @@ std::string Resolve(const Document& doc, int& widthPx, int& heightPx) {
     return {};
 }
 
-Result Render(const Document& doc, int widthPx, int heightPx) {
+// `boxW` x `boxH` (when given): the box the art is laid out in, scaled to fill the picture.
+Result Render(const Document& doc, int widthPx, int heightPx, int boxW = 0, int boxH = 0) {
     if (std::string e = Resolve(doc, widthPx, heightPx); !e.empty()) return {nullptr, e};
     std::vector<Color32> pixels;
     Result r;
-    if (!doc.Render(widthPx, heightPx, pixels, r.error)) return r;
+    if (!doc.Render(widthPx, heightPx, boxW, boxH, pixels, r.error)) return r;
     auto t = std::make_shared<Texture>(widthPx, heightPx);
     t->mutablePixels() = std::move(pixels);
     t->Apply();
@@ -49,22 +50,24 @@ Result Render(const Document& doc, int widthPx, int heightPx) {
     return r;
 }
 
-// The same art at other sizes, for drawings larger than their texture: the file (or the text) again, at
-// the base texture's size times the drawn scale, so that the picture keeps its place within the box.
+// The same art at other sizes, for drawings larger than their texture: the file (or the text) again, laid
+// out in the base texture's box as the base was and scaled from there by the drawn scale, evenly or not.
+// (Rasterised straight into the new size, the art would keep its own proportions: a drawing stretched
+// one way, a card half turned or a band across the screen, would show a shrunken, letterboxed copy.)
 class SvgSource final : public ArtSource {
 public:
     SvgSource(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
 
     Size SizeFor(const Texture& base, float kx, float ky) const override {
         return {std::clamp(int(std::lround(float(base.width()) * kx)), 1, kMaxSide),
-                std::clamp(int(std::lround(float(base.height()) * ky)), 1, kMaxSide)};
+                std::clamp(int(std::lround(float(base.height()) * ky)), 1, kMaxSide), base.width(), base.height()};
     }
 
     std::shared_ptr<Texture> Make(Size size) const override {
         std::string error;
         auto doc = path_.empty() ? Document::Parse(text_, error) : Document::Open(path_, error);
         if (!doc) return nullptr;
-        return Render(*doc, size.a, size.b).texture;
+        return Render(*doc, size.a, size.b, size.c, size.d).texture;
     }
 
 private:

@@ -24,7 +24,8 @@ public:
         return {0, 0};
     }
 
-    bool Render(int widthPx, int heightPx, std::vector<Color32>& px, std::string& error) const override {
+    bool Render(int widthPx, int heightPx, int boxW, int boxH, std::vector<Color32>& px,
+                std::string& error) const override {
         cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPx, heightPx);
         if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(surf);
@@ -33,6 +34,10 @@ public:
         }
         cairo_t* cr = cairo_create(surf);
         RsvgRectangle viewport{0, 0, double(widthPx), double(heightPx)};
+        if (boxW > 0 && boxH > 0) {
+            cairo_scale(cr, double(widthPx) / boxW, double(heightPx) / boxH);
+            viewport = {0, 0, double(boxW), double(boxH)};
+        }
         GError* err = nullptr;
         gboolean ok = rsvg_handle_render_document(h_, cr, &viewport, &err);
         cairo_destroy(cr);
@@ -53,7 +58,10 @@ public:
                 uint32_t v = row[x];
                 uint8_t a = uint8_t(v >> 24);
                 Color32 c(0, 0, 0, a);
-                if (a) {
+                // Most pixels of a picture are opaque, and there the division gives the colour unchanged.
+                if (a == 255) {
+                    c = Color32(uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 255);
+                } else if (a) {
                     c.r = uint8_t(std::min(255u, (((v >> 16) & 0xff) * 255u + a / 2) / a));
                     c.g = uint8_t(std::min(255u, (((v >> 8) & 0xff) * 255u + a / 2) / a));
                     c.b = uint8_t(std::min(255u, ((v & 0xff) * 255u + a / 2) / a));

@@ -21,8 +21,10 @@ public:
     /// The size the art asks for (its width and height, else its viewBox); {0,0} when unknown.
     virtual Vec2 Size() const = 0;
     /// The whole document drawn into a widthPx x heightPx viewport as its root element says (centred
-    /// with its aspect ratio kept, unless it asks to be stretched), as straight-alpha pixels.
-    virtual bool Render(int widthPx, int heightPx, std::vector<Color32>& pixels, std::string& error) const = 0;
+    /// with its aspect ratio kept, unless it asks to be stretched), as straight-alpha pixels. With a box
+    /// (boxW, boxH > 0) it is laid out in that viewport instead and the box scaled to fill the picture.
+    virtual bool Render(int widthPx, int heightPx, int boxW, int boxH, std::vector<Color32>& pixels,
+                        std::string& error) const = 0;
 };
 
 }  // namespace engine::svg

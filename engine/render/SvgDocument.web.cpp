@@ -13,9 +13,10 @@ EM_JS(int, moonpuffs_svg_size, (const char* text, float* out), {
     return Module.moonpuffsSvgSize(UTF8ToString(text), out);
 });
 
-// The document drawn into a w x h viewport as premultiplied RGBA into out; 0 on failure.
-EM_JS(int, moonpuffs_svg_render, (const char* text, int w, int h, unsigned char* out), {
-    return Module.moonpuffsSvgRender(UTF8ToString(text), w, h, out);
+// The document drawn into a w x h viewport (laid out in bw x bh when those are set) as premultiplied
+// RGBA into out; 0 on failure.
+EM_JS(int, moonpuffs_svg_render, (const char* text, int w, int h, int bw, int bh, unsigned char* out), {
+    return Module.moonpuffsSvgRender(UTF8ToString(text), w, h, bw, bh, out);
 });
 
 namespace engine::svg {
@@ -27,9 +28,11 @@ public:
 
     Vec2 Size() const override { return size_; }
 
-    bool Render(int widthPx, int heightPx, std::vector<Color32>& px, std::string& error) const override {
+    bool Render(int widthPx, int heightPx, int boxW, int boxH, std::vector<Color32>& px,
+                std::string& error) const override {
         px.assign(size_t(widthPx) * size_t(heightPx), Color32(0, 0, 0, 0));
-        if (!moonpuffs_svg_render(text_.c_str(), widthPx, heightPx, reinterpret_cast<unsigned char*>(px.data()))) {
+        if (!moonpuffs_svg_render(text_.c_str(), widthPx, heightPx, boxW, boxH,
+                                  reinterpret_cast<unsigned char*>(px.data()))) {
             error = "render failed";
             return false;
         }

@@ -91,6 +91,16 @@ void Texture::Changing() {
     remake_ = nullptr;
 }
 
+void Texture::KeepForRecording() {
+    if (recordedIn_ == gfx::RecordingFrame()) {
+        gfx::KeepRecordedPicture(*this);
+        // The recorded copies keep the upload they name (it is freed after the frame); the next
+        // upload makes a new one.
+        ReleaseGpu();
+    }
+    recordedIn_ = 0;
+}
+
 void Texture::SetFilterMode(FilterMode m) {
     filter_ = m;
     // The uploaded copy only changes how it is sampled: no new upload (which could mean rasterising again).
@@ -116,6 +126,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (released_ || remake_ || !keep_) Changing();
+    BeforeChange();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
 }
@@ -136,6 +147,7 @@ void Texture::SetPixels(int x, int y, int w, int h, const std::vector<Color32>& 
 }
 
 void Texture::Fill(Color32 c) {
+    BeforeChange();
     remake_ = nullptr;
     released_ = false;
     keep_ = true;
@@ -143,6 +155,7 @@ void Texture::Fill(Color32 c) {
 }
 
 void Texture::Reinitialize(int width, int height, std::vector<Color32> pixels) {
+    BeforeChange();
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     pixels.resize(static_cast<size_t>(width_) * height_);

@@ -53,7 +53,7 @@ public:
 
     const std::vector<Color32>& pixels() const { Keep(); return pixels_; }
     /// Direct access; call Apply() afterwards.
-    std::vector<Color32>& mutablePixels() { Changing(); return pixels_; }
+    std::vector<Color32>& mutablePixels() { Changing(); BeforeChange(); return pixels_; }
 
     /// How to make the current pixels again (the art file they were rasterised from). With one, the
     /// CPU copy is freed once uploaded (only the drawn copy stays) and made again when something reads
@@ -107,6 +107,10 @@ public:
     /// Holds a current copy on this renderer (Upload would return it without reading the pixels).
     bool uploadedTo(SDL_Renderer* renderer) const { return gpu_ && gpuOwner_ == renderer && !dirty_; }
 
+    /// A command of the recorded frame `frame` (see DrawList.h) reads this picture: should it change
+    /// before the frame is drawn, those commands keep what they read.
+    void NoteRecorded(uint64_t frame) const { recordedIn_ = frame; }
+
 private:
     void ReleaseGpu();
     /// Makes the freed CPU copy again (transparent, with a log line, if the source fails).
@@ -115,6 +119,12 @@ private:
     void Keep() const;
     /// A write from outside: as Keep, and remake_ no longer describes the pixels.
     void Changing();
+    /// Before any write: a frame still to be drawn keeps the picture it recorded (its own copies of
+    /// the pixels and of the upload).
+    void BeforeChange() {
+        if (recordedIn_) KeepForRecording();
+    }
+    void KeepForRecording();
 
     int width_ = 1, height_ = 1;
     mutable std::vector<Color32> pixels_;
@@ -131,6 +141,7 @@ private:
     bool noAlpha_ = false;
     PixelBox visible_;
     uint64_t version_ = 0;
+    mutable uint64_t recordedIn_ = 0;
     std::shared_ptr<const ArtSource> source_;
 };
 

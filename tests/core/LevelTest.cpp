@@ -115,6 +115,8 @@ TEST_F(LevelTest, StartFinishAndRestart) {
 }
 
 TEST_F(LevelTest, TestKeysEndTheGameAndTheBackKeyStopsEverySound) {
+    // The development keys, as --dev turns them on (a release build has them off).
+    engine::Input::SetDevKeys(true);
     auto* l = MakeLevel();
     Step();
     Press(engine::Key::L);

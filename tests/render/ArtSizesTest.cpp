@@ -11,6 +11,7 @@
 #include "engine/render/Svg.h"
 #include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
+#include "render/TwoPaths.h"
 
 using namespace engine;
 
@@ -123,4 +124,41 @@ TEST(ArtSizes, ScaledTextKeepsItsLineBreaks) {
     for (size_t i = 0; i < a.lines.size(); ++i) EXPECT_EQ(textOf(a.lines[i]), textOf(b.lines[i]));
     EXPECT_NEAR(b.height, 2 * a.height, 0.1f * a.height);
     EXPECT_NEAR(b.width, 2 * a.width, 0.1f * a.width);
+}
+
+TEST(ArtSizes, ArtStretchedUnevenlyKeepsItsShape) {
+    // Art made again for a drawing stretched one way must be the loaded picture stretched, on both
+    // paths: a card half turned (narrowed, full height) keeps its height, a band stretched across the
+    // screen its width, however far the art's own proportions are from the drawing's.
+    struct Case {
+        const char* name;
+        const char* svg;
+        int w, h;
+        float kx, ky;
+        bool across;  // measure along the middle row (else down the middle column)
+        int expect;
+    } cases[] = {
+        {"card half turned", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="56"><rect width="40" height="56" fill="#324"/></svg>)",
+         40, 56, 0.8f, 2.5f, false, 140},
+        {"band across", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><rect width="40" height="10" fill="#324"/></svg>)",
+         40, 10, 6.f, 1.5f, true, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sprite = Sprite::Create(svg::RasterizeMemory(c.svg, c.w, c.h).texture, {0.5f, 0.5f}, 1.f);
+        testing_support::TwoPaths paths(300, 160);
+        paths.Run(ArtSizes::kSteadyFrames + 2, [&](RenderContext& ctx, int) {
+            ctx.painter().DrawSprite(*sprite, Affine::TRS({150, 80}, 0, {c.kx, -c.ky}), Color::White());
+        });
+        auto extent = [&](bool fast) {
+            int n = 0;
+            for (int i = 0; i < (c.across ? 300 : 160); ++i) {
+                const int x = c.across ? i : 150, y = c.across ? 80 : i;
+                n += ((fast ? paths.FastAt(x, y) : paths.RefAt(x, y)) & 0xFF) < 0x80;  // dark blue channel
+            }
+            return n;
+        };
+        EXPECT_NEAR(extent(true), c.expect, 2);
+        EXPECT_NEAR(extent(false), c.expect, 2);
+    }
 }

@@ -106,10 +106,13 @@ Module.moonpuffsSvgSize = function(source, out) {
 };
 
 // The root element takes the viewport's size, so that its viewBox and preserveAspectRatio place the
-// drawing as the desktop's renderer does (centred and whole, unless the art asks to be stretched).
-Module.moonpuffsSvgRender = function(source, w, h, out) {
+// drawing as the desktop's renderer does (centred and whole, unless the art asks to be stretched). With
+// a box (bw x bh) the art is laid out in the box and an outer element scales the box to w x h.
+Module.moonpuffsSvgRender = function(source, w, h, bw, bh, out) {
   try {
-    var svg = source.replace(/<svg\b[^>]*>/, function(tag) {
+    var boxed = bw > 0 && bh > 0;
+    var lw = boxed ? bw : w, lh = boxed ? bh : h;
+    var svg = source.replace(/^\s*(<\?xml[^>]*\?>\s*)?(<!DOCTYPE[^>]*>\s*)?/i, '').replace(/<svg\b[^>]*>/, function(tag) {
       var box = '';
       if (!/\sviewBox\s*=/.test(tag)) {
         // Without a viewBox a larger root would only show more canvas: scale the drawing instead.
@@ -118,8 +121,12 @@ Module.moonpuffsSvgRender = function(source, w, h, out) {
         own.free();
       }
       return tag.replace(/\s(width|height)\s*=\s*("[^"]*"|'[^']*')/g, '')
-                .replace(/^<svg/, '<svg width="' + w + '" height="' + h + '"' + box);
+                .replace(/^<svg/, '<svg width="' + lw + '" height="' + lh + '"' + box);
     });
+    if (boxed) {
+      svg = '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h + '" viewBox="0 0 ' + bw + ' ' +
+            bh + '" preserveAspectRatio="none">' + svg + '</svg>';
+    }
     var doc = new Module.Resvg(svg, {font: {loadSystemFonts: false}});
     var img = doc.render();
     var px = img.pixels, iw = img.width, ih = img.height;

@@ -1,0 +1,116 @@
+// Frames drawn the fast way (changed areas only, our rasteriser, art rasterised at its drawn size) show
+// what drawing everything through SDL shows, frame after frame, for the drawings that once differed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/render/ArtSizes.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Svg.h"
+#include "render/TwoPaths.h"
+
+using namespace engine;
+using testing_support::TwoPaths;
+
+namespace {
+
+// A 40 x 40 picture: a dark ring on a light disc, so that a missing or shifted copy shows.
+const char* kRing =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="17" fill="#fde" )"
+    R"(stroke="#324" stroke-width="4"/></svg>)";
+
+// The worst of a run's frames from `first` on, with its number.
+std::pair<double, int> Worst(const std::vector<double>& shares, int first = 0) {
+    std::pair<double, int> w{0, -1};
+    for (size_t i = size_t(first); i < shares.size(); ++i)
+        if (shares[i] > w.first) w = {shares[i], int(i)};
+    return w;
+}
+
+}  // namespace
+
+TEST(FastPath, EnlargedArtDrawnFromItsRasterisationAtAnySize) {
+    // Held at 2x, the art is rasterised at that size; drawn a little larger, turned or mirrored it is
+    // drawn from that rasterisation by our rasteriser, which must find its pixels.
+    struct Case {
+        const char* name;
+        float scale, angle;
+        bool flip;
+    } cases[] = {{"held", 2, 0, false}, {"a little larger", 2.1f, 0, false}, {"turned", 2, 20, false},
+                 {"mirrored and larger", 2.1f, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArtSizes::Clear();
+        auto ring = Sprite::Create(svg::RasterizeMemory(kRing, 40, 40).texture);
+        TwoPaths paths(160, 120);
+        const auto shares = paths.Run(8, [&](RenderContext& ctx, int f) {
+            const float k = f < 5 ? 2.f : c.scale;  // the size holds first, so that it is rasterised
+            const Affine model = Affine::TRS({80, 60}, f < 5 ? 0 : c.angle, {k * ring->pixelsPerUnit * (c.flip && f >= 5 ? -1.f : 1.f), -k * ring->pixelsPerUnit});
+            ctx.painter().DrawSprite(*ring, model, Color::White());
+        });
+        // Until the size has held, the picture as loaded stands in, stretched: compared from then on.
+        const auto [share, frame] = Worst(shares, ArtSizes::kSteadyFrames - 1);
+        EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+    }
+}
+
+TEST(FastPath, StretchedSpritesKeepTheEdgesOfSdlsScaledCopy) {
+    // A light tile with a dark border, as the game's cards and buttons are, shrunk and stretched to
+    // places and sizes between whole pixels, mirrored too: its edges fall on the same pixels.
+    auto tex = Texture::Create(24, 24, Color32(50, 36, 70, 255));
+    for (int y = 4; y < 20; ++y)
+        for (int x = 4; x < 20; ++x) tex->SetPixel(x, y, Color32(255, 250, 240, 255));
+    auto tile = Sprite::Create(tex, {0.5f, 0.5f}, 1.f);
+    struct Case {
+        float x, y, kx, ky;
+    } cases[] = {{30.6f, 20.3f, 0.75f, 0.75f}, {70.45f, 60.8f, 1.37f, 1.37f}, {120.7f, 40.2f, 2.43f, 1.9f},
+                 {50.3f, 100.6f, -1.63f, 1.22f}};
+    TwoPaths paths(180, 140);
+    const auto shares = paths.Run(2, [&](RenderContext& ctx, int) {
+        for (const Case& c : cases) ctx.painter().DrawSprite(*tile, Affine::TRS({c.x, c.y}, 0, {c.kx, -c.ky}), Color::White());
+    });
+    const auto [share, frame] = Worst(shares);
+    EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+}
+
+TEST(FastPath, ArtRasterisedForItsSizeIsCopiedPixelForPixel) {
+    // Enlarged by an uneven factor, the art is rasterised at the nearest whole size and copied one for
+    // one, as the reference does, not resampled by a fraction of a pixel (which halves the lines where
+    // the sample points fall between two texels).
+    std::string grid = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30" fill="#fed"/>)";
+    for (int i = 2; i < 40; i += 5) grid += "<rect x=\"" + std::to_string(i) + R"(" y="0" width="2" height="30" fill="#324"/>)";
+    for (int i = 2; i < 30; i += 5) grid += R"(<rect x="0" y=")" + std::to_string(i) + R"(" width="40" height="2" fill="#324"/>)";
+    grid += "</svg>";
+    auto sprite = Sprite::Create(svg::RasterizeMemory(grid, 40, 30).texture, {0.5f, 0.5f}, 1.f);
+    for (float k : {2.49f, 3.19f, 4.985f}) {
+        SCOPED_TRACE(k);
+        TwoPaths paths(int(44 * k), int(34 * k));
+        const auto shares = paths.Run(ArtSizes::kSteadyFrames + 2, [&](RenderContext& ctx, int) {
+            ctx.painter().DrawSprite(*sprite, Affine::TRS({22.3f * k, 17.4f * k}, 0, {k, -k}), Color::White());
+        });
+        const auto [share, frame] = Worst(shares, ArtSizes::kSteadyFrames - 1);
+        EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+    }
+}
+
+TEST(FastPath, PictureChangedAfterItWasDrawnKeepsWhatEachDrawShowed) {
+    // Drawn stretched (our rasteriser) and one for one (SDL's copy), then changed and drawn again in the
+    // same frame: the first two still show the picture as it was, although the frame is drawn at its end.
+    auto pic = Texture::Create(24, 24, Color32(40, 160, 60, 255));
+    auto sprite = Sprite::Create(pic, {0.5f, 0.5f}, 1.f);
+    TwoPaths paths(160, 120);
+    const auto shares = paths.Run(3, [&](RenderContext& ctx, int) {
+        pic->Fill(Color32(40, 160, 60, 255));
+        pic->Apply();
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({40, 70}, 0, {2.5f, -2.5f}), Color::White());
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({40, 20}, 0, {1, -1}), Color::White());
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x) pic->SetPixel(x, y, Color32(200, 40, 160, 255));
+        pic->Apply();
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({120, 70}, 0, {2.5f, -2.5f}), Color::White());
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({120, 20}, 0, {1, -1}), Color::White());
+    });
+    const auto [share, frame] = Worst(shares);
+    EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+    EXPECT_EQ(paths.FastAt(40, 70) & 0xFFFFFF, 0x28A03Cu);  // the first colour where it was drawn first
+}
