@@ -83,7 +83,9 @@ TEST(Script, CoordinatesArePlainDecimals) {
                           Case{"1e99", false, 0}, Case{"1.5.", false, 0}, Case{"1e+", false, 0}}) {
         auto r = ParseScript(std::string("1 tap ") + c.word + " 7\n");
         EXPECT_EQ(r.error.empty(), c.ok) << c.word << " -> " << r.error;
-        if (c.ok && !r.lines.empty()) EXPECT_FLOAT_EQ(r.lines[0].from.x, c.value) << c.word;
+        if (c.ok && !r.lines.empty()) {
+            EXPECT_FLOAT_EQ(r.lines[0].from.x, c.value) << c.word;
+        }
     }
 }
 
