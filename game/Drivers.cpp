@@ -82,7 +82,7 @@ public:
 
     void Frame(long frame) {
         frame_ = frame;
-        if (done_) return;
+        if (done_) return HomeStep();
         if (app_.InputPending()) return;
         if (FinishScreen* fs = FinishScreen::Current()) return FinishStep(*fs);
         // A care room that said it is done ends the run once it has been left, before the scene it
@@ -139,8 +139,9 @@ private:
             }
             engine::Log::Info("Autoplay: " + game_ + " won in " + std::to_string(wonAt_) + " frames");
             done_ = true;
-            if (app_.options().headless) app_.Quit();
-            else TapNamed("Home");
+            // A timed run takes the way home too, as a child would, and ends on the hub.
+            if (app_.options().headless && app_.options().bench <= 0) app_.Quit();
+            else if (!TapNamed("Home") && app_.options().headless) app_.Quit();
             return;
         }
         if (shown(fs.coins) && !fs.rewardPaid()) {
@@ -163,8 +164,17 @@ private:
         const std::string active = engine::SceneManager::GetActiveScene().name();
         if (++settle_ > 240 || active != game_) {
             done_ = true;
-            if (app_.options().headless) app_.Quit();
+            // A timed run that reached the hub stays a moment to time it settling.
+            const bool timedHome = app_.options().bench > 0 && active == "Menu";
+            if (app_.options().headless && !timedHome) app_.Quit();
         }
+    }
+
+    // A timed run that went home ends once the hub has settled.
+    void HomeStep() {
+        if (!app_.options().headless || app_.options().bench <= 0) return;
+        if (engine::SceneManager::GetActiveScene().name() != "Menu") return;
+        if (++home_ > 60) app_.Quit();
     }
 
     bool TapNamed(const std::string& name) {
@@ -180,7 +190,7 @@ private:
     activity::Kind kind_ = activity::Kind::Game;
     std::string scene_, game_;
     long frame_ = 0, start_ = 0, wonAt_ = 0;
-    int settle_ = 0;
+    int settle_ = 0, home_ = 0;
     bool playing_ = false, won_ = false, done_ = false, careLogged_ = false;
 };
 

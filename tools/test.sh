@@ -11,6 +11,11 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOONPUFFS_SANITIZE=ON -DMOONPUFFS_BENCHMARKS=OFF -DMOONPUFFS_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 python3 -B tools/art/check_art.py
+# The fast renderer against the reference path on played frames, in an optimised build (the sanitizers
+# would make playing every case twice take most of the run).
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOONPUFFS_TESTS=OFF -DMOONPUFFS_BENCHMARKS=OFF >/dev/null
+cmake --build build-release -j "$jobs" --target moonpuffs moonpuffs_render_compare
+bash tools/render/differential.sh --quick --build build-release
 if [ "${SOAK_AFTER_BUILD:-0}" = 1 ]; then
   SOAK_SEEDS=${SOAK_SEEDS:-1} bash tools/soak.sh "${SOAK_FRAMES:-90}" build-asan
 fi

@@ -28,8 +28,19 @@ Scene GameObject::scene() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->go_ = this;
+    kinds_ |= raw->kinds();
+    if (!rect_ && (raw->kinds() & kind::kRectTransform)) rect_ = raw;
     components_.push_back(std::move(c));
     World::Get().OnComponentAttached(*raw);
+}
+
+void GameObject::RecountKinds() {
+    kinds_ = 0;
+    rect_ = nullptr;
+    for (auto& c : components_) {
+        kinds_ |= c->kinds();
+        if (!rect_ && (c->kinds() & kind::kRectTransform)) rect_ = c.get();
+    }
 }
 
 GameObject* GameObject::Find(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -39,17 +40,26 @@ public:
     }
     template <class T>
     T* GetComponent() const {
+        if constexpr (HasKind<T>) {
+            if (!(kinds_ & T::kKind)) return nullptr;
+            if constexpr (std::is_same_v<T, typename T::KindBase> && T::kKind == kind::kRectTransform)
+                return static_cast<T*>(rect_);
+        }
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = Cast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if constexpr (HasKind<T>)
+            if (!(kinds_ & T::kKind)) return out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = Cast<T>(c.get())) out.push_back(t);
         return out;
     }
+    /// The union of the components' kinds (see Component.h).
+    uint8_t kinds() const { return kinds_; }
     /// Depth first, this object included.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -83,15 +93,30 @@ private:
     friend class Transform;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> c);
+    /// After a component left: the kinds and the rectangle anew.
+    void RecountKinds();
+    template <class T>
+    static constexpr bool HasKind = requires { T::kKind; typename T::KindBase; };
+    // A component of T's kind is a T when T is the kind's own class; a subclass still needs the cast.
+    template <class T>
+    static T* Cast(Component* c) {
+        if constexpr (HasKind<T>) {
+            if (!(c->kinds() & T::kKind)) return nullptr;
+            if constexpr (std::is_same_v<T, typename T::KindBase>) return static_cast<T*>(c);
+        }
+        return dynamic_cast<T*>(c);
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = Cast<T>(c.get())) out.push_back(t);
         for (Transform* ch : transform_->children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
     std::vector<std::unique_ptr<Component>> components_;
+    Component* rect_ = nullptr;  // the first RectTransform, looked up by every UI walk
+    uint8_t kinds_ = 0;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     int sceneHandle_ = 0;  // meaningful for roots

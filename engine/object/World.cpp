@@ -192,7 +192,12 @@ void World::ProcessDestroyQueue() {
         for (Component* c : gone) {
             auto& list = c->gameObject().components_;
             for (auto it = list.begin(); it != list.end(); ++it)
-                if (it->get() == c) { doomedComponents.push_back(std::move(*it)); list.erase(it); break; }
+                if (it->get() == c) {
+                    doomedComponents.push_back(std::move(*it));
+                    list.erase(it);
+                    c->gameObject().RecountKinds();
+                    break;
+                }
         }
 
         auto objs = std::move(destroyQueue_);

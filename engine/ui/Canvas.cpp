@@ -42,7 +42,10 @@ void Visit(Transform& t, std::optional<Rect> clip, std::vector<UiDrawItem>& out,
 
 }  // namespace
 
-Canvas::Canvas() { gCanvases.push_back(this); }
+Canvas::Canvas() {
+    AddKind(kKind);
+    gCanvases.push_back(this);
+}
 
 Canvas::~Canvas() { std::erase(gCanvases, this); }
 

@@ -23,6 +23,8 @@ struct UiDrawItem {
 
 class Canvas : public Drawable {
 public:
+    static constexpr uint8_t kKind = kind::kCanvas;
+    using KindBase = Canvas;
     Canvas();
     ~Canvas() override;
 
@@ -58,6 +60,9 @@ private:
 /// Clips what its object's descendants draw (and where they can be hit) to its rectangle.
 class Mask : public Component {
 public:
+    static constexpr uint8_t kKind = kind::kMask;
+    using KindBase = Mask;
+    Mask() { AddKind(kKind); }
     /// Draw the mask object's own graphic (the viewport's background) as well.
     bool showMaskGraphic = true;
 };
@@ -65,6 +70,9 @@ public:
 /// Arranges the children of its object; run by the canvas before drawing and before hit tests.
 class LayoutGroup : public Component {
 public:
+    static constexpr uint8_t kKind = kind::kLayoutGroup;
+    using KindBase = LayoutGroup;
+    LayoutGroup() { AddKind(kKind); }
     virtual void ApplyLayout() = 0;
 };
 

@@ -37,6 +37,9 @@ struct UiDrawContext {
 
 class Graphic : public Component {
 public:
+    static constexpr uint8_t kKind = kind::kGraphic;
+    using KindBase = Graphic;
+    Graphic() { AddKind(kKind); }
     /// The graphic's own colour (code and animations set it).
     Color color = Color::White();
     /// Hit by the pointer; off lets taps through to what lies below.

@@ -17,6 +17,9 @@ class GameObject;
 
 class RectTransform : public Component {
 public:
+    static constexpr uint8_t kKind = kind::kRectTransform;
+    using KindBase = RectTransform;
+    RectTransform() { AddKind(kKind); }
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }

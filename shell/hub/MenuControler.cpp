@@ -1,6 +1,7 @@
 #include "shell/hub/MenuControler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/main/Main.h"
 #include "core/main/Services.h"
@@ -74,7 +75,15 @@ MoonpuffWorld MenuControler::WorldAt(float x) const {
 
 float MenuControler::StripX() const { return transform().localPosition().x; }
 float MenuControler::StripY() const { return transform().localPosition().y; }
-void MenuControler::SetStrip(float x, float y) { transform().SetLocalPosition({x, y, 0}); }
+void MenuControler::SetStrip(float x, float y) {
+    // On whole screen pixels: a page's picture is then copied pixel for pixel, where a fractional place
+    // (a nudge passes many) has it rescaled by a pixel, at several times the cost.
+    if (auto* parent = transform().parent()) {
+        const engine::Affine m = parent->LocalToWorld();
+        if (m.a > 0 && m.b == 0) x = (std::round(m.tx + m.a * x) - m.tx) / m.a;
+    }
+    transform().SetLocalPosition({x, y, 0});
+}
 
 engine::Vec2 MenuControler::PointerLocal() const {
     // The pointer in the strip's parent space, so that it compares with the strip's own position.

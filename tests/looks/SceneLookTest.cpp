@@ -1,7 +1,8 @@
-// Every registered scene, booted headless with the fixed seed and clock and run for a fixed number of
-// frames, looks as its reference picture does. Frame-cost work on the drawing code must not change
-// what a child sees; a little rounding at edges is allowed.
-// MOONPUFFS_WRITE_LOOKS=1 writes the pictures instead (only from a tree whose drawing is trusted).
+// Every registered scene, and frames from the middle of played activities, look as their reference
+// pictures do. The references are drawn by the plain reference path, never by the fast renderer under
+// test; the fast path draws every frame of the play (so its changed-area redraw is exercised) and may
+// differ from them only by smoothing and a pixel of rounding (PictureDiff.h).
+// MOONPUFFS_WRITE_LOOKS=1 draws the pictures with the reference path and writes them instead.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "PictureDiff.h"
+#include "core/activity/Activity.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/Texture.h"
 #include "game/GameRegistry.h"
@@ -20,67 +23,113 @@ namespace {
 
 constexpr int kFramesAfterLoad = 30;
 
-std::vector<std::string> SceneNames() {
-    game::RegisterScenes();
-    std::vector<std::string> names;
-    for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i) names.push_back(SceneManager::NameOfBuildIndex(i));
-    return names;
-}
+struct Look {
+    std::string file;   ///< the reference picture's name in fixtures/looks
+    std::string scene;
+    int width = 1334, height = 750;
+    bool autoplay = false;
+    int frames = kFramesAfterLoad;  ///< frames after the scene has opened
+    bool dailyGift = false;
+};
 
-std::string ReferencePath(const std::string& scene) {
+// Test names and listings show the picture, not the bytes of the case (which hold addresses).
+void PrintTo(const Look& look, std::ostream* os) { *os << look.file; }
+
+std::string FileName(const std::string& s) {
     std::string file;
-    for (char c : scene) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return std::string(MOONPUFFS_TEST_FIXTURES) + "/looks/" + file + ".png";
+    for (char c : s) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return file;
 }
 
-class SceneLook : public testing::TestWithParam<std::string> {};
+std::vector<Look> SceneLooks() {
+    game::RegisterScenes();
+    std::vector<Look> looks;
+    for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i) {
+        const std::string name = SceneManager::NameOfBuildIndex(i);
+        looks.push_back({FileName(name), name});
+    }
+    // The hub dimmed behind today's gift: a see-through curtain over the whole screen.
+    looks.push_back({"Menu_gift", "Menu", 1334, 750, false, kFramesAfterLoad, true});
+    looks.push_back({"Menu_gift_2to1", "Menu", 1600, 720, false, 120, true});
+    return looks;
+}
 
-// Renders `scene` and compares it with the reference picture named `file`.
-void ExpectLooksAsBefore(const std::string& scene, const std::string& file, bool dailyGift) {
+// What a child has made by then, on the screen shapes the game fits to.
+std::vector<Look> PlayedLooks() {
+    game::RegisterScenes();
+    std::vector<Look> looks = {
+        {"played/Memory_face_up", "Memory", 1334, 750, true, 415},
+        {"played/Hairdressing_wig", "Hairdressing", 1334, 750, true, 475},
+        {"played/Manicure_dirty", "Manicure", 1334, 750, true, 55},
+        {"played/Manicure_clean", "Manicure", 1334, 750, true, 715},
+        {"played/Manicure_painted", "Manicure", 1334, 750, true, 1195},
+        {"played/Manicure_bracelets", "Manicure", 1334, 750, true, 1350},
+        {"played/ManicureSloth_dirty", "ManicureSloth", 1334, 750, true, 55},
+        {"played/ManicureSloth_painted", "ManicureSloth", 1334, 750, true, 1195},
+        {"played/ManicureSloth_bracelets", "ManicureSloth", 1334, 750, true, 1350},
+        {"played/Maze_2668x1500", "Maze", 2668, 1500, true, 300},
+        {"played/Hairdressing_4to3", "Hairdressing", 1000, 750, true, 475},
+    };
+    for (const auto& a : activity::All())
+        if (a.build && a.autoplay) looks.push_back({"played/" + FileName(a.scene) + "_2to1", a.scene, 1600, 720, true, 300});
+    return looks;
+}
+
+std::string ReferencePath(const std::string& file) { return std::string(MOONPUFFS_TEST_FIXTURES) + "/looks/" + file + ".png"; }
+
+std::shared_ptr<Texture> Draw(const Look& look, bool reference) {
     testing_support::HarnessOptions o;
-    o.scene = scene;
-    o.dailyGift = dailyGift;
+    o.scene = look.scene;
+    o.dailyGift = look.dailyGift;
+    o.width = look.width;
+    o.height = look.height;
+    o.autoplay = look.autoplay;
+    o.referenceRender = reference;
+    o.drawEveryFrame = true;
     testing_support::GameHarness h(o);
-    h.StepUntil([&] { return h.ActiveSceneName() == scene; }, 20);
-    h.Step(kFramesAfterLoad);
+    h.StepUntil([&] { return h.ActiveSceneName() == look.scene; }, 20);
+    h.Step(look.frames);
+    auto shot = Texture::Create(look.width, look.height);
+    SDL_Rect all{0, 0, look.width, look.height};
+    if (SDL_RenderReadPixels(h.app().renderer(), &all, SDL_PIXELFORMAT_RGBA32, shot->mutablePixels().data(), look.width * 4) != 0)
+        return nullptr;
+    return shot;
+}
 
-    const int w = 1334, hgt = 750;
-    auto shot = Texture::Create(w, hgt);
-    SDL_Rect all{0, 0, w, hgt};
-    ASSERT_EQ(SDL_RenderReadPixels(h.app().renderer(), &all, SDL_PIXELFORMAT_RGBA32, shot->mutablePixels().data(), w * 4), 0);
-
-    const std::string path = ReferencePath(file);
+void ExpectLooksAsItsReference(const Look& look) {
+    const std::string path = ReferencePath(look.file);
     if (const char* write = std::getenv("MOONPUFFS_WRITE_LOOKS"); write && *write == '1') {
-        ASSERT_TRUE(shot->SavePNG(path)) << path;
+        auto ref = Draw(look, true);
+        ASSERT_TRUE(ref);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(ref->SavePNG(path)) << path;
         GTEST_SKIP() << "wrote " << path;
     }
     auto ref = Texture::LoadFile(path);
     ASSERT_TRUE(ref) << "no reference picture " << path;
-    ASSERT_EQ(ref->width(), w);
-    ASSERT_EQ(ref->height(), hgt);
+    ASSERT_EQ(ref->width(), look.width);
+    ASSERT_EQ(ref->height(), look.height);
+    auto shot = Draw(look, false);
+    ASSERT_TRUE(shot);
 
-    // Blending rounds a little differently from one blitter to the next (a step or two per channel);
-    // anything more is a changed picture, allowed only on a few edge pixels.
-    int changed = 0, worst = 0;
-    for (size_t i = 0; i < shot->pixels().size(); ++i) {
-        const Color32 a = shot->pixels()[i], b = ref->pixels()[i];
-        int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        worst = std::max(worst, d);
-        changed += d > 6;
-    }
-    EXPECT_LE(changed, w * hgt / 1000) << scene << ": " << changed << " pixels differ by more than 6, worst " << worst;
-    if (changed > w * hgt / 1000) shot->SavePNG(testing::TempDir() + "/look_" + std::filesystem::path(path).filename().string());
+    static_assert(sizeof(Color32) == 4);
+    const picture_diff::View a{look.width, look.height, reinterpret_cast<const uint32_t*>(shot->pixels().data())};
+    const picture_diff::View b{look.width, look.height, reinterpret_cast<const uint32_t*>(ref->pixels().data())};
+    const picture_diff::Result diff = picture_diff::Compare(a, b);
+    EXPECT_LE(diff.percent(), picture_diff::kLimitPercent) << look.file << ": " << diff.percent() << "% of cells differ";
+    if (diff.percent() > picture_diff::kLimitPercent)
+        shot->SavePNG(testing::TempDir() + "/look_" + std::filesystem::path(path).filename().string());
 }
+
+std::string TestName(const testing::TestParamInfo<Look>& info) { return FileName(info.param.file); }
+
+class SceneLook : public testing::TestWithParam<Look> {};
+class PlayedLook : public testing::TestWithParam<Look> {};
 
 }  // namespace
 
-TEST_P(SceneLook, MatchesItsReferencePicture) { ExpectLooksAsBefore(GetParam(), GetParam(), false); }
+TEST_P(SceneLook, MatchesItsReferencePicture) { ExpectLooksAsItsReference(GetParam()); }
+TEST_P(PlayedLook, MatchesItsReferencePicture) { ExpectLooksAsItsReference(GetParam()); }
 
-// The hub dimmed behind today's gift: a see-through curtain over the whole screen.
-TEST(SceneLookCurtain, HubBehindTheDailyGiftMatchesItsReferencePicture) { ExpectLooksAsBefore("Menu", "Menu_gift", true); }
-
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneLook, testing::ValuesIn(SceneNames()), [](const auto& info) {
-    std::string n;
-    for (char c : info.param) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneLook, testing::ValuesIn(SceneLooks()), TestName);
+INSTANTIATE_TEST_SUITE_P(Played, PlayedLook, testing::ValuesIn(PlayedLooks()), TestName);

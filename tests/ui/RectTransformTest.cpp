@@ -64,3 +64,39 @@ TEST_F(UiFixture, ResizingAParentKeepsChildrenOnTheirAnchors) {
     EXPECT_TRUE(spun->ContainsWorldPoint(c + Vec2(0, 90)));
     EXPECT_FALSE(spun->ContainsWorldPoint(c + Vec2(90, 0)));
 }
+
+// Lookups by kind (a bit test, then a cast only where needed) find what a full search would, also
+// for subclasses and after a component of the kind is gone.
+TEST_F(UiFixture, ComponentLookupsFollowWhatTheObjectHolds) {
+    Image* image = ui::CreateImage("Picture", &canvas->transform(), {40, 40}, {}, "");
+    GameObject& g = image->gameObject();
+    RectTransform* rect = image->rectTransform();
+    EXPECT_EQ(g.GetComponent<RectTransform>(), rect);
+    EXPECT_EQ(g.GetComponent<Graphic>(), image);
+    EXPECT_EQ(g.GetComponent<Image>(), image);
+    EXPECT_EQ(g.GetComponent<Text>(), nullptr);  // a graphic, but not this one
+    EXPECT_EQ(g.GetComponent<Mask>(), nullptr);
+    EXPECT_EQ(canvas->gameObject().GetComponent<Canvas>(), canvas);
+    EXPECT_EQ(image->canvas(), canvas);
+
+    Text* label = g.AddComponent<Text>();
+    EXPECT_EQ(g.GetComponents<Graphic>(), (std::vector<Graphic*>{image, label}));
+    EXPECT_EQ(g.GetComponents<Text>(), std::vector<Text*>{label});
+    g.AddComponent<Mask>();
+    EXPECT_NE(g.GetComponent<Mask>(), nullptr);
+
+    Destroy(image);
+    h->Step();
+    EXPECT_EQ(g.GetComponent<Image>(), nullptr);
+    EXPECT_EQ(g.GetComponent<Graphic>(), label);
+    EXPECT_EQ(g.GetComponent<RectTransform>(), rect);
+    EXPECT_NE(g.GetComponent<Mask>(), nullptr);
+
+    GameObject* plain = GameObject::Create("Plain", &canvas->transform());
+    RectTransform* first = RectTransform::Of(*plain);
+    Destroy(first);
+    h->Step();
+    EXPECT_EQ(plain->GetComponent<RectTransform>(), nullptr);
+    RectTransform* again = RectTransform::Of(*plain);
+    EXPECT_EQ(plain->GetComponent<RectTransform>(), again);
+}

@@ -285,10 +285,11 @@ def kitchen():
             '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9bcbeb"/>'
             '<stop offset="1" stop-color="#e0f2ff"/></linearGradient>')
     body = '<rect width="1334" height="750" fill="url(#wall)"/>'
-    # Soft wall tiles.
+    # Soft wall tiles, see-through on their fill: opacity on a shape would composite each through a
+    # layer the size of the whole kitchen.
     for y in range(0, 560, 70):
         for x in range(0 if (y // 70) % 2 == 0 else -35, 1334, 70):
-            body += '<rect x="%d" y="%d" width="62" height="62" rx="14" fill="#ffffff" opacity="0.35"/>' % (x + 4, y + 4)
+            body += '<rect x="%d" y="%d" width="62" height="62" rx="14" fill="#ffffff" fill-opacity="0.35"/>' % (x + 4, y + 4)
     # A window with clouds, and a shelf with jars.
     body += ('<rect x="300" y="60" width="300" height="220" rx="30" fill="url(#sky)" %s/>'
              '<path d="M450 60 L450 280 M300 170 L600 170" stroke="%s" stroke-width="8"/>'

@@ -66,15 +66,17 @@ def room():
             '<linearGradient id="floor" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e8a868"/>'
             '<stop offset="1" stop-color="#c98a4b"/></linearGradient>' + radial("sky", "#c6e4ff", "#9bcbeb"))
     body = '<rect width="1334" height="750" fill="url(#wall)"/>'
+    # A see-through shape with one paint says so on that paint: opacity on the shape makes the
+    # rasteriser composite it through a layer the size of the whole room, a hundred times over.
     # Wallpaper dots and paw prints.
     rnd = random.Random(9)
     for y in range(40, 470, 70):
         for x in range(30 + (y // 70) % 2 * 45, 1334, 90):
-            body += '<circle cx="%d" cy="%d" r="7" fill="#ffd1e6" opacity="0.8"/>' % (x, y)
+            body += '<circle cx="%d" cy="%d" r="7" fill="#ffd1e6" fill-opacity="0.8"/>' % (x, y)
     # A window with the sky and a cloud.
     body += ('<rect x="600" y="70" width="280" height="220" rx="26" fill="url(#sky)" %s/>'
              '<path d="M740 74 L740 286 M604 180 L876 180" stroke="%s" stroke-width="10"/>'
-             '<path d="M640 140 q10 -24 36 -18 q12 -20 36 -6 q22 0 22 22 q0 18 -22 18 l-64 0 q-22 0 -8 -16 Z" fill="#fff" opacity="0.9"/>'
+             '<path d="M640 140 q10 -24 36 -18 q12 -20 36 -6 q22 0 22 22 q0 18 -22 18 l-64 0 q-22 0 -8 -16 Z" fill="#fff" fill-opacity="0.9"/>'
              '<rect x="585" y="280" width="310" height="26" rx="12" fill="#ff9ec4" %s/>' % (S(8), O, S(6)))
     # A picture of a bone on the wall.
     body += ('<rect x="260" y="110" width="170" height="130" rx="20" fill="#c8f4de" %s/>'
@@ -84,10 +86,10 @@ def room():
     body += ('<rect x="0" y="470" width="1334" height="280" fill="url(#floor)"/>'
              '<rect x="-10" y="456" width="1354" height="24" rx="8" fill="#ffffff" %s/>' % S(5))
     for x in range(-40, 1334, 160):
-        body += '<path d="M%d 480 L%d 750" stroke="#b57a42" stroke-width="4" opacity="0.5"/>' % (x, x - 60)
+        body += '<path d="M%d 480 L%d 750" stroke="#b57a42" stroke-width="4" stroke-opacity="0.5"/>' % (x, x - 60)
     for _ in range(16):
         x, y = rnd.uniform(20, 1300), rnd.uniform(520, 730)
-        body += '<ellipse cx="%.0f" cy="%.0f" rx="18" ry="5" fill="#b57a42" opacity="0.35"/>' % (x, y)
+        body += '<ellipse cx="%.0f" cy="%.0f" rx="18" ry="5" fill="#b57a42" fill-opacity="0.35"/>' % (x, y)
     # A plant in the corner, a basket of toys by the door.
     body += ('<path d="M40 470 L60 400 L120 400 L140 470 Z" fill="#ff7fb6" %s/>'
              '<path d="M90 400 q-50 -60 -30 -120 q30 40 30 120 q0 -90 40 -140 q20 70 -40 140" fill="#3fae4f" %s/>' % (S(6), S(5)))

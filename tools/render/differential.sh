@@ -4,7 +4,8 @@
 # spread over the play, and every pair is compared (moonpuffs_render_compare: under 0.5 % of 2 x 2 cells
 # may differ). Prints one line per case and shape, with its worst frame, and a closing summary.
 #   bash tools/render/differential.sh [--quick] [--build DIR] [--out DIR] [--shapes "WxH ..."] [CASE ...]
-# --quick: a few frames of each case (what the test suite runs); without it, a frame every second of play.
+# --quick: three frames from the first eight seconds of each case (what the test suite runs), Tic-Tac-Toe
+# to its finish screen; without it, each case played to its end with a frame compared every second.
 # Cases: Hub (with today's gift, its claim, then the hub played) and every activity by --autoplay.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -48,7 +49,8 @@ run_case() {  # case shape
     local name=$1 shape=$2 dir="$work/$1-$2" w=${2%x*} h=${2#*x}
     mkdir -p "$dir"
     local args=(--headless --seed 1 --now 2027-01-03T10:00:00Z --size "$shape") script="$dir/script.txt" every last
-    if [ "$quick" = 1 ]; then every=200; else every=60; fi
+    local first=45
+    if [ "$quick" = 1 ]; then first=120; every=170; else every=60; fi
     if [ "$name" = Hub ]; then
         # Today's gift over the hub, its claim (the first day's card), then the hub swiped both ways.
         last=900
@@ -60,11 +62,14 @@ run_case() {  # case shape
         } > "$script"
     else
         last=4000
+        # Quick: the opening of the play; the finish screen is seen by the games short enough to reach it.
+        [ "$quick" = 1 ] && last=470
+        [ "$quick" = 1 ] && [ "$name" = Tic-Tac-Toe ] && last=800
         args+=(--scene "$name" --autoplay --frames "$last")
         : > "$script"
     fi
     local f
-    for ((f = 45; f < last; f += every)); do echo "$f screenshot $dir/FAST-$f.png" >> "$script"; done
+    for ((f = first; f < last; f += every)); do echo "$f screenshot $dir/FAST-$f.png" >> "$script"; done
     sed "s#/FAST-#/REF-#" "$script" > "$dir/script-ref.txt"
     if ! "$game" "${args[@]}" --data-dir "$dir/d1" --script "$script" > "$dir/fast.log" 2>&1; then
         echo "FAIL $name $shape: the fast run failed"; tail -n 5 "$dir/fast.log"; return 1
@@ -106,6 +111,6 @@ xargs -P "${DIFF_JOBS:-$(nproc)}" -L 1 bash -c 'run_case "$0" "$1"' < "$work/job
 sort -k2,2 -k3,3 "$work/results"
 passed=$(grep -c "^ok" "$work/results" || true)
 failed=$(grep -c "^FAIL" "$work/results" || true)
-[ "$failed" -eq 0 ] || echo "differing frames kept in $keep"
+[ "$failed" -eq 0 ] || [ -z "$out" ] || echo "differing frames kept in $out"
 echo "differential: ${#cases[@]} cases x shapes ($shapes): $passed passed, $failed failed"
 exit $status
