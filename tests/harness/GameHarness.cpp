@@ -35,7 +35,12 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     InstallRecorder();
     if (!options_.dailyGift)
         giftTaken_ = ManagerUser::OnDataLoad.Add([] { ManagerUser::UserInfo.lastDate = engine::Device::LocalNow(); });
-    if (options_.registerGame) game::RegisterScenes();
+    // The game's scenes in the game's order, whatever an earlier test in this process registered (a bare
+    // engine's "Empty" would otherwise stay the scene opened at launch).
+    if (options_.registerGame) {
+        engine::SceneManager::ClearRegistry();
+        game::RegisterScenes();
+    }
     engine::AppOptions o;
     o.headless = true;
     o.dataDir = dataDir_;
