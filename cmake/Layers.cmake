@@ -4,12 +4,28 @@
 
 # Warnings that the game's own code builds clean of; MOONPUFFS_WERROR makes them errors (CI sets it).
 # Designated initializers leave fields at their defaults on purpose.
-set(MOONPUFFS_WARNINGS -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion -Wno-missing-field-initializers
+set(MOONPUFFS_WARNINGS -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports false overlaps and sizes inside std::string copies at -O2.
-  -Wno-restrict -Wno-stringop-overflow)
+  list(APPEND MOONPUFFS_WARNINGS -Wno-restrict -Wno-stringop-overflow)
+endif()
 if(MOONPUFFS_WERROR)
   list(APPEND MOONPUFFS_WARNINGS -Werror)
 endif()
+
+# The platform a build is for: "web" under emscripten, "desktop" otherwise. A source named X.web.cpp
+# is built only for the browser and X.desktop.cpp only for the desktop; every other file for both.
+if(EMSCRIPTEN)
+  set(MOONPUFFS_PLATFORM web)
+  set(MOONPUFFS_OTHER_PLATFORM desktop)
+else()
+  set(MOONPUFFS_PLATFORM desktop)
+  set(MOONPUFFS_OTHER_PLATFORM web)
+endif()
+function(moonpuffs_platform_sources var)
+  list(FILTER ${var} EXCLUDE REGEX "\\.${MOONPUFFS_OTHER_PLATFORM}\\.cpp$")
+  set(${var} ${${var}} PARENT_SCOPE)
+endfunction()
 
 # A folder of links to the given source folders (paths relative to the source root).
 function(moonpuffs_include_view target)
@@ -28,6 +44,7 @@ endfunction()
 function(moonpuffs_layer name)
   cmake_parse_arguments(L "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  moonpuffs_platform_sources(sources)
   add_library(moonpuffs_${name} STATIC ${sources})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   moonpuffs_include_view(moonpuffs_${name} ${folder})

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/Storage.h"
 #include "engine/object/GameObject.h"
 
 namespace {
@@ -300,6 +301,11 @@ void ManagerSound::LoadNarrations() {
     const std::string folder = "Narrations/" + ManagerUser::UserInfo.Language;
     gNarrationSet.clear();
     gNarrationNames.clear();
+    // The browser fetches a language's narrations when first needed, and loads them once they are here.
+    if (!engine::storage::EnsureFolder(folder, [language = ManagerUser::UserInfo.Language] {
+            if (ManagerUser::UserInfo.Language == language) ReloadNarrations();
+        }))
+        return;
     for (const std::string& path : engine::resources::ListFolder(folder)) {
         if (!path.ends_with(".wav") && !path.ends_with(".ogg")) continue;  // stamps, notes
         gNarrationSet.push_back({engine::files::Stem(path), path, nullptr});

@@ -1,7 +1,6 @@
 #include "engine/app/App.h"
 
 #include <SDL_image.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
+#include "engine/app/Platform.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
@@ -78,6 +78,12 @@ bool EmulatedOpenGl(SDL_Renderer* renderer) {
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
         if (gl.find(soft) != std::string::npos) return true;
     return false;
+}
+
+// The screen takes the window's shape at the reference height, instead of bars at the sides.
+int LogicalWidth(int windowW, int windowH) {
+    if (windowH <= 0) return kW;
+    return std::clamp(int(float(kH) * float(windowW) / float(windowH) + 0.5f), kH / 2, kH * 4);
 }
 
 int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
@@ -155,18 +161,15 @@ bool App::Boot(std::string& error) {
         }
     } else {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // Only try a real display: SDL would otherwise fall back to an invisible offscreen driver.
-        const char* forced = std::getenv("SDL_VIDEODRIVER");
-        const char* display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        bool haveDisplay = (forced && *forced) || (display && *display) || (wayland && *wayland);
-        if (!haveDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!platform::HasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = "no display found; run with --headless to play without a window";
             return false;
         }
         sdlVideo_ = true;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        window_ = SDL_CreateWindow("Moonpuffs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenW, screenH,
+        int windowW = screenW, windowH = screenH;
+        platform::WindowSize(windowW, windowH);
+        window_ = SDL_CreateWindow("Moonpuffs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             error = "no display found; run with --headless to play without a window";
@@ -196,6 +199,11 @@ bool App::Boot(std::string& error) {
             error = std::string("cannot create a renderer: ") + SDL_GetError();
             return false;
         }
+        if (options_.width <= 0) {
+            screenW = LogicalWidth(windowW, windowH);
+            screenH = kH;
+        }
+        platform::WindowOpened(renderer_);
     }
     SDL_RenderSetLogicalSize(renderer_, screenW, screenH);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -357,7 +365,7 @@ void App::PumpWindowEvents() {
                 context_->Invalidate();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data2 > 0) {
-                int w = std::clamp(int(float(kH) * float(e.window.data1) / float(e.window.data2) + 0.5f), kH / 2, kH * 4);
+                int w = LogicalWidth(e.window.data1, e.window.data2);
                 SDL_RenderSetLogicalSize(renderer_, w, kH);
                 Device::SetScreenSize(w, kH);
             }
@@ -369,7 +377,10 @@ void App::PumpWindowEvents() {
 
 void App::Frame(bool render) {
     long next = NextFrame();
-    if (window_) PumpWindowEvents();
+    if (window_) {
+        platform::PumpInput();
+        PumpWindowEvents();
+    }
     if (driver_) driver_(next);
     // Input scheduled for this frame, in the order it was scheduled.
     std::vector<std::function<void()>> due;
@@ -482,8 +493,6 @@ int App::RunBench() {
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     SceneManager::sceneLoaded.Remove(token);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     Spread u = SpreadOf(update), d = SpreadOf(draw);
     std::vector<double> totals(update.size());
     for (size_t i = 0; i < totals.size(); ++i) totals[i] = update[i] + draw[i];
@@ -494,28 +503,24 @@ int App::RunBench() {
                 "p95 %.3f; peak %.1f MiB; redrawn %.0f%% of the screen; frame ms mean %.3f p95 %.3f; "
                 "over 8 ms %d (%d outside scene loads), over 16.7 ms %d; scene loads %d, longest %.1f ms\n",
                 name.c_str(), update.size(), u.mean, u.median, u.p95, d.mean, d.median, d.p95,
-                double(usage.ru_maxrss) / 1024.0, update.empty() ? 0.0 : 100.0 * drawnShare / double(update.size()),
+                platform::PeakMemoryMiB(), update.empty() ? 0.0 : 100.0 * drawnShare / double(update.size()),
                 t.mean, t.p95, over8, over8Playing, over16, loads, longestLoad);
     return scriptError_.empty() ? 0 : 1;
 }
 
 int App::Run() {
     if (options_.bench > 0) return RunBench();
-    // Sixty frames a second when vsync does not hold us there: each frame has its own deadline, so
-    // whole-millisecond sleeps do not round the rate up (1000 / 60 ms would give 62).
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t period = freq / 60;
-    uint64_t deadline = SDL_GetPerformanceCounter();
-    while (!quit_) {
-        if (options_.headless && options_.frames >= 0 && Time::frameCount() >= options_.frames) break;
-        Frame();
-        if (window_) {
-            deadline += period;
-            uint64_t now = SDL_GetPerformanceCounter();
-            if (now < deadline) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / freq));
-            else if (now - deadline > 4 * period) deadline = now;  // far behind: start counting afresh
-        }
+    if (window_) {
+        return platform::RunFrames([this] { Frame(); return !quit_; }, [this] { return Finish(); });
     }
+    while (!quit_) {
+        if (options_.frames >= 0 && Time::frameCount() >= options_.frames) break;
+        Frame();
+    }
+    return Finish();
+}
+
+int App::Finish() {
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;
     if (!scriptError_.empty()) {
         std::fprintf(stderr, "moonpuffs: %s\n", scriptError_.c_str());

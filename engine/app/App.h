@@ -78,6 +78,8 @@ public:
 
 private:
     void PumpWindowEvents();
+    /// After the last frame: the screenshot asked for and the exit code.
+    int Finish();
     void FeedScript(long frame);
     void RunScriptAfterFrame(long frame);
     long NextFrame() const;

@@ -1,7 +1,10 @@
 #include "engine/app/Script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace engine {
@@ -11,8 +14,17 @@ bool ToLong(const std::string& s, long& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 bool ToFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    // Plain decimals only, as from_chars reads them (the browser's C++ library lacks its float form):
+    // strtof alone would also take "+1", "0x1p3", "inf" and "nan".
+    if (s.empty() || s.find_first_not_of("0123456789.-+eE") != std::string::npos) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '+' && (i == 0 || (s[i - 1] != 'e' && s[i - 1] != 'E'))) return false;
+    char* end = nullptr;
+    errno = 0;
+    const float v = std::strtof(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/io/Storage.h"
+
 namespace fs = std::filesystem;
 
 namespace engine::files {
@@ -40,11 +42,15 @@ bool CreateDirectories(const std::string& path) {
 bool Remove(const std::string& path) {
     if (gReadOnly) return false;
     std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(path, ec))) return fs::remove_all(path, ec) > 0 && !ec;
-    return gCalls->Unlink(path.c_str()) == 0;
+    bool removed = fs::is_directory(fs::symlink_status(path, ec)) ? fs::remove_all(path, ec) > 0 && !ec
+                                                                  : gCalls->Unlink(path.c_str()) == 0;
+    if (removed) storage::Changed();
+    return removed;
 }
 bool Rename(const std::string& from, const std::string& to) {
-    return !gReadOnly && gCalls->Rename(from.c_str(), to.c_str()) == 0;
+    const bool renamed = !gReadOnly && gCalls->Rename(from.c_str(), to.c_str()) == 0;
+    if (renamed) storage::Changed();
+    return renamed;
 }
 
 std::optional<std::string> ReadText(const std::string& path) {
@@ -84,6 +90,7 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size) {
     // The rename itself must reach the disk too.
     int dfd = sys.Open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dfd >= 0) { sys.Fsync(dfd); sys.Close(dfd); }
+    storage::Changed();
     return true;
 }
 bool WriteAtomic(const std::string& path, const std::string& text) { return WriteAtomic(path, text.data(), text.size()); }

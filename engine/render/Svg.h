@@ -1,5 +1,6 @@
 #pragma once
-// Vector art rasterised through librsvg + cairo at the size it is drawn, cached per file and size.
+// Vector art rasterised by the platform's SVG renderer (SvgDocument.h) at the size it is drawn, cached
+// per file and size.
 // Its textures know their source, so that drawings larger than them are rasterised again (ArtSizes.h).
 #include <memory>
 #include <string>

@@ -74,6 +74,21 @@ TEST(Script, ParsesEveryCommandAndNamesTheBadLine) {
     }
 }
 
+TEST(Script, CoordinatesArePlainDecimals) {
+    // Read the same on the desktop and in the browser, whose C++ library lacks from_chars for floats.
+    struct Case { const char* word; bool ok; float value; };
+    for (const Case& c : {Case{"12.5", true, 12.5f}, Case{"-3", true, -3.f}, Case{"1e+2", true, 100.f},
+                          Case{"2E-1", true, 0.2f}, Case{".5", true, 0.5f}, Case{"+1", false, 0},
+                          Case{"inf", false, 0}, Case{"nan", false, 0}, Case{"0x10", false, 0},
+                          Case{"1e99", false, 0}, Case{"1.5.", false, 0}, Case{"1e+", false, 0}}) {
+        auto r = ParseScript(std::string("1 tap ") + c.word + " 7\n");
+        EXPECT_EQ(r.error.empty(), c.ok) << c.word << " -> " << r.error;
+        if (c.ok && !r.lines.empty()) {
+            EXPECT_FLOAT_EQ(r.lines[0].from.x, c.value) << c.word;
+        }
+    }
+}
+
 class Headless : public enginetest::EngineFixture {};
 
 TEST_F(Headless, InputReachesTheFrameAndScreenshotsAreReferenceSized) {
