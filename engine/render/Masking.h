@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -15,6 +16,12 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 void DrawMasked(SDL_Renderer* renderer, const Affine& worldToPixels, Rect area, bool inside, float alphaCutoff,
                 const std::function<void(const Painter&)>& drawMasks,
                 const std::function<void(const Painter&)>& drawGroup);
+
+/// The picture DrawMasked would draw, kept instead of drawn: `out` becomes its straight-alpha pixels and
+/// `box` the target pixels they cover. False (nothing changed) when there is nothing to draw.
+bool MaskedPicture(SDL_Renderer* renderer, const Affine& worldToPixels, Rect area, bool inside, float alphaCutoff,
+                   const std::function<void(const Painter&)>& drawMasks,
+                   const std::function<void(const Painter&)>& drawGroup, Texture& out, SDL_Rect& box);
 
 /// Frees the scratch textures made for a renderer about to be destroyed.
 void ForgetMaskScratch(SDL_Renderer* renderer);

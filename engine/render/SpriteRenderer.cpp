@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/ArtSizes.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteMask.h"
@@ -79,6 +80,17 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         const float numbers[] = {s.rect.x, s.rect.y, s.rect.w, s.rect.h, s.pivot.x, s.pivot.y, s.pixelsPerUnit,
                                  m.a, m.b, m.c, m.d, m.tx, m.ty};
         gfx::AppendKey(key, numbers, sizeof numbers);
+        // Vector art is drawn from the rasterisation made for its size, which may arrive frames later
+        // (asking for it each frame is also what gets it made).
+        if (s.texture && s.texture->source()) {
+            const Affine px = ctx.worldToPixels * m;
+            float rsx = 1, rsy = 1;
+            SDL_RenderGetScale(r, &rsx, &rsy);
+            const float kx = std::hypot(px.a, px.b) * rsx / s.pixelsPerUnit;
+            const float ky = std::hypot(px.c, px.d) * rsy / s.pixelsPerUnit;
+            if (auto sized = ArtSizes::For(*s.texture, kx, ky, r)) gfx::AppendKey(key, r, sized);
+            else key += '-';
+        }
     };
     addSprite(*sprite, model);
     for (const auto& [ms, mm] : maskSprites) addSprite(*ms, mm);
@@ -86,6 +98,26 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     const float state[] = {color.r, color.g, color.b, color.a, float(flipX), float(flipY), float(inside), cutoff,
                            area->x, area->y, area->w, area->h, w.a, w.b, w.c, w.d, w.tx, w.ty};
     gfx::AppendKey(key, state, sizeof state);
+    auto drawMasks = [&maskSprites](const Painter& q) {
+        for (const auto& [ms, mm] : maskSprites) q.DrawSprite(*ms, mm, Color::White());
+    };
+    auto drawGroup = [&](const Painter& q) { q.DrawSprite(*sprite, model, color, flipX, flipY); };
+    if (gfx::Recording(r) && gfx::SoftAvailable(r)) {
+        // Masked once, then copied like any picture: only its changed pixels are drawn again.
+        if (!masked_ || key != maskedKey_) {
+            if (!masked_) masked_ = Texture::Create(1, 1);
+            maskedKey_.clear();
+            if (!MaskedPicture(r, ctx.worldToPixels, *area, inside, cutoff, drawMasks, drawGroup, *masked_, maskedBox_))
+                return;
+            maskedKey_ = std::move(key);
+        }
+        const SDL_Rect src{0, 0, maskedBox_.w, maskedBox_.h};
+        if (gfx::SoftSprite(r, masked_, src, Affine{1, 0, 0, 1, float(maskedBox_.x), float(maskedBox_.y)},
+                            SDL_Color{255, 255, 255, 255}))
+            return;
+        maskedKey_.clear();
+        key = {};
+    }
     gfx::Custom(r, *area,
                 [r, toPixels = ctx.worldToPixels, a = *area, inside, cutoff, maskSprites = std::move(maskSprites),
                  s = sprite, model, c = color, fx = flipX, fy = flipY] {

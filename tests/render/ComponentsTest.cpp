@@ -327,3 +327,30 @@ TEST_F(RenderScene, ParticlesLiveInLocalWorldOrCustomSpace) {
     EXPECT_FALSE(below->isPlaying());
     EXPECT_EQ(below->particleCount(), 0);
 }
+
+TEST_F(RenderScene, MaskedPictureDrawnAgainWhenWhatItShowsChangesAndNotStaleUnderAMover) {
+    // A masked picture is kept between frames: a sprite passing over it, a new tint and a moved mask
+    // must each show as the reference drawing would.
+    auto* picture = Square("Picture", {0, 0, 0}, Color32(255, 255, 255, 255), 5);
+    picture->color = Color::Hex(0xff0000);
+    picture->transform().SetLocalScale({2, 1, 1});
+    picture->maskInteraction = MaskInteraction::VisibleInsideMask;
+    GameObject* m = GameObject::Create("Mask");
+    m->transform().SetPosition({-0.5f, 0, 0});
+    m->AddComponent<SpriteMask>()->sprite = Sprite::Create(Texture::Create(100, 100, Color32(255, 255, 255, 255)));
+    auto* mover = Square("Mover", {-3, 0, 0}, kBlue, 9);
+    mover->transform().SetLocalScale({0.2f, 0.2f, 1});
+    for (int i = 0; i < 30; ++i) {
+        mover->transform().SetPosition({-3 + 0.2f * float(i), 0.3f, 0});
+        h->Step();
+    }
+    EXPECT_EQ(AtWorld(-0.5f, 0.3f), kRed);  // where the mover passed
+    EXPECT_EQ(AtWorld(0.5f, 0), kSky);
+    picture->color = Color::Hex(0x00ff00);
+    h->Step();
+    EXPECT_EQ(AtWorld(-0.5f, 0), kGreen);
+    m->transform().SetPosition({0.5f, 0, 0});
+    h->Step();
+    EXPECT_EQ(AtWorld(-0.5f, 0), kSky);
+    EXPECT_EQ(AtWorld(0.5f, 0), kGreen);
+}
