@@ -108,6 +108,9 @@ bool TrySoft(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, Rect area
     const Affine t = m * soft::TexelsToLocal(area, b, flipX, flipY);
     const bool quarterTurned = std::fabs(t.a) <= 1e-4f * std::fabs(t.c) && std::fabs(t.d) <= 1e-4f * std::fabs(t.b);
     if (!axisAligned && !quarterTurned) return gfx::SoftSprite(r, texture, src, t, col);
+    // A quarter turn stays with SDL, which scales and then turns by whole pixels: laid over whole
+    // pixels here, the turned copy still samples half a texel from SDL's (the maze's horizontal walls).
+    if (quarterTurned && !axisAligned) return false;
     // Stretched, mirrored or turned by quarter turns: laid over whole output pixels as SDL's own copies
     // are (corner and size cut to whole pixels), so that edges fall on pixels as they do there and do
     // not smear over two.
