@@ -418,7 +418,15 @@ void Build(Scene) {
 
 }  // namespace
 
-void AddGallerySection(std::string name, GallerySection build) { Extra().push_back({std::move(name), std::move(build)}); }
+void AddGallerySection(std::string name, GallerySection build) {
+    // Registering the scenes again (a second game booted in one process) replaces a section, not repeats it.
+    for (auto& section : Extra())
+        if (section.name == name) {
+            section.build = std::move(build);
+            return;
+        }
+    Extra().push_back({std::move(name), std::move(build)});
+}
 
 void RegisterGallery() { SceneManager::Register("Gallery", Build); }
 
