@@ -111,6 +111,7 @@ App::~App() {
 }
 
 bool App::Boot(std::string& error) {
+    Object::RestartInstanceIDs();
     Application::SetHeadless(options_.headless);
     if (!options_.dataDir.empty()) paths::SetPersistentDataPath(options_.dataDir);
     if (!files::CreateDirectories(paths::PersistentDataPath())) {

@@ -15,6 +15,9 @@ public:
     Object& operator=(const Object&) = delete;
 
     uint64_t GetInstanceID() const { return id_; }
+    /// The next object made is numbered 1 again: a game booted anew in the same process (tests) numbers
+    /// its objects as a fresh run does, so that what is seeded from them (particles) plays the same.
+    static void RestartInstanceIDs();
     /// True once Destroy was called on it (it is freed at the end of the frame).
     bool IsMarkedForDestroy() const { return destroyMarked_; }
 
