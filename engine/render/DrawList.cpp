@@ -117,6 +117,22 @@ void DestroyTexture(SDL_Texture* tex) {
     else SDL_DestroyTexture(tex);
 }
 
+namespace {
+// The target pixels a blended, upright, unfaded copy paints from the texture's opaque core alone: they
+// come out as the texture's pixels whatever lay beneath. The core loses a texel on each side, as far as
+// a filtered scale reads past a pixel's own texel.
+SDL_Rect OpaqueCover(const Texture::PixelBox& b, const SDL_Rect& src, const SDL_FRect& dst) {
+    const int bx0 = std::max(b.x + 1, src.x), by0 = std::max(b.y + 1, src.y);
+    const int bx1 = std::min(b.x + b.w - 1, src.x + src.w), by1 = std::min(b.y + b.h - 1, src.y + src.h);
+    if (bx1 <= bx0 || by1 <= by0) return {};
+    const double sx = double(dst.w) / src.w, sy = double(dst.h) / src.h;
+    const int x0 = int(std::ceil(dst.x + (bx0 - src.x) * sx)), y0 = int(std::ceil(dst.y + (by0 - src.y) * sy));
+    const int x1 = int(std::floor(dst.x + (bx1 - src.x) * sx)), y1 = int(std::floor(dst.y + (by1 - src.y) * sy));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
 void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
           const SDL_FPoint* center, SDL_RendererFlip flip, SDL_Color color, SDL_BlendMode blend) {
     if (!r || !tex) return;
@@ -134,6 +150,12 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
     c.flip = flip;
     c.color = color;
     c.blend = blend;
+    const Texture* t = Texture::Of(tex);
+    if (t && blend == SDL_BLENDMODE_BLEND && angle == 0 && flip == SDL_FLIP_NONE && color.a == 255 && src.w > 0 &&
+        src.h > 0) {
+        c.cover[0] = OpaqueCover(t->opaqueWide(), src, dst);
+        c.cover[1] = OpaqueCover(t->opaqueTall(), src, dst);
+    }
     NoteRecorded(tex);
     rec->Add(c);
 }
@@ -553,18 +575,22 @@ void FrameRecorder::End() {
         // Past half the screen, one pass over everything costs less than clipped passes.
         full = area * 2 > long(width_) * long(height_);
     }
-    // What lies under an opaque, unblended copy that covers an area is never seen: start there.
+    // What lies under an opaque copy that covers an area is never seen: start there. Opaque is unblended,
+    // or blended from the opaque core of its texture (the daily gift panel over the hub).
     auto firstSeen = [&](const SDL_Rect& area) {
         size_t first = 0;
         for (size_t i = 0; i < now_.commands.size(); ++i) {
             const Command& c = now_.commands[i];
-            if (c.kind != Command::Kind::Copy || c.blend != SDL_BLENDMODE_NONE || !c.partial || c.angle != 0 ||
-                c.color.a != 255 || (c.clipped && !Inside(area, c.clip)))
-                continue;
-            const SDL_FRect& d = c.dst;
-            if (d.x <= float(area.x) && d.y <= float(area.y) && d.x + d.w >= float(area.x + area.w) &&
-                d.y + d.h >= float(area.y + area.h))
+            if (c.kind != Command::Kind::Copy || !c.partial || (c.clipped && !Inside(area, c.clip))) continue;
+            if (c.blend == SDL_BLENDMODE_NONE && c.angle == 0 && c.color.a == 255) {
+                const SDL_FRect& d = c.dst;
+                if (d.x <= float(area.x) && d.y <= float(area.y) && d.x + d.w >= float(area.x + area.w) &&
+                    d.y + d.h >= float(area.y + area.h))
+                    first = i;
+            } else if ((!Empty(c.cover[0]) && Inside(area, c.cover[0])) ||
+                       (!Empty(c.cover[1]) && Inside(area, c.cover[1]))) {
                 first = i;
+            }
         }
         return first;
     };

@@ -112,6 +112,7 @@ public:
         uint32_t firstIndex = 0, indexCount = 0;  ///< Geometry
         SDL_Rect bounds{0, 0, 0, 0};              ///< pixels it may touch, clipped to the screen
         Affine matrix;                            ///< Soft: texture pixels -> target pixels
+        SDL_Rect cover[2]{};                      ///< Copy: target pixels it paints with no see-through pixel
     };
     struct Frame {
         std::vector<Command> commands;

@@ -208,6 +208,32 @@ bool Texture::SavePNG(const std::string& path) const {
     return !bytes.empty() && files::WriteAtomic(path, bytes);
 }
 
+namespace {
+// The centre's opaque run along one axis, then as many lines across it as are opaque all along it:
+// cheap, and for panels and cards (rounded corners, a see-through shadow) nearly all of their inside.
+Texture::PixelBox OpaqueCore(const std::vector<Color32>& px, int w, int h, bool wide) {
+    if (w <= 0 || h <= 0) return {};
+    auto solid = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x].a == 255; };
+    // Along u first, then across v; (u, v) is (x, y) for the wide box and (y, x) for the tall one.
+    auto at = [&](int u, int v) { return wide ? solid(u, v) : solid(v, u); };
+    const int nu = wide ? w : h, nv = wide ? h : w, cu = nu / 2, cv = nv / 2;
+    if (!at(cu, cv)) return {};
+    int lo = cu, hi = cu;
+    while (lo > 0 && at(lo - 1, cv)) --lo;
+    while (hi + 1 < nu && at(hi + 1, cv)) ++hi;
+    auto lineSolid = [&](int v) {
+        for (int u = lo; u <= hi; ++u)
+            if (!at(u, v)) return false;
+        return true;
+    };
+    int top = cv, bottom = cv;
+    while (top > 0 && lineSolid(top - 1)) --top;
+    while (bottom + 1 < nv && lineSolid(bottom + 1)) ++bottom;
+    return wide ? Texture::PixelBox{lo, top, hi - lo + 1, bottom - top + 1}
+                : Texture::PixelBox{top, lo, bottom - top + 1, hi - lo + 1};
+}
+}  // namespace
+
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (gpu_ && (gpuOwner_ != renderer || gpuW_ != width_ || gpuH_ != height_)) ReleaseGpu();
@@ -254,6 +280,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
         SDL_UpdateTexture(gpu_, &band, argb.data(), width_ * 4);
     }
     opaque_ = opaque;
+    opaqueWide_ = opaque ? PixelBox{0, 0, width_, height_} : OpaqueCore(pixels_, width_, height_, true);
+    opaqueTall_ = opaque ? PixelBox{0, 0, width_, height_} : OpaqueCore(pixels_, width_, height_, false);
     visible_ = x1 < 0 ? PixelBox{} : PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     static uint64_t uploads = 0;

@@ -97,6 +97,11 @@ public:
         if (!fadedOpaque_) fadedOpaque_ = true, dirty_ = true;
     }
     PixelBox visibleBox() const { return visible_; }
+    /// As of the last upload: two boxes of pixels that are all fully opaque, grown from the picture's
+    /// centre, one as wide and one as tall as they reach (empty when the centre is see-through). Copies
+    /// drawn over them hide what lies beneath.
+    PixelBox opaqueWide() const { return opaqueWide_; }
+    PixelBox opaqueTall() const { return opaqueTall_; }
     /// Drops the GPU copies made for a renderer that is about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* renderer);
 
@@ -140,6 +145,7 @@ private:
     bool opaque_ = false;
     bool noAlpha_ = false;
     PixelBox visible_;
+    PixelBox opaqueWide_, opaqueTall_;
     uint64_t version_ = 0;
     mutable uint64_t recordedIn_ = 0;
     std::shared_ptr<const ArtSource> source_;

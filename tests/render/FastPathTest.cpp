@@ -132,3 +132,36 @@ TEST(FastPath, QuarterTurnedSpritesKeepHardEdges) {
     const auto [share, frame] = Worst(shares);
     EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
 }
+
+TEST(FastPath, WhatAnOpaquePanelHidesIsSkippedAndWhatShowsThroughIsNot) {
+    // A light panel with cut corners and a see-through top band, as the gift panel is, over a dark block
+    // that jumps every frame: under the panel's solid inside nothing shows, but in a corner, through the
+    // band and under a faded panel the block must move as it does on the reference.
+    auto tex = Texture::Create(60, 40, Color32(0, 0, 0, 0));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool corner = (x < 10 || x >= 50) && (y < 10 || y >= 30);
+            if (!corner) tex->SetPixel(x, y, Color32(250, 240, 245, y < 8 ? 110 : 255));
+        }
+    tex->Apply();
+    auto panel = Sprite::Create(tex, {0.5f, 0.5f}, 1.f);
+    auto block = Sprite::Create(Texture::Create(8, 8, Color32(30, 20, 60, 255)), {0.5f, 0.5f}, 1.f);
+    struct Case {
+        const char* name;
+        float bx, by;  // the block's place relative to the panel's centre (screen pixels, y down)
+        float scale, alpha;
+    } cases[] = {{"under the solid inside", -6, 4, 1, 1},        {"in a cut corner", -25, -15, 1, 1},
+                 {"under the see-through band", -6, -16, 1, 1}, {"under a faded panel", -6, 4, 1, 0.6f},
+                 {"under a stretched panel", -6, 4, 1.02f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoPaths paths(80, 60);
+        const auto shares = paths.Run(6, [&](RenderContext& ctx, int f) {
+            const float jump = f % 2 ? 12.f : 0.f;
+            ctx.painter().DrawSprite(*block, Affine::TRS({40 + c.bx + jump, 30 + c.by}, 0, {1, -1}), Color::White());
+            ctx.painter().DrawSprite(*panel, Affine::TRS({40, 30}, 0, {c.scale, -c.scale}), Color(1, 1, 1, c.alpha));
+        });
+        const auto [share, frame] = Worst(shares);
+        EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+    }
+}

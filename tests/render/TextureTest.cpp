@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -266,4 +267,33 @@ TEST(Svg, FileArtIsSizedAtOnceMadeWhenUsedAndForgottenWhenNothingHoldsIt) {
     EXPECT_TRUE(Log::ContainsFragment("Art file could not be rasterised: " + path));
     // Missing files and absurd sizes still fail at once.
     EXPECT_EQ(svg::RasterizeFile(path, 20, 20).error, "file not found");
+}
+
+TEST(Texture, OpaqueBoxesHoldOnlyOpaquePixelsAndReachTheEdgesTheyCan) {
+    // A card with cut corners and a half see-through top row; a ring with a hole; a plain opaque tile.
+    auto card = Texture::Create(20, 12, Color32(200, 200, 200, 255));
+    for (int x : {0, 1, 18, 19})
+        for (int y : {0, 1, 10, 11}) card->SetPixel(x, y, Color32(0, 0, 0, 0));
+    for (int x = 0; x < 20; ++x) card->SetPixel(x, 0, Color32(200, 200, 200, 100));
+    auto ring = Texture::Create(9, 9, Color32(90, 90, 90, 255));
+    ring->SetPixel(4, 4, Color32(0, 0, 0, 0));
+    auto tile = Texture::Create(5, 3, Color32(10, 20, 30, 255));
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> t;
+        Texture::PixelBox wide, tall;
+    } cases[] = {{"card", card, {0, 2, 20, 8}, {2, 1, 16, 11}},
+                 {"ring", ring, {}, {}},
+                 {"tile", tile, {0, 0, 5, 3}, {0, 0, 5, 3}}};
+    Screen screen(20, 12);
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.t->Apply();
+        screen.Show(*c.t);
+        for (auto [box, want] : {std::pair{c.t->opaqueWide(), c.wide}, std::pair{c.t->opaqueTall(), c.tall}}) {
+            EXPECT_EQ(std::tie(box.x, box.y, box.w, box.h), std::tie(want.x, want.y, want.w, want.h));
+            for (int y = box.y; y < box.y + box.h; ++y)
+                for (int x = box.x; x < box.x + box.w; ++x) EXPECT_EQ(c.t->GetPixel(x, y).a, 255) << x << "," << y;
+        }
+    }
 }
