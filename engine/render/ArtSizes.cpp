@@ -106,6 +106,21 @@ bool MakeRoom(size_t bytes, long frame) {
 
 float LogRatio(float a, float b) { return std::fabs(std::log2(std::max(a, 1e-3f) / std::max(b, 1e-3f))); }
 
+// Keeps a new rasterisation of `base`'s art made at `want`, ready to draw on `renderer` (nothing when
+// it cannot be drawn there).
+std::shared_ptr<Texture> Keep(Entry& e, const Texture& base, std::shared_ptr<Texture> t, ArtSource::Size want,
+                              long frame, SDL_Renderer* renderer) {
+    State& s = S();
+    t->SetFilterMode(base.filterMode());
+    const size_t bytes = size_t(t->width()) * size_t(t->height()) * sizeof(Color32);
+    e.made.push_back({want, t, frame, bytes});
+    s.bytes += bytes;
+    ++s.made;
+    if (Ready(e.made.back(), renderer)) return t;
+    Forget(e, e.made.size() - 1);
+    return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky, SDL_Renderer* renderer) {
@@ -149,15 +164,7 @@ std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky, 
             return true;
         });
         auto t = src->Make(want);
-        if (!t) return nullptr;
-        t->SetFilterMode(base.filterMode());
-        const size_t bytes = size_t(t->width()) * size_t(t->height()) * sizeof(Color32);
-        e.made.push_back({want, t, frame, bytes});
-        s.bytes += bytes;
-        ++s.made;
-        if (Ready(e.made.back(), renderer)) return t;
-        Forget(e, e.made.size() - 1);
-        return nullptr;
+        return t ? Keep(e, base, std::move(t), want, frame, renderer) : nullptr;
     }
 
     // The nearest size made so far (the base texture counts as one).
@@ -182,16 +189,7 @@ std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky, 
         MakeRoom(pixels * sizeof(Color32), frame)) {
         ++s.frameMade;
         s.framePixels += pixels;
-        if (auto t = src->Make(want)) {
-            t->SetFilterMode(base.filterMode());
-            const size_t bytes = size_t(t->width()) * size_t(t->height()) * sizeof(Color32);
-            e.made.push_back({want, t, frame, bytes});
-            s.bytes += bytes;
-            ++s.made;
-            if (Ready(e.made.back(), renderer)) return t;
-            Forget(e, e.made.size() - 1);
-            return nullptr;
-        }
+        if (auto t = src->Make(want)) return Keep(e, base, std::move(t), want, frame, renderer);
     }
     Made* n = nearest(nullptr);  // making room may have dropped some
     if (!n) return nullptr;
