@@ -35,12 +35,13 @@ namespace {
 App* gApp = nullptr;
 constexpr float kHeadlessStep = 1.f / 60.f;
 constexpr int kW = RenderContext::kReferenceWidth;
+constexpr int kH = RenderContext::kReferenceHeight;
+
 // A switch set in the environment: present, non-empty and not "0".
 bool EnvOn(const char* name) {
     const char* v = std::getenv(name);
     return v && *v && std::string(v) != "0";
 }
-constexpr int kH = RenderContext::kReferenceHeight;
 
 Key FromSdl(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
