@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/RectCheck.h"
 #include "core/localisation/AutotranslatedText.h"
 #include "core/main/BuildSwitches.h"
 #include "engine/device/Device.h"
@@ -49,15 +50,8 @@ engine::Rect Union(const std::vector<engine::Rect>& rs) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-std::string Str(const engine::Rect& r) {
-    std::ostringstream s;
-    s << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
-    return s.str();
-}
+using testing_support::Overlap;
+using testing_support::Str;
 
 /// The named parts are drawn, on screen, and none of their pieces lies under the counter.
 void ExpectClearOfTheCounter(const std::vector<std::string>& names) {

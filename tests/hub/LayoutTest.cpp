@@ -1,5 +1,6 @@
 // What a child sees on the hub: every control of a page on screen and clear of the star counter, of
 // the opened drop-down and of each other; every caption's words fit their plate in all nine languages.
+#include "harness/RectCheck.h"
 #include "HubFixture.h"
 
 #include <sstream>
@@ -19,15 +20,8 @@ engine::Rect Bounds(const std::string& name) {
     return rect ? rect->ReferenceBounds() : engine::Rect{};
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-std::string Str(const engine::Rect& r) {
-    std::ostringstream s;
-    s << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
-    return s.str();
-}
+using testing_support::Overlap;
+using testing_support::Str;
 
 struct Page {
     MoonpuffWorld world;
