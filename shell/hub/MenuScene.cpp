@@ -31,23 +31,24 @@ constexpr float kColumnX = 385.f;        // the button columns either side of th
 const float kRowsY[] = {145.f, -40.f, -225.f};
 constexpr Vec2 kCaption{210, 52};        // a game's name under its button: two short lines fit
 constexpr float kPetClear = 190.f;       // half the pet's width and a margin
-constexpr float kArrowClear = 162.f;     // from the screen's edge past the paging arrow and a margin
+constexpr float kArrowClear = 162.f;     // from the page's edge past the paging arrow and a margin
 
 // Where a page's buttons go: up to six in two columns of three either side of the pet, the first
 // three on the left. More take more columns on each side, scaled down to fit between the pet and the
-// paging arrows (a wider screen leaves them larger); reading order stays column by column.
+// paging arrows, above the page's cards; reading order stays column by column. The band is the
+// reference page's, which every screen shape shows whole.
 struct Place {
     Vec2 pos;
     float scale = 1;
 };
-std::vector<Place> PagePlaces(size_t count, float screenWidth) {
+std::vector<Place> PagePlaces(size_t count) {
     std::vector<Place> places;
     if (count <= 6) {
         for (size_t i = 0; i < count; ++i) places.push_back({{i < 3 ? -kColumnX : kColumnX, kRowsY[i % 3]}});
         return places;
     }
     const size_t columns = (count + 2) / 3, left = (columns + 1) / 2;
-    const float inner = kPetClear, outer = std::max(kColumnX + kCaption.x / 2, screenWidth / 2 - kArrowClear);
+    const float inner = kPetClear, outer = kPage / 2 - kArrowClear;
     const float width = (outer - inner) / float(left);
     const float scale = std::min(1.f, width / (kCaption.x + 10));
     for (size_t i = 0; i < count; ++i) {
@@ -181,7 +182,7 @@ void Build(engine::Scene) {
         std::vector<const activity::Definition*> games;
         for (const activity::Definition& game : activity::All())
             if (game.world == def.world) games.push_back(&game);
-        const std::vector<Place> places = PagePlaces(games.size(), screen.x);
+        const std::vector<Place> places = PagePlaces(games.size());
         for (size_t i = 0; i < games.size(); ++i) GameButton(*games[i], &controls->transform(), places[i], controler);
         auto* pet = Pet(def.pet, def.rig, &page->transform(), controler, def.petLabel);
         // This world's collection, in the page's bottom-left corner.

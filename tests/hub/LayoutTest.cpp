@@ -27,12 +27,13 @@ using testing_support::Str;
 
 struct Page {
     MoonpuffWorld world;
+    const char* name;
     const char* title;
     const char* pet;
 };
-const Page kPages[] = {{MoonpuffWorld::Wild, "PageWildTitlePlate", "SlothNamePlate"},
-                       {MoonpuffWorld::Hair, "PageHairTitlePlate", "CatNamePlate"},
-                       {MoonpuffWorld::Sweet, "PageSweetTitlePlate", "UnicornNamePlate"}};
+const Page kPages[] = {{MoonpuffWorld::Wild, "PageWild", "PageWildTitlePlate", "SlothNamePlate"},
+                       {MoonpuffWorld::Hair, "PageHair", "PageHairTitlePlate", "CatNamePlate"},
+                       {MoonpuffWorld::Sweet, "PageSweet", "PageSweetTitlePlate", "UnicornNamePlate"}};
 
 // The page on screen with its drop-down open: every control on screen, clear of the counter, the
 // panel, the paging arrows and each other.
@@ -55,6 +56,8 @@ void ExpectControlsClear(testing_support::GameHarness& game, const Page& page) {
         {{page.pet, Bounds(page.pet)}},
         {{"Album", Bounds("Album")}, {"AlbumLabelPlate", Bounds("AlbumLabelPlate")}},
     };
+    const std::string cards = std::string("Cards") + page.name;
+    if (engine::GameObject::Find(cards)) groups.push_back({{cards, Bounds(cards)}});
     for (const activity::Definition& g : activity::All()) {
         if (g.world != page.world) continue;
         groups.push_back({{"Game_" + g.scene, Bounds("Game_" + g.scene)},
