@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
@@ -54,7 +55,7 @@ engine::ParticleSettings ParticleDef::SheetSettings() {
 
 engine::ParticleSystem* AddParticles(GameObject& g, const ParticleDef& def) {
     auto* ps = g.AddComponent<engine::ParticleSystem>();
-    if (!def.sheet.empty()) ps->sprite = engine::Sprites::Load(def.sheet, 256, 128);
+    if (!def.sheet.empty()) ps->sprite = engine::Sprites::Load(def.sheet, def.sheetW, def.sheetH);
     ps->settings() = def.settings;
     ps->sortingOrder = def.order;
     return ps;
@@ -96,6 +97,13 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const La
     auto* text = engine::ui::CreateText(name, parent, def.size, def.position, "", def.fontSize, def.alignment);
     Translate(*text, def.key);
     return text;
+}
+
+engine::Image* Picture(const std::string& name, engine::Transform* parent, const PictureDef& def) {
+    auto* image = engine::ui::CreateImage(name, parent, def.size, def.position, def.art, def.color);
+    if (def.sprite) image->sprite = def.sprite;
+    image->raycastTarget = false;
+    return image;
 }
 
 void Click() {

@@ -59,6 +59,8 @@ struct ParticleDef {
     int order = 0;
     /// Empty draws soft dots.
     std::string sheet = "art/ui/particles.svg";
+    /// The pixels the sheet is drawn at (another picture than the shared sheet has its own).
+    int sheetW = 256, sheetH = 128;
 
     static engine::ParticleSettings SheetSettings();
 };
@@ -96,6 +98,18 @@ struct LabelDef {
 engine::Text* Label(const std::string& name, engine::Transform* parent, const LabelDef& def);
 /// Makes an existing text follow the child's language.
 void Translate(engine::Text& text, const std::string& key);
+
+/// A picture on the canvas that lets taps through to what lies below it (a shelf, an icon, a mark).
+struct PictureDef {
+    std::string art;  ///< resource path; empty: a flat colour, or `sprite`
+    engine::Vec2 size{100, 100};
+    engine::Vec2 position{};
+    engine::Color color = engine::Color::White();
+    /// A picture already loaded (a content table's row); wins over `art`.
+    engine::SpritePtr sprite;
+};
+
+engine::Image* Picture(const std::string& name, engine::Transform* parent, const PictureDef& def);
 
 /// A button on the canvas.
 struct ButtonDef {

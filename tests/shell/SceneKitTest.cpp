@@ -7,7 +7,10 @@
 #include "core/level/Level.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "shell/kit/SceneKit.h"
 
 namespace {
@@ -57,6 +60,25 @@ TEST_F(SceneKitTest, NumberedArtIsPaddedToItsWidth) {
     EXPECT_NE(two[10]->name.find("pic_10"), std::string::npos) << two[10]->name;
     auto one = kit::Numbered("art/none/x", 2, 10, 10);
     EXPECT_NE(one[1]->name.find("x1"), std::string::npos) << one[1]->name;
+}
+
+TEST_F(SceneKitTest, APictureLetsTapsThroughAndALoadedSpriteWinsOverArt) {
+    auto* canvas = engine::ui::CreateCanvas("Canvas");
+    auto* plain = kit::Picture("Plain", &canvas->transform(), {.art = "art/ui/star.svg", .size = {40, 30}});
+    EXPECT_FALSE(plain->raycastTarget) << "a picture never takes the tap meant for the button below it";
+    ASSERT_NE(plain->sprite, nullptr);
+    auto loaded = engine::Sprites::Load("art/ui/padlock.svg", 20, 20);
+    auto* shown = kit::Picture("Shown", &canvas->transform(), {.art = "art/ui/star.svg", .sprite = loaded});
+    EXPECT_EQ(shown->sprite, loaded);
+}
+
+TEST_F(SceneKitTest, AParticleSheetIsDrawnAtItsOwnSize) {
+    auto* shared = kit::Particles("Shared", nullptr, {});
+    auto* own = kit::Particles("Own", nullptr, {.sheet = "art/ui/star_plain.svg", .sheetW = 64, .sheetH = 64});
+    ASSERT_TRUE(shared->sprite && own->sprite);
+    EXPECT_EQ(int(shared->sprite->rect.w), 256);
+    EXPECT_EQ(int(own->sprite->rect.w), 64);
+    EXPECT_EQ(int(own->sprite->rect.h), 64);
 }
 
 }  // namespace
