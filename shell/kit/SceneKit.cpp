@@ -75,11 +75,11 @@ engine::Collider2D* AddBody(GameObject& g, const BodyDef& def) {
     engine::Collider2D* collider = nullptr;
     if (def.shape == BodyDef::Shape::Box) {
         auto* box = g.AddComponent<engine::BoxCollider2D>();
-        box->SetSize(def.size);
+        if (!def.fit) box->SetSize(def.size);
         collider = box;
     } else if (def.shape == BodyDef::Shape::Circle) {
         auto* circle = g.AddComponent<engine::CircleCollider2D>();
-        circle->SetRadius(def.radius);
+        if (!def.fit) circle->SetRadius(def.radius);
         collider = circle;
     }
     if (collider) {

@@ -81,6 +81,8 @@ struct BodyDef {
     bool rigidbody = false;
     engine::RigidbodyType2D type = engine::RigidbodyType2D::Kinematic;
     bool freezeRotation = false;
+    /// The collider keeps the size it takes from the object's picture; `size` and `radius` are unused.
+    bool fit = false;
 };
 
 /// The collider (null for Shape::None); the rigidbody, when asked for, is added before it.

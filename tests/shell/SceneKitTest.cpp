@@ -44,6 +44,18 @@ TEST_F(SceneKitTest, ABodyGetsItsRigidbodyBeforeItsCollider) {
     EXPECT_EQ(kit::AddBody(*engine::GameObject::Create("Bare"), {}), nullptr);
 }
 
+TEST_F(SceneKitTest, AFittedBodyTakesItsPicturesSize) {
+    auto* g = engine::GameObject::Create("Pictured");
+    kit::AddSprite(*g, {.art = "art/ui/star.svg", .w = 200, .h = 100});
+    auto* fitted = dynamic_cast<engine::BoxCollider2D*>(kit::AddBody(*g, {.shape = kit::BodyDef::Shape::Box, .fit = true}));
+    ASSERT_NE(fitted, nullptr);
+    EXPECT_NEAR(fitted->size().x, 2.f, 0.05f) << "200 pixels are two world units";
+    EXPECT_NEAR(fitted->size().y, 1.f, 0.05f);
+    auto* sized = dynamic_cast<engine::BoxCollider2D*>(
+        kit::AddBody(*engine::GameObject::Create("Sized"), {.shape = kit::BodyDef::Shape::Box, .size = {3, 4}}));
+    EXPECT_FLOAT_EQ(sized->size().y, 4.f);
+}
+
 TEST_F(SceneKitTest, AButtonRunsItsActionOnEveryPress) {
     auto* canvas = engine::ui::CreateCanvas("Canvas");
     int pressed = 0;
