@@ -53,6 +53,14 @@ engine::ParticleSettings ParticleDef::SheetSettings() {
     return s;
 }
 
+engine::ParticleSettings ParticleDef::BurstSettings() {
+    engine::ParticleSettings s;
+    s.looping = false;
+    s.playOnAwake = false;
+    s.rateOverTime = 0;
+    return s;
+}
+
 engine::ParticleSystem* AddParticles(GameObject& g, const ParticleDef& def) {
     auto* ps = g.AddComponent<engine::ParticleSystem>();
     if (!def.sheet.empty()) ps->sprite = engine::Sprites::Load(def.sheet, def.sheetW, def.sheetH);

@@ -63,6 +63,9 @@ struct ParticleDef {
     int sheetW = 256, sheetH = 128;
 
     static engine::ParticleSettings SheetSettings();
+    /// A burst that only Emit fills: not looping, not playing on awake, nothing over time; the rest
+    /// as a new system has it.
+    static engine::ParticleSettings BurstSettings();
 };
 
 engine::ParticleSystem* AddParticles(engine::GameObject& g, const ParticleDef& def);

@@ -93,4 +93,13 @@ TEST_F(SceneKitTest, AParticleSheetIsDrawnAtItsOwnSize) {
     EXPECT_EQ(int(own->sprite->rect.h), 64);
 }
 
+TEST_F(SceneKitTest, ABurstShowsOnlyWhatIsEmitted) {
+    auto* burst = kit::Particles("Burst", nullptr, {.settings = kit::ParticleDef::BurstSettings(), .sheet = ""});
+    Step(30);
+    EXPECT_EQ(burst->particleCount(), 0);
+    burst->Emit(12);
+    Step();
+    EXPECT_EQ(burst->particleCount(), 12);
+}
+
 }  // namespace
