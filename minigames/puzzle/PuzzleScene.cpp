@@ -103,10 +103,7 @@ void DraggedCopy(Puzzle& puzzle) {
 }
 
 engine::ParticleSystem* Burst() {
-    engine::ParticleSettings s;
-    s.looping = false;
-    s.playOnAwake = false;
-    s.rateOverTime = 0;
+    engine::ParticleSettings s = kit::ParticleDef::BurstSettings();
     s.startLifetime = {0.4f, 0.8f};
     s.startSpeed = {2.f, 5.f};
     s.startSize = {0.15f, 0.35f};
