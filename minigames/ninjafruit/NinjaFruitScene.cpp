@@ -203,7 +203,7 @@ void MixerCorner(Controller& c, Transform* root) {
     auto* mixerGroup = kit::Part("MixerPhase", root);
     Transform* corner = &mixerGroup->transform();
     auto* mixer = kit::Sprite("Mixer", corner, {.art = Art("mixer"), .w = 260, .h = 340, .order = 10}, {-3.2f, -0.9f, 0});
-    kit::AddBody(mixer->gameObject(), {.shape = kit::BodyDef::Shape::Box, .trigger = true, .fit = true});
+    kit::AddBody(mixer->gameObject(), {.shape = kit::BodyDef::Shape::Box, .trigger = true, .fitPicture = true});
     mixer->gameObject().AddComponent<Mixer>();
     mixer->gameObject().AddComponent<PowerMixer>();
     kit::Host({.position = {3.6f, -3.55f, 0}, .scale = 0.9f, .order = 8, .name = "PetWaiting", .skeleton = kUnicorn}, corner);
@@ -245,9 +245,10 @@ void ShopButton(Controller& c, int i, Transform* row, Transform* shop) {
     price->color = engine::Color::Hex(0x3b2a4a);
     price->raycastTarget = false;
     // The star beside the number says what the price is counted in; it goes with the price.
-    auto* star = kit::Picture("Star", &price->transform(), {.art = "art/ui/star.svg", .size = {34, 34}, .position = {-52, 0}});
-    kit::Picture("Bought", &button->transform(), {.art = Art("check"), .size = {56, 56}, .position = {0, -65}})->gameObject().SetActive(false);
-    auto* picture = kit::Picture("Picture", &button->transform(), {.size = {110, 110}, .position = {0, 18}, .sprite = c.fruitsSprites[size_t(i)]});
+    auto* star = kit::Image("Star", &price->transform(), {.art = "art/ui/star.svg", .size = {34, 34}, .position = {-52, 0}});
+    kit::Image("Bought", &button->transform(), {.art = Art("check"), .size = {56, 56}, .position = {0, -65}})->gameObject().SetActive(false);
+    auto* picture = kit::Image("Picture", &button->transform(), {.size = {110, 110}, .position = {0, 18}});
+    picture->sprite = c.fruitsSprites[size_t(i)];
     auto* shopping = button->gameObject().AddComponent<FruitShopping>();
     shopping->fruitId = i;
     shopping->add = fruit.adEntry >= 0;
@@ -262,7 +263,7 @@ void ShopButton(Controller& c, int i, Transform* row, Transform* shop) {
         if (auto* s = target.get()) s->BuyFruid(i);
     });
     if (fruit.adEntry >= 0) {
-        auto* lock = kit::Picture("Lock" + std::to_string(i), shop, {.art = "art/ui/padlock.svg", .size = {70, 70}, .position = {pos.x + 40, 120}});
+        auto* lock = kit::Image("Lock" + std::to_string(i), shop, {.art = "art/ui/padlock.svg", .size = {70, 70}, .position = {pos.x + 40, 120}});
         c.blocked[size_t(fruit.adEntry)] = &lock->gameObject();
     }
 }
@@ -271,11 +272,11 @@ void ShopButton(Controller& c, int i, Transform* row, Transform* shop) {
 void Shop(Controller& c, Transform* ct) {
     auto* shop = ui::CreateRect("Shop", ct, {1334, 750});
     c.shop = &shop->gameObject();
-    kit::Picture("Shelf", &shop->transform(), {.art = Art("shelf"), .size = {1240, 260}, .position = {0, 60}});
+    kit::Image("Shelf", &shop->transform(), {.art = Art("shelf"), .size = {1240, 260}, .position = {0, 60}});
     auto* row = ui::CreateRect("FruitUI", &shop->transform(), {1200, 220}, {0, 60});
     c.fruitUI = &row->gameObject();
     for (int i = 0; i < int(kFruits.size()); ++i) ShopButton(c, i, &row->transform(), &shop->transform());
-    c.batedora = &kit::Picture("Batedora", &row->transform(), {.art = Art("mixer"), .size = {130, 170}, .position = {0, -250}})->gameObject();
+    c.batedora = &kit::Image("Batedora", &row->transform(), {.art = Art("mixer"), .size = {130, 170}, .position = {0, -250}})->gameObject();
     engine::Ref<Controller> self(&c);
     auto* play = kit::Button("Play", &shop->transform(), {.art = "art/ui/btn_play.svg", .size = {170, 170}, .position = {0, -190},
                                                           .onPress = [self] { if (auto* ctl = self.get()) ctl->StartGame(); },

@@ -108,7 +108,7 @@ engine::ParticleSystem* Burst() {
     s.startSpeed = {2.f, 5.f};
     s.startSize = {0.15f, 0.35f};
     s.drag = 2.f;
-    return kit::Particles("PieceBurst", nullptr, {.settings = s, .order = 40, .sheet = "art/ui/star_plain.svg", .sheetW = 64, .sheetH = 64});
+    return kit::Particles("PieceBurst", nullptr, {.settings = s, .order = 40, .sprite = engine::Sprites::Load("art/ui/star_plain.svg", 64, 64)});
 }
 
 engine::RectTransform* TrayGrid(engine::Image* viewport) {
@@ -134,7 +134,7 @@ engine::RectTransform* TrayGrid(engine::Image* viewport) {
 GameObject* TrayItem(int id, Transform* content) {
     auto* item = ui::CreateImage("Piece" + std::to_string(id), content, {140, 140}, {});
     item->sprite = engine::Sprites::Load(OutlineArt(id), kOutline, kOutline);
-    kit::Picture("Pixels", &item->transform(), {.size = {140, 140}});
+    kit::Image("Pixels", &item->transform(), {.size = {140, 140}});
     auto* m = item->gameObject().AddComponent<PiecesMenuItem>();
     m->id = id;
     m->img = item;
@@ -148,7 +148,7 @@ GameObject* TrayItem(int id, Transform* content) {
 void Tray(Puzzle& puzzle) {
     engine::Canvas* canvas = ui::CreateCanvas("TrayCanvas", 2);
     auto* ct = &canvas->transform();
-    kit::Picture("Tray", ct, {.art = Art("tray"), .size = {340, 574}, .position = {393, -68}});
+    kit::Image("Tray", ct, {.art = Art("tray"), .size = {340, 574}, .position = {393, -68}});
     auto* title = ui::CreateText("TrayTitle", ct, {290, 46}, {393, 186}, "Pieces", 34);
     title->bestFit = true;
     title->minSize = 20;
@@ -174,7 +174,8 @@ void Menu(Controller& c) {
         auto* highlight = ui::CreateImage("MenuPicture" + std::to_string(i), &menu->transform(), {300, 300},
                                           {-360.f + 360.f * float(i), 0}, "", engine::Color::Hex(0xf1c400));
         highlight->color.a = 0;
-        auto* picture = kit::Picture("Picture", &highlight->transform(), {.size = {270, 270}, .sprite = c.puzzleImages[i]});
+        auto* picture = kit::Image("Picture", &highlight->transform(), {.size = {270, 270}});
+        picture->sprite = c.puzzleImages[i];
         auto* item = highlight->gameObject().AddComponent<ImageMenuItem>();
         item->highlight = highlight;
         item->picture = picture;

@@ -68,7 +68,7 @@ void Squares(Controller& c, engine::Transform* ct) {
 
 /// Over the middle of the board while a drawn board falls away.
 engine::GameObject* DrawMessage(engine::Transform* ct) {
-    auto* plate = kit::Picture("DrawMessage", ct, {.art = "art/ui/ribbon.svg", .size = {520, 130}, .position = kBoardCentre});
+    auto* plate = kit::Image("DrawMessage", ct, {.art = "art/ui/ribbon.svg", .size = {520, 130}, .position = kBoardCentre});
     auto* words = ui::CreateText("DrawText", &plate->transform(), {400, 70}, {0, 10}, "", 48,
                                  engine::TextAnchor::MiddleCenter);
     words->color = engine::Color::White();
@@ -94,7 +94,7 @@ void BuildScene(const activity::Definition& def) {
 
     engine::Canvas* canvas = ui::CreateCanvas("BoardCanvas", 0, &root->transform());
     engine::Transform* ct = &canvas->transform();
-    kit::Picture("Board", ct, {.art = "art/minigames/tictactoe/board.svg", .size = {600, 600}, .position = kBoardCentre});
+    kit::Image("Board", ct, {.art = "art/minigames/tictactoe/board.svg", .size = {600, 600}, .position = kBoardCentre});
     Squares(*controller, ct);
     controller->drawMessage = DrawMessage(ct);
     // The hand points with its fingertip and never takes a tap meant for the square below it.

@@ -35,6 +35,7 @@ struct SpriteDef {
     int w = 0, h = 0;  ///< pixels; 0 keeps the art's own size (one 0 keeps its aspect ratio)
     int order = 0;     ///< sortingOrder
     engine::SpriteOptions options{};
+    int layer = 0;     ///< sortingLayer
 };
 
 engine::SpriteRenderer* AddSprite(engine::GameObject& g, const SpriteDef& def);
@@ -59,8 +60,9 @@ struct ParticleDef {
     int order = 0;
     /// Empty draws soft dots.
     std::string sheet = "art/ui/particles.svg";
-    /// The pixels the sheet is drawn at (another picture than the shared sheet has its own).
-    int sheetW = 256, sheetH = 128;
+    int layer = 0;  ///< sortingLayer
+    /// A picture of its own, used instead of `sheet` when set.
+    engine::SpritePtr sprite;
 
     static engine::ParticleSettings SheetSettings();
     /// A burst that only Emit fills: not looping, not playing on awake, nothing over time; the rest
@@ -84,8 +86,8 @@ struct BodyDef {
     bool rigidbody = false;
     engine::RigidbodyType2D type = engine::RigidbodyType2D::Kinematic;
     bool freezeRotation = false;
-    /// The collider keeps the size it takes from the object's picture; `size` and `radius` are unused.
-    bool fit = false;
+    /// Keeps the size (box) or radius (circle) the collider takes from the object's picture.
+    bool fitPicture = false;
 };
 
 /// The collider (null for Shape::None); the rigidbody, when asked for, is added before it.
@@ -104,18 +106,6 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const La
 /// Makes an existing text follow the child's language.
 void Translate(engine::Text& text, const std::string& key);
 
-/// A picture on the canvas that lets taps through to what lies below it (a shelf, an icon, a mark).
-struct PictureDef {
-    std::string art;  ///< resource path; empty: a flat colour, or `sprite`
-    engine::Vec2 size{100, 100};
-    engine::Vec2 position{};
-    engine::Color color = engine::Color::White();
-    /// A picture already loaded (a content table's row); wins over `art`.
-    engine::SpritePtr sprite;
-};
-
-engine::Image* Picture(const std::string& name, engine::Transform* parent, const PictureDef& def);
-
 /// A button on the canvas.
 struct ButtonDef {
     std::string art;
@@ -129,8 +119,58 @@ struct ButtonDef {
 
 engine::Button* Button(const std::string& name, engine::Transform* parent, const ButtonDef& def);
 
+/// A picture on the canvas.
+struct ImageDef {
+    std::string art;  ///< resource path; empty: a flat colour
+    engine::Vec2 size{100, 100};
+    engine::Vec2 position{};
+    engine::Color color = engine::Color::White();
+    /// Off for decoration, so a press reaches what lies under the picture.
+    bool raycast = false;
+};
+
+engine::Image* Image(const std::string& name, engine::Transform* parent, const ImageDef& def);
+
 /// The menu click every button of the game makes.
 void Click();
+
+/// The one back control of every room: the orange arrow held in the top left corner, however wide
+/// the screen is.
+struct BackDef {
+    engine::Vec2 size{96, 96};
+    engine::Vec2 inset{60, -54};  ///< its centre from the canvas's top left corner
+    std::string art = "art/ui/btn_back.svg";
+    std::function<void()> onPress;
+    bool click = false;
+};
+
+engine::Button* BackButton(const std::string& name, engine::Transform* canvas, const BackDef& def);
+
+/// A column of tab buttons, the first at the top, each pressing `onTab` with its index.
+struct TabsDef {
+    std::vector<std::string> names;  ///< one per tab
+    std::vector<std::string> icons;  ///< art of each tab
+    engine::Vec2 size{112, 112};
+    float top = 0;   ///< y of the first tab
+    float step = 112;
+    std::function<void(int)> onTab;
+    bool click = false;
+};
+
+std::vector<engine::Button*> Tabs(engine::Transform* parent, const TabsDef& def);
+
+/// A list that scrolls up and down inside a masked view: one column of cells from the top.
+struct ScrollListDef {
+    engine::Vec2 view{222, 702};
+    engine::Vec2 position{};  ///< the view's, in its parent
+    engine::Vec2 content{222, 700};
+    engine::Vec2 cell{100, 100};
+    engine::Vec2 spacing{};
+    float paddingTop = 0, paddingBottom = 0;
+};
+
+/// The content the cells go into (its grid lays them out); the view is its parent.
+engine::RectTransform* ScrollList(const std::string& name, engine::Transform* parent, const ScrollListDef& def);
 
 /// The host pet, standing in the world.
 struct HostDef {

@@ -7,10 +7,9 @@
 #include "core/level/Level.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "shell/kit/SceneKit.h"
 
 namespace {
@@ -44,16 +43,17 @@ TEST_F(SceneKitTest, ABodyGetsItsRigidbodyBeforeItsCollider) {
     EXPECT_EQ(kit::AddBody(*engine::GameObject::Create("Bare"), {}), nullptr);
 }
 
-TEST_F(SceneKitTest, AFittedBodyTakesItsPicturesSize) {
-    auto* g = engine::GameObject::Create("Pictured");
-    kit::AddSprite(*g, {.art = "art/ui/star.svg", .w = 200, .h = 100});
-    auto* fitted = dynamic_cast<engine::BoxCollider2D*>(kit::AddBody(*g, {.shape = kit::BodyDef::Shape::Box, .fit = true}));
-    ASSERT_NE(fitted, nullptr);
-    EXPECT_NEAR(fitted->size().x, 2.f, 0.05f) << "200 pixels are two world units";
-    EXPECT_NEAR(fitted->size().y, 1.f, 0.05f);
-    auto* sized = dynamic_cast<engine::BoxCollider2D*>(
-        kit::AddBody(*engine::GameObject::Create("Sized"), {.shape = kit::BodyDef::Shape::Box, .size = {3, 4}}));
-    EXPECT_FLOAT_EQ(sized->size().y, 4.f);
+TEST_F(SceneKitTest, AFittedBodyTakesItsPicturesSizeAndAnUnfittedOneItsOwn) {
+    auto* plate = kit::Sprite("Plate", nullptr, {.art = "art/ui/plate.svg", .w = 200, .h = 100});
+    auto* fitted = static_cast<engine::BoxCollider2D*>(
+        kit::AddBody(plate->gameObject(), {.shape = kit::BodyDef::Shape::Box, .fitPicture = true}));
+    auto* other = kit::Sprite("Other", nullptr, {.art = "art/ui/plate.svg", .w = 200, .h = 100});
+    auto* sized = static_cast<engine::BoxCollider2D*>(
+        kit::AddBody(other->gameObject(), {.shape = kit::BodyDef::Shape::Box, .size = {0.5f, 0.5f}}));
+    Step();
+    EXPECT_NEAR(fitted->size().x, 2.f, 1e-3f);
+    EXPECT_NEAR(fitted->size().y, 1.f, 1e-3f);
+    EXPECT_NEAR(sized->size().x, 0.5f, 1e-6f);
 }
 
 TEST_F(SceneKitTest, AButtonRunsItsActionOnEveryPress) {
@@ -65,34 +65,6 @@ TEST_F(SceneKitTest, AButtonRunsItsActionOnEveryPress) {
     EXPECT_EQ(pressed, 2);
 }
 
-TEST_F(SceneKitTest, NumberedArtIsPaddedToItsWidth) {
-    auto two = kit::Numbered("art/none/pic_", 11, 10, 10, 2);
-    ASSERT_EQ(two.size(), 11u);
-    EXPECT_NE(two[0]->name.find("pic_00"), std::string::npos) << two[0]->name;
-    EXPECT_NE(two[10]->name.find("pic_10"), std::string::npos) << two[10]->name;
-    auto one = kit::Numbered("art/none/x", 2, 10, 10);
-    EXPECT_NE(one[1]->name.find("x1"), std::string::npos) << one[1]->name;
-}
-
-TEST_F(SceneKitTest, APictureLetsTapsThroughAndALoadedSpriteWinsOverArt) {
-    auto* canvas = engine::ui::CreateCanvas("Canvas");
-    auto* plain = kit::Picture("Plain", &canvas->transform(), {.art = "art/ui/star.svg", .size = {40, 30}});
-    EXPECT_FALSE(plain->raycastTarget) << "a picture never takes the tap meant for the button below it";
-    ASSERT_NE(plain->sprite, nullptr);
-    auto loaded = engine::Sprites::Load("art/ui/padlock.svg", 20, 20);
-    auto* shown = kit::Picture("Shown", &canvas->transform(), {.art = "art/ui/star.svg", .sprite = loaded});
-    EXPECT_EQ(shown->sprite, loaded);
-}
-
-TEST_F(SceneKitTest, AParticleSheetIsDrawnAtItsOwnSize) {
-    auto* shared = kit::Particles("Shared", nullptr, {});
-    auto* own = kit::Particles("Own", nullptr, {.sheet = "art/ui/star_plain.svg", .sheetW = 64, .sheetH = 64});
-    ASSERT_TRUE(shared->sprite && own->sprite);
-    EXPECT_EQ(int(shared->sprite->rect.w), 256);
-    EXPECT_EQ(int(own->sprite->rect.w), 64);
-    EXPECT_EQ(int(own->sprite->rect.h), 64);
-}
-
 TEST_F(SceneKitTest, ABurstShowsOnlyWhatIsEmitted) {
     auto* burst = kit::Particles("Burst", nullptr, {.settings = kit::ParticleDef::BurstSettings(), .sheet = ""});
     Step(30);
@@ -102,4 +74,55 @@ TEST_F(SceneKitTest, ABurstShowsOnlyWhatIsEmitted) {
     EXPECT_EQ(burst->particleCount(), 12);
 }
 
+TEST_F(SceneKitTest, NumberedArtIsPaddedToItsWidth) {
+    auto two = kit::Numbered("art/none/pic_", 11, 10, 10, 2);
+    ASSERT_EQ(two.size(), 11u);
+    EXPECT_NE(two[0]->name.find("pic_00"), std::string::npos) << two[0]->name;
+    EXPECT_NE(two[10]->name.find("pic_10"), std::string::npos) << two[10]->name;
+    auto one = kit::Numbered("art/none/x", 2, 10, 10);
+    EXPECT_NE(one[1]->name.find("x1"), std::string::npos) << one[1]->name;
+}
+
 }  // namespace
+
+TEST_F(SceneKitTest, TabsPressWithTheirOwnIndexTopDown) {
+    auto* canvas = engine::ui::CreateCanvas("Canvas");
+    std::vector<int> pressed;
+    auto tabs = kit::Tabs(&canvas->transform(), {.names = {"A", "B", "C"}, .icons = {"a.svg", "b.svg", "c.svg"},
+                                                 .top = 100, .step = 50, .onTab = [&](int i) { pressed.push_back(i); }});
+    ASSERT_EQ(tabs.size(), 3u);
+    tabs[2]->onClick();
+    tabs[0]->onClick();
+    EXPECT_EQ(pressed, (std::vector<int>{2, 0}));
+    EXPECT_EQ(tabs[1]->gameObject().name, "B");
+    EXPECT_GT(tabs[0]->transform().position().y, tabs[2]->transform().position().y) << "the first tab is on top";
+}
+
+TEST_F(SceneKitTest, TheBackButtonStaysInTheTopLeftCorner) {
+    auto* canvas = engine::ui::CreateCanvas("Canvas");
+    int pressed = 0;
+    auto* back = kit::BackButton("Back", &canvas->transform(), {.inset = {60, -54}, .onPress = [&] { ++pressed; }});
+    auto* corner = engine::RectTransform::Of(back->gameObject());
+    EXPECT_EQ(corner->anchorMin().x, 0.f);
+    EXPECT_EQ(corner->anchorMin().y, 1.f);
+    EXPECT_EQ(corner->anchoredPosition().x, 60.f);
+    EXPECT_EQ(corner->anchoredPosition().y, -54.f);
+    back->onClick();
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(SceneKitTest, AScrollListLaysItsCellsInOneColumnInsideAMaskedView) {
+    auto* canvas = engine::ui::CreateCanvas("Canvas");
+    auto* content = kit::ScrollList("View", &canvas->transform(), {.cell = {80, 40}, .spacing = {0, 10}, .paddingTop = 5});
+    auto* view = content->transform().parent();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->gameObject().GetComponent<engine::Mask>(), nullptr);
+    auto* scroll = view->gameObject().GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->content.get(), content);
+    EXPECT_FALSE(scroll->horizontal);
+    auto* grid = content->gameObject().GetComponent<engine::GridLayoutGroup>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->constraintCount, 1);
+    EXPECT_EQ(grid->cellSize.y, 40.f);
+}
