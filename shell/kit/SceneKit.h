@@ -184,6 +184,9 @@ struct HostDef {
 
 engine::SkeletonAnimation* Host(const HostDef& def, engine::Transform* parent = nullptr);
 
+/// The figure plays `animation` once, then idles again (a host's answer to a move). Null does nothing.
+void PlayOnce(engine::SkeletonAnimation* figure, const std::string& animation);
+
 /// The opening every activity scene shares.
 struct Opening {
     /// Art of the backdrop that covers the screen, whatever its shape; empty: none.

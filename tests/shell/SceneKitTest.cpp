@@ -5,6 +5,7 @@
 
 #include "ShellFixture.h"
 #include "core/level/Level.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -72,6 +73,17 @@ TEST_F(SceneKitTest, ABurstShowsOnlyWhatIsEmitted) {
     burst->Emit(12);
     Step();
     EXPECT_EQ(burst->particleCount(), 12);
+}
+
+TEST_F(SceneKitTest, AFigurePlaysItsAnswerOnceAndIdlesAgain) {
+    auto* figure = kit::Host({});
+    kit::PlayOnce(figure, "ok");
+    ASSERT_TRUE(figure->state().GetCurrent(0));
+    EXPECT_EQ(figure->state().GetCurrent(0)->animationName(), "ok");
+    StepSeconds(figure->state().GetCurrent(0)->AnimationEnd() + 0.2f);
+    ASSERT_TRUE(figure->state().GetCurrent(0));
+    EXPECT_EQ(figure->state().GetCurrent(0)->animationName(), "idle");
+    kit::PlayOnce(nullptr, "ok");
 }
 
 TEST_F(SceneKitTest, NumberedArtIsPaddedToItsWidth) {
