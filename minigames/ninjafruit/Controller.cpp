@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/hand/Hand.h"
+#include "shell/kit/SceneKit.h"
 #include "shell/progress/ProgressBarUI.h"
 
 using engine::GameObject;
@@ -346,10 +347,7 @@ engine::Routine Controller::Finish() {
     services::Collect(winReward);
     if (auto* m = Main::Instance()) m->Yeah();
     if (auto* f = fase5.get(); f && f->transform().childCount() > 0)
-        if (auto* pet = f->transform().GetChild(0)->gameObject().GetComponent<engine::SkeletonAnimation>()) {
-            pet->state().SetAnimation(0, AnimationNames::NsOk, false);
-            pet->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-        }
+        kit::PlayOnce(f->transform().GetChild(0)->gameObject().GetComponent<engine::SkeletonAnimation>(), AnimationNames::NsOk);
     co_await engine::WaitSeconds{1.f};
     Enter(Phase::Done);
     End(true);
@@ -529,10 +527,7 @@ void PeacockDrink::OnMouseDown() {
     Controller* c = cc.get();
     if (tapped || !c) return;
     tapped = true;
-    if (auto* d = c->drink.get()) {
-        d->state().SetAnimation(0, AnimationNames::Drink, false);
-        d->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-    }
+    kit::PlayOnce(c->drink.get(), AnimationNames::Drink);
     c->StartRoutine(c->Finish());
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
 }

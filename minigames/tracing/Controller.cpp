@@ -31,12 +31,6 @@ using engine::Vec3;
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
-
-void PlayOkOrWrong(engine::SkeletonAnimation* a, const char* name) {
-    if (!a) return;
-    a->state().SetAnimation(0, name, false);
-    a->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-}
 }  // namespace
 
 // --- Pointers and Letters --------------------------------------------------------------------------------
@@ -352,7 +346,7 @@ engine::Routine Controller::GoBack() {
     positions.clear();
     ColourDots(errorColor);
     if (auto* m = Main::Instance()) m->OnAnswerWrongLevelVoice(this);
-    PlayOkOrWrong(anim.get(), AnimationNames::Wrong);
+    kit::PlayOnce(anim.get(), AnimationNames::Wrong);
     co_await engine::WaitSeconds{1.f};
     if (brushParent && brushParent->childCount() > 0) engine::Destroy(&brushParent->GetChild(brushParent->childCount() - 1)->gameObject());
     ColourDots(rightColor);
@@ -367,7 +361,7 @@ engine::Routine Controller::NextLabel() {
         m->OnAnswerGoodLevel(this);
         m->Yeah();
     }
-    PlayOkOrWrong(anim.get(), AnimationNames::Ok);
+    kit::PlayOnce(anim.get(), AnimationNames::Ok);
     if (m) m->Collect(starsReward);
     co_await engine::WaitSeconds{2.f};
     RemoveItem();

@@ -49,7 +49,7 @@ void BuildScene(const activity::Definition& def) {
 
     engine::Canvas* canvas = engine::ui::CreateCanvas("TracingCanvas", 0, &root->transform());
     controller->bar = ProgressBarUI::Create(&canvas->transform(), {0, 330}, "Progress", "ProgressFill");
-    // The hand only traces, so the travelling curve of the other hints does not concern it.
+    // It only traces, so the ease its travels get here never shows.
     controller->hand = Hand::CreateOnCanvas(&canvas->transform());
 }
 
