@@ -33,7 +33,7 @@ class Transform;
 
 namespace NinjaFruit {
 
-/// The entry of User.ninjaFruitAds that belongs to an advert fruit (6, 5 and 3 to 0, 1 and 2); -1
+/// The entry of User.ninjaFruitAds that belongs to an advert fruit (its row's: 6, 5 and 3 to 0, 1 and 2); -1
 /// for a fruit that is not an advert fruit.
 int AdEntryOfFruit(int fruitId);
 
@@ -133,7 +133,7 @@ private:
     engine::Routine MixerPhaseRoutine();
     void ThrowFruit();
     /// One special effect at a time, chosen by the fruit's row.
-    void SliceEffect(const FruitRow& fruit, const engine::Transform& at);
+    void SliceEffect(const FruitRow& row, const engine::Transform& fruit);
     Phase phase_ = Phase::Shop;
 };
 
