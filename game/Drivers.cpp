@@ -68,7 +68,7 @@ private:
 class Autoplay {
 public:
     explicit Autoplay(engine::App& app) : app_(app) {
-        endToken_ = Level::OnEnd.Add([this](Level* level) {
+        ended_ = Level::OnEnd.Subscribe([this](Level* level) {
             if (!level || won_ || !playing_) return;
             if (level->victory) {
                 won_ = true;
@@ -78,7 +78,6 @@ public:
             }
         });
     }
-    ~Autoplay() { Level::OnEnd.Remove(endToken_); }
 
     void Frame(long frame) {
         frame_ = frame;
@@ -184,7 +183,7 @@ private:
     }
 
     engine::App& app_;
-    engine::Event<Level*>::Token endToken_ = 0;
+    engine::Subscription ended_;
     std::unique_ptr<activity::Strategy> strategy_;
     std::unique_ptr<AppPlayer> player_;
     activity::Kind kind_ = activity::Kind::Game;

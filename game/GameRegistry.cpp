@@ -13,12 +13,9 @@
 #include "shell/gallery/StarsGallery.h"
 #include "shell/gallery/UiGallery.h"
 #include "shell/hub/HubScenes.h"
-#include "shell/hub/MenuControler.h"
-#include "shell/dropdown/Desplegable.h"
-#include "rewards/HubLink.h"
-#include "rewards/collection/Collection.h"
-#include "rewards/collection/EggCollection.h"
-#include "rewards/daily/DailyRewards.h"
+#include "shell/collection/Collection.h"
+#include "shell/collection/EggCollection.h"
+#include "shell/daily/DailyRewards.h"
 #include "shell/fitting/CameraFixer.h"
 #include "shell/parental/ParentalControl.h"
 
@@ -36,16 +33,6 @@ void RegisterOverlayScenes() {
 namespace game {
 
 void RegisterActivityFolders();  // generated from the activity folders
-
-// The reward screens reach the hub's strip and the drop-down through these.
-void LinkRewardsToHub() {
-    rewards::HubLink::setCanMove = [](bool on) { MenuControler::canMove = on; };
-    rewards::HubLink::world = [] { return MenuControler::moonpuffWorld; };
-    rewards::HubLink::setWorld = [](MoonpuffWorld w) { MenuControler::moonpuffWorld = w; };
-    rewards::HubLink::setDropDownMode = [](int mode) {
-        if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode(mode));
-    };
-}
 
 void RegisterActivities() {
     if (activity::All().empty()) RegisterActivityFolders();
@@ -71,7 +58,6 @@ void RegisterScenes() {
     for (const auto& game : activity::All())
         if (game.build) engine::SceneManager::Register(game.scene, [game](engine::Scene) { game.build(game); });
     RegisterFinishScreen();
-    LinkRewardsToHub();
     RegisterDailyReward();
     RegisterEggCollection();
     RegisterCards();

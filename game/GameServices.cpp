@@ -154,13 +154,9 @@ bool DropDownPresent() {
 void DropDownOnStartLevel(Level* level) {
     if (auto* d = Desplegable::Instance()) d->OnStartLevel(level);
 }
-void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) {
-    // One root answers the drop-down; a later subscription replaces the earlier one.
-    static engine::Event<Desplegable*>::Token language = 0, back = 0;
-    Desplegable::ClickLanguage.Remove(language);
-    Desplegable::ClickBack.Remove(back);
-    language = Desplegable::ClickLanguage.Add([f = std::move(onLanguage)](Desplegable*) { if (f) f(); });
-    back = Desplegable::ClickBack.Add([f = std::move(onBack)](Desplegable*) { if (f) f(); });
+DropDownSubscription SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) {
+    return {Desplegable::ClickLanguage.Subscribe([f = std::move(onLanguage)](Desplegable*) { if (f) f(); }),
+            Desplegable::ClickBack.Subscribe([f = std::move(onBack)](Desplegable*) { if (f) f(); })};
 }
 
 void SetFinishScreenLevel(Level* level) {
@@ -238,7 +234,7 @@ public:
     bool DropDownBack() override { return real::DropDownBack(); }
     bool DropDownPresent() override { return real::DropDownPresent(); }
     void DropDownOnStartLevel(Level* level) override { real::DropDownOnStartLevel(level); }
-    void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) override { real::SubscribeDropDown(std::move(onLanguage), std::move(onBack)); }
+    services::DropDownSubscription SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) override { return real::SubscribeDropDown(std::move(onLanguage), std::move(onBack)); }
     void SetFinishScreenLevel(Level* level) override { real::SetFinishScreenLevel(level); }
     void FadeTo(engine::Color from, engine::Color to, float raise, float hold) override { real::FadeTo(from, to, raise, hold); }
     void StarsExplosion(int n, engine::Vec3 position, bool sound) override { real::StarsExplosion(n, position, sound); }

@@ -36,7 +36,7 @@ void ManagerAds::OnDestroy() {
 bool ManagerAds::IsRewardedVideoReady() { return false; }
 
 bool ManagerAds::ShowRewardedVideo(std::function<void()> action) {
-    rewardAction = std::move(action);
+    rewardAction_ = std::move(action);
     Log::Warning("Rewarded not loaded");
     LoadAds();
     return false;
@@ -64,13 +64,24 @@ void ManagerAds::ShowCrossPromotion() {
 }
 
 void ManagerAds::RunAdCallback() {
-    auto action = std::move(adCallback);
-    adCallback = nullptr;
+    auto action = std::move(adCallback_);
+    adCallback_ = nullptr;
     if (action) action();
 }
 
+void ManagerAds::Reset() {
+    adCallback_ = nullptr;
+    rewardAction_ = nullptr;
+    instance = nullptr;
+    interstitialTime = 0;
+    interstitialTimeOut = false;
+    crossPromotionProb = 0;
+    crossPromotionEnabled = true;
+    lastAdTime = 0;
+}
+
 void ManagerAds::LoadGame(const std::string& sceneName) {
-    adCallback = [sceneName] {
+    adCallback_ = [sceneName] {
         Log::Warning("Loading: " + sceneName);
         services::TransitionLoad(sceneName, 0.33f);
         services::DataSave();

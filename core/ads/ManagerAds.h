@@ -23,11 +23,6 @@ public:
     static inline float crossPromotionProb = 0;
     static inline bool crossPromotionEnabled = true;
     static inline float lastAdTime = 0;
-    /// What to do when the advert or banner before a game closes; cleared when run.
-    static inline std::function<void()> adCallback;
-    /// The reward of the last request; it never runs in this build.
-    static inline std::function<void()> rewardAction;
-    static inline std::function<void()>& rewardCallback = rewardAction;
 
     bool adsEnabled = false;
     /// The advert service's application keys (settings; empty, nothing is attached).
@@ -74,9 +69,18 @@ public:
     void OnRewardedVideoClicked();
     void OnRewardedVideoShowFailed();
 
-    /// Runs and clears adCallback.
+    /// Runs and clears what waits for the advert or banner before a game to close.
     static void RunAdCallback();
+    /// A game waits for the advert or banner to close.
+    static bool GameLoadPending() { return bool(adCallback_); }
+    /// Forgets the waiting game, the pending reward and the timer's settings (a new run in the
+    /// same process).
+    static void Reset();
 
 private:
+    /// What to do when the advert or banner before a game closes; cleared when run.
+    static inline std::function<void()> adCallback_;
+    /// The reward of the last request; it never runs in this build.
+    static inline std::function<void()> rewardAction_;
     engine::RoutineHandle timer_;
 };

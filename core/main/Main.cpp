@@ -33,28 +33,21 @@ void Main::OnAwakeCallback() {
     services::SetLabelText(starsText.get(), std::to_string(services::StarsAmount(UserInfo)));
 
     wrongColorStart = wrongColor.WithAlpha(0);
-    Level::OnStart.Add(this, &Main::OnStartLevel);
-    Level::OnRestart.Add(this, &Main::OnRestartLevel);
-    Level::OnScore.Add(this, static_cast<void (Main::*)(Level*)>(&Main::OnScoreLevel));
-    Level::OnCongrats.Add(this, &Main::OnCongratsLevel);
-    Level::OnEnd.Add(this, &Main::OnEndLevel);
-    Level::OnAnswerGood.Add(this, static_cast<void (Main::*)(Level*)>(&Main::OnAnswerGoodLevel));
-    Level::OnAnswerWrong.Add(this, &Main::OnAnswerWrongLevel);
-    subscribed_ = true;
+    Subscribe(Level::OnStart, &Main::OnStartLevel);
+    Subscribe(Level::OnRestart, &Main::OnRestartLevel);
+    Subscribe(Level::OnScore, static_cast<void (Main::*)(Level*)>(&Main::OnScoreLevel));
+    Subscribe(Level::OnCongrats, &Main::OnCongratsLevel);
+    Subscribe(Level::OnEnd, &Main::OnEndLevel);
+    Subscribe(Level::OnAnswerGood, static_cast<void (Main::*)(Level*)>(&Main::OnAnswerGoodLevel));
+    Subscribe(Level::OnAnswerWrong, &Main::OnAnswerWrongLevel);
 
     services::LoadAdditiveMerge("Desplegable");
-    services::SubscribeDropDown([this] { OnClickLenguage(); }, [this] { OnClickBack(); });
+    auto dropDown = services::SubscribeDropDown([this] { OnClickLenguage(); }, [this] { OnClickBack(); });
+    Hold(std::move(dropDown.language));
+    Hold(std::move(dropDown.back));
 }
 
 void Main::OnDestroy() {
-    // The root lives for the whole run; dropping its subscriptions when it is freed keeps a level
-    // raised afterwards (in tests, or while quitting) from reaching a freed object.
-    if (subscribed_) {
-        for (auto* e : {&Level::OnStart, &Level::OnRestart, &Level::OnScore, &Level::OnCongrats, &Level::OnEnd,
-                        &Level::OnAnswerGood, &Level::OnAnswerWrong})
-            e->RemoveAll(this);
-        subscribed_ = false;
-    }
     Singleton<Main>::OnDestroy();
 }
 

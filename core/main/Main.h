@@ -156,5 +156,4 @@ private:
     int shownNumber_ = 0;   // the number the running count last drew
     float countLeft_ = 0;   // seconds the running count still has
     void BurstAtPointer();
-    bool subscribed_ = false;
 };

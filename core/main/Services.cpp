@@ -82,8 +82,9 @@ bool DropDownPresent() { return gBackend && gBackend->DropDownPresent(); }
 void DropDownOnStartLevel(Level* level) {
     if (gBackend) gBackend->DropDownOnStartLevel(level);
 }
-void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) {
-    if (gBackend) gBackend->SubscribeDropDown(std::move(onLanguage), std::move(onBack));
+DropDownSubscription SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) {
+    if (!gBackend) return {};
+    return gBackend->SubscribeDropDown(std::move(onLanguage), std::move(onBack));
 }
 void SetFinishScreenLevel(Level* level) {
     if (gBackend) gBackend->SetFinishScreenLevel(level);

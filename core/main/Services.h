@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -94,8 +95,11 @@ bool DropDownBack();
 /// Whether a drop-down is on screen to answer.
 bool DropDownPresent();
 void DropDownOnStartLevel(Level* level);
-/// Hooks the drop-down's language and back events.
-void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack);
+/// The drop-down's language and back clicks, heard while these are kept.
+struct DropDownSubscription {
+    engine::Subscription language, back;
+};
+DropDownSubscription SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack);
 
 // Finish screen.
 void SetFinishScreenLevel(Level* level);
@@ -154,7 +158,7 @@ public:
     virtual bool DropDownBack() = 0;
     virtual bool DropDownPresent() = 0;
     virtual void DropDownOnStartLevel(Level* level) = 0;
-    virtual void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) = 0;
+    virtual DropDownSubscription SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) = 0;
     virtual void SetFinishScreenLevel(Level* level) = 0;
     virtual void FadeTo(engine::Color from, engine::Color to, float raise, float hold) = 0;
     virtual void StarsExplosion(int n, engine::Vec3 position, bool sound) = 0;

@@ -270,9 +270,7 @@ void ManagerUser::ChangeLanguage(const std::string& leng) {
     engine::Log::Info("From: " + UserInfo.Language);
     engine::Log::Info("To: " + leng);
     UserInfo.Language = leng;
-    if (SetDropdownLanguage) SetDropdownLanguage(leng);
     DataSave();
-    if (ReloadNarrations) ReloadNarrations();
     OnChangeLenguage.Raise();
 }
 

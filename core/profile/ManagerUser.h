@@ -22,15 +22,11 @@ public:
     static inline engine::Event<> OnDataSave;
     static inline engine::Event<> OnDataLoad;
     static inline engine::Event<> OnDataErase;
+    /// After a language change is saved; the narration set and the drop-down's code follow it.
     static inline engine::Event<> OnChangeLenguage;
     /// Declared for listeners; no operation here raises these two.
     static inline engine::Event<Score> OnScoreLevel;
     static inline engine::Event<int> OnAddItem;
-
-    /// Steps of a language change that belong to other screens: the drop-down's language text and
-    /// the narration reload. Whoever owns them sets these; unset, the step is skipped.
-    static inline std::function<void(const std::string&)> SetDropdownLanguage;
-    static inline std::function<void()> ReloadNarrations;
 
     /// Reads the save file, or builds a new profile (first run) and saves it. A change that a stopped
     /// run left in the journal is finished first. A file that cannot be read is kept beside the save

@@ -6,15 +6,15 @@ engine::Scene ManagerScenes::activeSceneObject;
 std::vector<ManagerScenes::Additive> ManagerScenes::additiveScenes;
 engine::Scene ManagerScenes::lastAdditive;
 std::function<void()> ManagerScenes::actionOnLoad;
-bool ManagerScenes::initialized_ = false;
+engine::Subscription ManagerScenes::sceneLoaded_;
 
 using engine::LoadSceneMode;
 using engine::SceneManager;
 
 void ManagerScenes::Initialize() {
-    if (initialized_) return;
-    initialized_ = true;
-    SceneManager::sceneLoaded.Add(&ManagerScenes::OnSceneLoaded);
+    // Once per world: a world that ends clears its events, and the next one is heard again.
+    if (sceneLoaded_.Active()) return;
+    sceneLoaded_ = SceneManager::sceneLoaded.Subscribe(&ManagerScenes::OnSceneLoaded);
 }
 
 void ManagerScenes::Reset() {
@@ -24,7 +24,7 @@ void ManagerScenes::Reset() {
     additiveScenes.clear();
     lastAdditive = {};
     actionOnLoad = nullptr;
-    initialized_ = false;
+    sceneLoaded_.Reset();
 }
 
 void ManagerScenes::OnSceneLoaded(engine::Scene scene, LoadSceneMode mode) {

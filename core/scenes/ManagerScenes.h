@@ -43,5 +43,5 @@ public:
     static void Reset();
 
 private:
-    static bool initialized_;
+    static engine::Subscription sceneLoaded_;
 };

@@ -31,6 +31,8 @@ std::vector<std::string> gNarrationNames;
 // passing (each would sound for a frame): -1 / 0 when no sweep runs.
 int gSweepChannel = -1;
 int gSweepType = 0;
+// The narration set follows the profile's language from Init on.
+engine::Subscription gLanguageChange;
 
 template <class T>
 struct Restore {
@@ -103,8 +105,24 @@ void ManagerSound::Init(const engine::Prefab& source, float backgroundMax, float
     gBackgrounds.clear();
     gEffects.clear();
     gNarrations.clear();
-    ManagerUser::ReloadNarrations = &ManagerSound::ReloadNarrations;
+    gLanguageChange = ManagerUser::OnChangeLenguage.Subscribe(&ManagerSound::ReloadNarrations);
     LoadNarrations();
+}
+
+void ManagerSound::Reset() {
+    gLanguageChange.Reset();
+    gSource = {};
+    MAX_GLOBAL = MAX_BACKGROUND = MAX_EFFECTS = MAX_NARRATIONS = 1;
+    VOLUME_GLOBAL = VOLUME_BACKGROUND = VOLUME_EFFECTS = VOLUME_NARRATIONS = 1;
+    MUTED = false;
+    CH_FIRST_FREE = 1;
+    for (auto& ch : gChannels) ch.clear();
+    gBackgrounds.clear();
+    gEffects.clear();
+    gNarrations.clear();
+    gSweepChannel = -1;
+    gSweepType = 0;
+    UnloadNarrations();
 }
 
 // ---- playing ------------------------------------------------------------------------------------

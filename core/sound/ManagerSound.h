@@ -64,9 +64,13 @@ public:
 
     /// Start-up: keeps the template (an empty one falls back to ManagerSoundSource::Template()), sets
     /// every volume to its maximum, empties the channels and lists and loads the narration set. Also
-    /// hooks the profile's language change to ReloadNarrations.
+    /// hears the profile's language change (OnChangeLenguage) to ReloadNarrations.
     static void Init(const engine::Prefab& source, float backgroundMax, float effectMax, float narrationMax,
                      float globalMax);
+
+    /// Back to the state before Init: no template, lists or narration set, every volume 1, and the
+    /// profile's language no longer heard (a new run in the same process).
+    static void Reset();
 
     static ManagerSoundSource* PlayEffect(const engine::AudioClipPtr& clip);
     /// The current language's clip of the same name, queued behind any narration already speaking.

@@ -22,17 +22,13 @@ void SkeletalEventSound::Start() {
     } else {
         return;
     }
-    // A weak handle: an event raised after this component is gone finds nobody.
-    engine::Ref<SkeletalEventSound> self(this);
-    token_ = state_->onEvent.Add([self](const std::string& name, engine::TrackEntry&) {
-        if (auto* s = self.get()) s->HandleEvent(name);
-    });
+    events_ = state_->onEvent.Subscribe([this](const std::string& name, engine::TrackEntry&) { HandleEvent(name); });
 }
 
 void SkeletalEventSound::OnDestroy() { Unsubscribe(); }
 
 void SkeletalEventSound::Unsubscribe() {
-    if (state_ && figure_.get()) state_->onEvent.Remove(token_);
+    events_.Reset();
     state_ = nullptr;
     figure_.reset();
 }

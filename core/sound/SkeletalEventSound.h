@@ -42,5 +42,5 @@ private:
     // The state lives as long as the figure component, so it is only touched while that is alive.
     engine::Ref<engine::Component> figure_;
     engine::AnimationState* state_ = nullptr;
-    uint64_t token_ = 0;
+    engine::Subscription events_;
 };

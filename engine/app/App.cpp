@@ -467,7 +467,7 @@ int App::RunBench() {
     // A frame in which a scene finished loading builds it and draws its art for the first time: its
     // stall is counted apart from the frames of play.
     bool loadedNow = false;
-    auto token = SceneManager::sceneLoaded.Add([&](Scene, LoadSceneMode) { loadedNow = true; });
+    Subscription loading = SceneManager::sceneLoaded.Subscribe([&](Scene, LoadSceneMode) { loadedNow = true; });
     // Each frame's cost on standard error, to find the slow ones of a played run.
     const bool perFrame = EnvOn("MOONPUFFS_BENCH_FRAMES");
     std::vector<double> update, draw;
@@ -495,7 +495,7 @@ int App::RunBench() {
         }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
-    SceneManager::sceneLoaded.Remove(token);
+    loading.Reset();
     Spread u = SpreadOf(update), d = SpreadOf(draw);
     std::vector<double> totals(update.size());
     for (size_t i = 0; i < totals.size(); ++i) totals[i] = update[i] + draw[i];

@@ -199,8 +199,19 @@ AudioClipPtr AudioClip::LoadFile(const std::string& path) {
     return Decode(path, bytes->data(), bytes->size());
 }
 
+namespace {
+std::map<std::string, std::weak_ptr<const AudioClip>> gLoaded;
+std::set<std::string> gMissingFoldersSaid;
+}  // namespace
+
+void AudioClip::ClearCache() {
+    gLoaded.clear();
+    gMissingFoldersSaid.clear();
+    foldersMissing_ = false;
+}
+
 AudioClipPtr AudioClip::Load(const std::string& resourceName) {
-    static std::map<std::string, std::weak_ptr<const AudioClip>> cache;
+    auto& cache = gLoaded;
     if (auto it = cache.find(resourceName); it != cache.end()) {
         if (auto alive = it->second.lock()) return alive;
         cache.erase(it);
@@ -215,8 +226,7 @@ AudioClipPtr AudioClip::Load(const std::string& resourceName) {
     // A whole folder missing is one fault (the sounds were never built), said once, not once a clip.
     const std::string folder = files::Parent(resourceName);
     if (!folder.empty() && resources::IsSafeName(resourceName) && resources::ListFolder(folder).empty()) {
-        static std::set<std::string> said;
-        if (said.insert(folder).second)
+        if (gMissingFoldersSaid.insert(folder).second)
             Log::Error("AudioClip: the folder " + folder + " is missing from " + paths::GeneratedPath() +
                        ", so the game plays without its sounds (building the game makes them)");
         foldersMissing_ = true;

@@ -45,6 +45,9 @@ public:
     static bool FoldersMissing() { return foldersMissing_; }
     /// Every clip of a resource folder ("Narrations/en"), sorted by name; bad files are logged and left out.
     static std::vector<AudioClipPtr> LoadFolder(const std::string& folder);
+    /// Forgets the loaded clips and the missing folders already said (clips in use are kept by
+    /// their holders).
+    static void ClearCache();
 
 private:
     static inline bool foldersMissing_ = false;

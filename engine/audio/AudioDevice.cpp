@@ -32,6 +32,7 @@ void SilentAudioDevice::Advance(double seconds) {
 }
 
 long SdlAudioDevice::SdlCalls() { return gSdlCalls.load(); }
+void SdlAudioDevice::ResetSdlCalls() { gSdlCalls = 0; }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer) {
     if (Sdl([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) != 0) {

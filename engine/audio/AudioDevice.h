@@ -40,8 +40,10 @@ public:
     bool silent() const override { return false; }
     std::string name() const override { return name_; }
 
-    /// How many SDL audio functions this process has called (tests check the headless path).
+    /// How many SDL audio functions this process has called since it started or since the engine's
+    /// context was last reset (tests check the headless path).
     static long SdlCalls();
+    static void ResetSdlCalls();
 
 private:
     SdlAudioDevice(AudioMixer& mixer) : mixer_(mixer) {}

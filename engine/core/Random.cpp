@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-std::mt19937_64 gEngine{20261223u};
+std::mt19937_64 gEngine{Random::kDefaultSeed};
 }
 
 void Random::Seed(uint64_t seed) { gEngine.seed(seed); }

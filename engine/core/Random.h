@@ -6,6 +6,8 @@ namespace engine {
 
 class Random {
 public:
+    /// The seed a run starts with when none is given.
+    static constexpr uint64_t kDefaultSeed = 20261223u;
     static void Seed(uint64_t seed);
     /// a <= x < b; a when b == a; with b < a the bounds are swapped (b <= x < a).
     static int Range(int a, int b);

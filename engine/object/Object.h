@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -21,6 +25,25 @@ public:
     /// True once Destroy was called on it (it is freed at the end of the frame).
     bool IsMarkedForDestroy() const { return destroyMarked_; }
 
+    /// Listens to an event for as long as this object lives: once it is marked for destruction the
+    /// handler is no longer called, and freeing the object removes it. Nothing to unsubscribe.
+    template <class... A, class F>
+    void Subscribe(Event<A...>& event, F&& handler) {
+        subscriptions_.push_back(event.Subscribe([this, h = std::forward<F>(handler)](A... a) {
+            if (!destroyMarked_) h(a...);
+        }));
+    }
+    /// The same for a member function of this object (or of a subclass).
+    template <class T, class... A>
+    void Subscribe(Event<A...>& event, void (T::*fn)(A...)) {
+        T* self = static_cast<T*>(this);
+        Subscribe(event, [self, fn](A... a) { (self->*fn)(a...); });
+    }
+    /// Keeps a subscription made elsewhere (through a service) for as long as this object lives.
+    void Hold(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
+    /// Ends every subscription made through Subscribe or Hold.
+    void EndSubscriptions() { subscriptions_.clear(); }
+
 protected:
     bool destroyMarked_ = false;
 
@@ -29,6 +52,7 @@ private:
     friend class Ref;
     std::shared_ptr<char> life_;
     uint64_t id_;
+    std::vector<Subscription> subscriptions_;
 };
 
 /// A weak handle to an Object (or a subclass); empty once the object has been freed.

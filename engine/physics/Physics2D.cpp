@@ -20,7 +20,7 @@
 
 namespace engine {
 namespace {
-Vec2 gGravity{0, -9.81f};
+Vec2 gGravity = Physics2D::kDefaultGravity;
 Physics2D::ViewSource gViewSource;
 bool gTouch = false;
 constexpr int kVelocityIterations = 8;

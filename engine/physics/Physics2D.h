@@ -35,6 +35,8 @@ public:
     Physics2D();
     ~Physics2D() override;
 
+    /// Earth's, as a world starts with.
+    static constexpr Vec2 kDefaultGravity{0, -9.81f};
     static Vec2 gravity();
     static void SetGravity(Vec2 g);
 

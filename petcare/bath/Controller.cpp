@@ -55,7 +55,6 @@ void Controller::Awake() {
 }
 
 void Controller::OnDestroy() {
-    if (auto* pet = bathAnim.get(); pet && events_) pet->state().onEvent.Remove(events_);
     if (OpenShop::cc.get() == this) OpenShop::cc = nullptr;
     Level::OnDestroy();
 }
@@ -72,16 +71,13 @@ void Controller::Start2() {
     auto* pet = bathAnim.get();
     if (!pet || !pet->valid()) return;
     if (isBath()) pet->state().SetAnimation(1, "water_19", true);
-    engine::Ref<Controller> self(this);
-    events_ = pet->state().onEvent.Add([self](const std::string& name, engine::TrackEntry&) {
-        Controller* c = self.get();
-        if (!c) return;
+    events_ = pet->state().onEvent.Subscribe([this](const std::string& name, engine::TrackEntry&) {
         if (name == "Splash_Wings" || name == "Splash_Jump") {
-            Play(c->LeftSplash);
-            Play(c->RightSplash);
-            if (name == "Splash_Jump") Play(c->MiddleSplash);
+            Play(LeftSplash);
+            Play(RightSplash);
+            if (name == "Splash_Jump") Play(MiddleSplash);
         } else if (name == "Dry") {
-            Play(c->DrayPS);
+            Play(DrayPS);
         }
     });
 }

@@ -68,7 +68,7 @@ protected:
 private:
     float t = 0;
     std::array<engine::Vec3, 3> AnimInitialPos{};
-    engine::Event<const std::string&, engine::TrackEntry&>::Token events_ = 0;
+    engine::Subscription events_;
 };
 
 /// The shower head the child drags over the pet.

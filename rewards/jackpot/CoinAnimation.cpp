@@ -25,7 +25,7 @@ void CoinAnimation::Start() {
     die.time = duration;
     die.functionName = "Die";
     clip->AddEvent(die);
-    a->onEvent.Add(this, &CoinAnimation::OnAnimationEvent);
+    Subscribe(a->onEvent, &CoinAnimation::OnAnimationEvent);
     a->AddState("test", clip);
     a->Play("test");
 }
@@ -39,6 +39,6 @@ void CoinAnimation::Die() {
         p->transform().SetPosition({end.x, end.y, 0});
         p->Emit(7);
     }
-    if (auto* a = anim_.get()) a->onEvent.RemoveAll(this);
+    EndSubscriptions();
     Destroy(&gameObject());
 }

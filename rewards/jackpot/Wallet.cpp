@@ -39,16 +39,10 @@ void Wallet::Start() {
 }
 
 void Wallet::OnEnable() {
-    if (listening_) return;
-    SceneManager::sceneLoaded.Add(this, &Wallet::OnSceneLoaded);
-    listening_ = true;
+    sceneLoaded_ = SceneManager::sceneLoaded.Subscribe([this](Scene s, LoadSceneMode m) { OnSceneLoaded(s, m); });
 }
 
-void Wallet::OnDisable() {
-    if (!listening_) return;
-    SceneManager::sceneLoaded.Remove(this, &Wallet::OnSceneLoaded);
-    listening_ = false;
-}
+void Wallet::OnDisable() { sceneLoaded_.Reset(); }
 
 void Wallet::OnSceneLoaded(Scene, LoadSceneMode) { RefreshCamera(); }
 

@@ -75,5 +75,5 @@ private:
     int nCoins_ = 0, nStars_ = 0;
     engine::Ref<engine::ParticleSystem> starsPS_, starsPSBig_;
     engine::Ref<engine::Camera> cam_;
-    bool listening_ = false;
+    engine::Subscription sceneLoaded_;  // while enabled
 };

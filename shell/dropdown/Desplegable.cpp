@@ -26,13 +26,11 @@ std::string ToString(DesplegableMode mode) {
 void Desplegable::OnAwakeCallback() {
     engine::Log::Info("Desplegable: OnAwakeCallback");
     // A language change writes the new code onto the button.
-    ManagerUser::SetDropdownLanguage = [](const std::string& code) {
-        if (auto* d = Instance()) overlayui::SetText(d->languageText.get(), code);
-    };
+    Subscribe(ManagerUser::OnChangeLenguage,
+              [this] { overlayui::SetText(languageText.get(), ManagerUser::UserInfo.Language); });
 }
 
 void Desplegable::OnDestroy() {
-    if (Instance() == this) ManagerUser::SetDropdownLanguage = nullptr;
     Singleton<Desplegable>::OnDestroy();
 }
 

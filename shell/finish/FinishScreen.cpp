@@ -58,7 +58,7 @@ void FinishScreen::Awake() {
     }
     current_ = this;
     for (auto* m : moonpuff) Show(m, false);
-    if (egg) egg->state().onEvent.Add(this, &FinishScreen::OnEggEvent);
+    if (egg) Subscribe(egg->state().onEvent, &FinishScreen::OnEggEvent);
 }
 
 void FinishScreen::OnDestroy() {

@@ -95,7 +95,7 @@ void CameraFixer::Fix() {
 
 namespace fitting {
 namespace {
-std::optional<engine::Event<engine::Scene, engine::LoadSceneMode>::Token> gToken;
+engine::Subscription gFitting;
 
 void FitScene(engine::Scene, engine::LoadSceneMode mode) {
     // Overlays loaded over a screen keep that screen's camera.
@@ -127,7 +127,6 @@ void FitScene(engine::Scene, engine::LoadSceneMode mode) {
 
 void Install() {
     // Once per run, even when a test boots the game again in the same process.
-    if (gToken) engine::SceneManager::sceneLoaded.Remove(*gToken);
-    gToken = engine::SceneManager::sceneLoaded.Add(FitScene);
+    gFitting = engine::SceneManager::sceneLoaded.Subscribe(FitScene);
 }
 }  // namespace fitting

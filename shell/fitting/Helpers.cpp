@@ -202,19 +202,12 @@ void ScreenEffectsCamera::Awake() {
 }
 
 void ScreenEffectsCamera::OnEnable() {
-    if (subscribed_) return;
-    subscribed_ = true;
-    engine::Ref<ScreenEffectsCamera> self(this);
-    token_ = engine::SceneManager::sceneLoaded.Add([self](engine::Scene, engine::LoadSceneMode) {
-        if (auto* s = self.get()) s->OnSceneLoaded();
+    sceneLoaded_ = engine::SceneManager::sceneLoaded.Subscribe([this](engine::Scene, engine::LoadSceneMode) {
+        OnSceneLoaded();
     });
 }
 
-void ScreenEffectsCamera::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    engine::SceneManager::sceneLoaded.Remove(token_);
-}
+void ScreenEffectsCamera::OnDisable() { sceneLoaded_.Reset(); }
 
 void ScreenEffectsCamera::OnSceneLoaded() {
     engine::Camera* main = engine::Camera::main();

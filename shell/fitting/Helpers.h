@@ -141,8 +141,7 @@ public:
 private:
     void OnSceneLoaded();
     std::shared_ptr<engine::RenderTexture> texture_;
-    uint64_t token_ = 0;
-    bool subscribed_ = false;
+    engine::Subscription sceneLoaded_;  // while enabled
 };
 
 /// Turns its screen position into a viewport position of the wallet's camera.

@@ -19,7 +19,7 @@ void ParentalControl::OnDestroy() {
     // Gone with the screen under it: nothing typed here may still open anything.
     if (!closed_) {
         parentalControlOpened = false;
-        solutionCallback = nullptr;
+        solutionCallback_ = nullptr;
     }
 }
 
@@ -52,8 +52,8 @@ void ParentalControl::CheckAwnser() {
     solved_ = true;
     StartRoutine(Quobble::Routines::Do(solutionDelay, [this] {
         // Taken out first: whatever the action does, it runs once.
-        auto action = std::move(solutionCallback);
-        solutionCallback = nullptr;
+        auto action = std::move(solutionCallback_);
+        solutionCallback_ = nullptr;
         if (action) action();
         CallbackClose();
     }));
@@ -63,7 +63,7 @@ void ParentalControl::CallbackClose() {
     if (closed_) return;
     closed_ = true;
     parentalControlOpened = false;
-    solutionCallback = nullptr;
+    solutionCallback_ = nullptr;
     engine::Destroy(&gameObject());
 }
 
@@ -82,7 +82,7 @@ void ParentalControl::SetOperation(const Quobble::Operation& operation) {
 
 namespace parental {
 void Open(std::function<void()> onSolved) {
-    ParentalControl::solutionCallback = std::move(onSolved);
+    ParentalControl::solutionCallback_ = std::move(onSolved);
     // One gate at a time: the one on screen now answers for the latest link.
     if (ParentalControl::parentalControlOpened) return;
     ManagerScenes::LoadSceneAdditiveMerge("ParentalControl");

@@ -1,6 +1,6 @@
 #pragma once
 // The grown-up's question in front of anything that leaves the game: a small multiplication typed
-// on a keypad. Whoever opens the gate stores in `solutionCallback` what a right answer does.
+// on a keypad. Whoever opens the gate (parental::Open) hands it what a right answer does.
 #include <functional>
 #include <string>
 
@@ -8,6 +8,10 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 #include "engine/ui/Text.h"
+
+namespace parental {
+void Open(std::function<void()> onSolved);
+}
 
 class ParentalControl : public engine::Behaviour {
 public:
@@ -19,9 +23,14 @@ public:
     /// Real seconds between a right answer and its action.
     float solutionDelay = 0.42f;
 
-    /// Runs once after a right answer; cleared when it has run and whenever the gate closes.
-    static inline std::function<void()> solutionCallback;
     static inline bool parentalControlOpened = false;
+    /// An action waits for a right answer.
+    static bool ActionPending() { return bool(solutionCallback_); }
+    /// No gate open and no action waiting (a new run in the same process).
+    static void Reset() {
+        parentalControlOpened = false;
+        solutionCallback_ = nullptr;
+    }
 
     void Awake() override;
     void Start() override;
@@ -43,6 +52,10 @@ public:
     std::string typed() const;
 
 private:
+    friend void parental::Open(std::function<void()> onSolved);
+    /// Runs once after a right answer; cleared when it has run and whenever the gate closes. Kept
+    /// here, not on a gate, because the gate's scene loads a frame after it is asked for.
+    static inline std::function<void()> solutionCallback_;
     void SetTyped(const std::string& text);
     Quobble::Operation op_;
     bool solved_ = false;

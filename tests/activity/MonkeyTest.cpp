@@ -23,12 +23,12 @@ TEST(Monkey, NoKeyItPressesEndsAGame) {
             ASSERT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == scene; }, 30));
             game.Step(30);
             int ended = 0;
-            auto token = Level::OnEnd.Add([&](Level*) { ++ended; });
+            auto counting = Level::OnEnd.Subscribe([&](Level*) { ++ended; });
             for (int i = 0; i < 3; ++i) {
                 game.PressKey(key);
                 game.Step(20);
             }
-            Level::OnEnd.Remove(token);
+            counting.Reset();
             EXPECT_EQ(ended, 0);
         }
     }

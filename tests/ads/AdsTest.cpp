@@ -76,9 +76,7 @@ protected:
         h->Step(2);
     }
     void TearDown() override {
-        ManagerAds::adCallback = nullptr;
-        ManagerAds::interstitialTime = 0;
-        ManagerAds::crossPromotionProb = 0;
+        ManagerAds::Reset();
         ManagerUser::UserInfo.Advertisment = true;
     }
     void OfferBanner() {
@@ -112,7 +110,7 @@ TEST_F(AdvertGate, WithoutAdvertsOrBeforeTheTimerTheGameLoadsAtOnce) {
         EXPECT_FALSE(Log::Contains("ADTEST: A"));
         EXPECT_TRUE(Log::Contains("Loading: Tic-Tac-Toe"));
         EXPECT_EQ(TransitionsTo("Tic-Tac-Toe"), 1);
-        EXPECT_FALSE(ManagerAds::adCallback);
+        EXPECT_FALSE(ManagerAds::GameLoadPending());
     }
 }
 

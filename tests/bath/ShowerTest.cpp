@@ -1,7 +1,17 @@
 // The shower head and the water level.
 #include "BathFixture.h"
 
+#include "core/sound/ManagerSound.h"
+#include "core/sound/ManagerSoundSource.h"
+
 namespace {
+
+// The looped players of this clip, sounding or queued in their channel.
+int Looping(const engine::AudioClipPtr& clip) {
+    int n = 0;
+    for (auto* p : ManagerSound::TypePlayers(ManagerSound::TYPE_EFFECT)) n += p->clip == clip && p->loop;
+    return n;
+}
 
 
 TEST_F(BathRoom, WaterLowersFromTheTopAfterALongShowerAndOnlyAShowerDragLowersIt) {
@@ -48,6 +58,22 @@ TEST_F(BathRoom, ThreeRightArrowsRunThroughEveryShowerBackToTheFirst) {
         seen.push_back(room()->activeShower);
     }
     EXPECT_EQ(seen, (std::vector<int>{2, 1, 0}));
+}
+
+// The water's sound loops for as long as the head is held, and stops with the release.
+TEST_F(BathRoom, TheShowersSoundLoopsWhileTheHeadIsHeldAndStopsOnRelease) {
+    Boot();
+    engine::GameObject* head = room()->shower.get();
+    auto* drag = head->GetComponent<Bath::ShowerDrag>();
+    ASSERT_TRUE(drag && drag->sound[0]);
+    const engine::Vec2 from = Ref(head->transform().position()), pet = Pet();
+    game->app().QueuePath({from, pet, pet}, 60);
+    game->Step(60);
+    EXPECT_TRUE(room()->hasShower);
+    EXPECT_EQ(Looping(drag->sound[0]), 1);
+    game->Step(70);
+    EXPECT_FALSE(room()->hasShower);
+    EXPECT_EQ(Looping(drag->sound[0]), 0);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "harness/GameHarness.h"
-#include "rewards/collection/Collection.h"
-#include "rewards/collection/EggCollection.h"
+#include "shell/collection/Collection.h"
+#include "shell/collection/EggCollection.h"
 #include "shell/dropdown/Desplegable.h"
 #include "shell/hub/MenuControler.h"
 

@@ -27,13 +27,14 @@ protected:
     }
     int Raised(Level::LevelEvent& e) {
         int* n = &counts_.emplace_back(0);
-        e.Add([n](Level*) { ++*n; });
+        listening_.push_back(e.Subscribe([n](Level*) { ++*n; }));
         return int(counts_.size()) - 1;
     }
     int count(int i) const { return counts_[size_t(i)]; }
 
 private:
     std::deque<int> counts_;
+    std::vector<engine::Subscription> listening_;  // after counts_: ends first
 };
 
 TEST_F(LevelTest, NextPlaysExactlyIterationsRoundsThenWins) {
@@ -61,7 +62,7 @@ TEST_F(LevelTest, AddScoreRaisesOnScoreBeforeClampingAndCongratsOnTheGap) {
     auto* l = MakeLevel();
     Step();
     std::vector<int> seen;
-    Level::OnScore.Add([&](Level* lv) { seen.push_back(lv->score); });
+    auto scores = Level::OnScore.Subscribe([&](Level* lv) { seen.push_back(lv->score); });
     int congrats = Raised(Level::OnCongrats);
 
     l->AddScore(5);

@@ -18,7 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "harness/GameHarness.h"
-#include "rewards/daily/DailyRewards.h"
+#include "shell/daily/DailyRewards.h"
 #include "rewards/jackpot/CollectJackpot.h"
 #include "shell/hub/MenuControler.h"
 

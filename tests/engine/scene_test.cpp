@@ -14,11 +14,12 @@ void Marker(const char* name) { GameObject::Create(name); }
 class Scenes : public enginetest::EngineFixture {
 protected:
     std::vector<std::string> loaded;
+    Subscription loads;
     void SetUp() override {
         Boot({{"Splash", [](Scene) { Marker("SplashThing"); GameObject* k = GameObject::Create("Keeper"); DontDestroyOnLoad(k); }},
               {"Menu", [](Scene) { Marker("MenuThing"); }},
               {"Overlay", [](Scene) { Marker("OverlayThing"); }}});
-        SceneManager::sceneLoaded.Add([this](Scene s, LoadSceneMode m) {
+        loads = SceneManager::sceneLoaded.Subscribe([this](Scene s, LoadSceneMode m) {
             loaded.push_back(s.name() + (m == LoadSceneMode::Additive ? "+" : ""));
         });
     }

@@ -34,7 +34,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     }
     InstallRecorder();
     if (!options_.dailyGift)
-        giftTaken_ = ManagerUser::OnDataLoad.Add([] { ManagerUser::UserInfo.lastDate = engine::Device::LocalNow(); });
+        giftTaken_ = ManagerUser::OnDataLoad.Subscribe([] { ManagerUser::UserInfo.lastDate = engine::Device::LocalNow(); });
     // The game's scenes in the game's order, whatever an earlier test in this process registered (a bare
     // engine's "Empty" would otherwise stay the scene opened at launch).
     if (options_.registerGame) {
@@ -61,7 +61,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
 
 GameHarness::~GameHarness() {
     app_.reset();
-    if (giftTaken_) ManagerUser::OnDataLoad.Remove(*giftTaken_);
+    giftTaken_.Reset();
     if (ownsDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/App.h"
+#include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "harness/RecordingServices.h"
 
@@ -66,7 +67,7 @@ private:
     HarnessOptions options_;
     std::string dataDir_;
     bool ownsDir_ = false;
-    std::optional<uint64_t> giftTaken_;
+    engine::Subscription giftTaken_;
     std::unique_ptr<engine::App> app_;
 };
 

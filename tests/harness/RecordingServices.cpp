@@ -189,9 +189,11 @@ void RecordingServices::DropDownOnStartLevel(Level* level) {
     Add(Fn::DropDownOnStartLevel, level);
     if (inner_) inner_->DropDownOnStartLevel(level);
 }
-void RecordingServices::SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) {
+services::DropDownSubscription RecordingServices::SubscribeDropDown(std::function<void()> onLanguage,
+                                                                   std::function<void()> onBack) {
     Add(Fn::SubscribeDropDown);
-    if (inner_) inner_->SubscribeDropDown(std::move(onLanguage), std::move(onBack));
+    if (!inner_) return {};
+    return inner_->SubscribeDropDown(std::move(onLanguage), std::move(onBack));
 }
 void RecordingServices::SetFinishScreenLevel(Level* level) {
     Add(Fn::SetFinishScreenLevel, level);

@@ -89,7 +89,8 @@ public:
     bool DropDownBack() override;
     bool DropDownPresent() override;
     void DropDownOnStartLevel(Level* level) override;
-    void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) override;
+    services::DropDownSubscription SubscribeDropDown(std::function<void()> onLanguage,
+                                                     std::function<void()> onBack) override;
     void SetFinishScreenLevel(Level* level) override;
     void FadeTo(engine::Color from, engine::Color to, float raise, float hold) override;
     void StarsExplosion(int n, engine::Vec3 position, bool sound) override;

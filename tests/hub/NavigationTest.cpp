@@ -90,12 +90,12 @@ TEST_F(HubTest, EveryGameHasAButtonAndOnlyBuiltScenesOpen) {
 TEST_F(HubTest, ADoubleTapOnAGameMakesOneLoad) {
     BootHub();
     std::vector<std::string> loaded;
-    auto token = engine::SceneManager::sceneLoaded.Add(
+    auto loads = engine::SceneManager::sceneLoaded.Subscribe(
         [&](engine::Scene s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
     ASSERT_TRUE(game->TapObject("Game_Tic-Tac-Toe"));
     Hub()->StartGame("Tic-Tac-Toe");
     game->Step(10);
-    engine::SceneManager::sceneLoaded.Remove(token);
+    loads.Reset();
     EXPECT_EQ(game->ActiveSceneName(), "Tic-Tac-Toe");
     EXPECT_EQ(LoadsOf("Tic-Tac-Toe", loaded), 1);
 }

@@ -12,13 +12,15 @@ protected:
     void SetUp() override {
         LocalisationWorld::SetUp();
         Menu::Lenguage::OnLenguageChange.Clear();
-        ManagerUser::ReloadNarrations = [this] { ++narrationReloads; };
+        // The narration set reloads on the profile's change (tests/sound plays the reloaded set).
+        profileChange = ManagerUser::OnChangeLenguage.Subscribe([this] { ++narrationReloads; });
         ManagerUser::DataLoad();
-        Menu::Lenguage::OnLenguageChange.Add([this](const std::string& code) { raised.push_back(code); });
+        screenChange =
+            Menu::Lenguage::OnLenguageChange.Subscribe([this](const std::string& code) { raised.push_back(code); });
     }
     void TearDown() override {
-        ManagerUser::ReloadNarrations = nullptr;
-        Menu::Lenguage::OnLenguageChange.Clear();
+        profileChange.Reset();
+        screenChange.Reset();
         ManagerScenes::activeScene.reset();
         LocalisationWorld::TearDown();
     }
@@ -41,6 +43,7 @@ protected:
         return out;
     }
     int narrationReloads = 0;
+    engine::Subscription profileChange, screenChange;
     std::vector<std::string> raised;
 };
 

@@ -56,7 +56,7 @@ TEST_F(ParentalGate, TheRightAnswerRunsTheActionAfterRealTimeAndCloses) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(gate(), nullptr);
     EXPECT_FALSE(ParentalControl::parentalControlOpened);
-    EXPECT_FALSE(ParentalControl::solutionCallback);
+    EXPECT_FALSE(ParentalControl::ActionPending());
 }
 
 TEST_F(ParentalGate, AWrongOrEmptyAnswerBringsANewQuestion) {
@@ -95,7 +95,7 @@ TEST_F(ParentalGate, LeavingRunsNothingAndForgetsTheAction) {
         EXPECT_EQ(gate(), nullptr);
         EXPECT_EQ(runs, 0);
         EXPECT_FALSE(ParentalControl::parentalControlOpened);
-        EXPECT_FALSE(ParentalControl::solutionCallback);
+        EXPECT_FALSE(ParentalControl::ActionPending());
     }
 }
 

@@ -67,7 +67,7 @@ protected:
 TEST_F(ManagerUserTest, FirstRunBuildsTheProfileFromTheSeedsAndSavesIt) {
     engine::Device::SetLanguageOverride("ca-ES");
     int loads = 0;
-    ManagerUser::OnDataLoad.Add([&] { ++loads; });
+    auto counting = ManagerUser::OnDataLoad.Subscribe([&] { ++loads; });
     User& u = ManagerUser::DataLoad();
 
     EXPECT_EQ(&u, &ManagerUser::UserInfo);
@@ -165,19 +165,20 @@ TEST_F(ManagerUserTest, ConsumablesGoToTheListTheSelectorNames) {
 TEST_F(ManagerUserTest, ChangeLanguageAcceptsOnlyTheGamesCodes) {
     ManagerUser::DataLoad();
     int changes = 0;
-    std::string dropdown;
-    ManagerUser::OnChangeLenguage.Add([&] { ++changes; });
-    ManagerUser::SetDropdownLanguage = [&](const std::string& code) { dropdown = code; };
+    std::string heard;  // what a listener (the drop-down, the narrations) reads when told
+    auto listening = ManagerUser::OnChangeLenguage.Subscribe([&] {
+        ++changes;
+        heard = ManagerUser::UserInfo.Language;
+    });
     ManagerUser::ChangeLanguage("xx");
     EXPECT_TRUE(Log::Contains("Not found!"));
     EXPECT_EQ(changes, 0);
     ManagerUser::ChangeLanguage("ko");
     EXPECT_TRUE(Log::Contains("From: en"));
     EXPECT_TRUE(Log::Contains("To: ko"));
-    EXPECT_EQ(dropdown, "ko");
+    EXPECT_EQ(heard, "ko");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(SavedUser().Language, "ko");
-    ManagerUser::SetDropdownLanguage = nullptr;
 }
 
 // An old or edited save with short arrays loads with the game's sizes; what it held is kept.
@@ -249,10 +250,9 @@ TEST_F(ManagerUserTest, ASaveNeverLeavesHalfAFile) {
 
 TEST_F(ManagerUserTest, OnDataSaveComesBeforeTheWrite) {
     ManagerUser::DataLoad();
-    ManagerUser::OnDataSave.Add([] { ManagerUser::UserInfo.currStreak = 5; });
+    auto streak = ManagerUser::OnDataSave.Subscribe([] { ManagerUser::UserInfo.currStreak = 5; });
     ManagerUser::DataSave();
     EXPECT_EQ(SavedUser().currStreak, 5);
-    ManagerUser::OnDataSave.Clear();
 }
 
 TEST_F(ManagerUserTest, DataEraseDeletesTopFilesAndTheSaveOnly) {
@@ -261,7 +261,7 @@ TEST_F(ManagerUserTest, DataEraseDeletesTopFilesAndTheSaveOnly) {
     files::WriteAtomic(files::Join(dir_, "ItemsCook.json"), std::string("{}"));
     files::WriteAtomic(files::Join(dir_, "Pictures/keep.png"), std::string("x"));
     int erased = 0;
-    ManagerUser::OnDataErase.Add([&] { ++erased; });
+    auto counting = ManagerUser::OnDataErase.Subscribe([&] { ++erased; });
     ManagerUser::DataErase();
     EXPECT_FALSE(files::Exists(files::Join(dir_, "ItemsCook.json")));
     EXPECT_TRUE(files::Exists(files::Join(dir_, "Pictures/keep.png")));

@@ -42,7 +42,6 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        ManagerUser::ReloadNarrations = nullptr;
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

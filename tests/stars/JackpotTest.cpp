@@ -34,7 +34,7 @@ TEST_F(Jackpot, CollectingAHundredCreditsExactlyAHundredInStepsSavingEachOne) {
 
     // Each credit is saved as it is made: the balance at every save, in order.
     std::vector<int> saved;
-    auto token = ManagerUser::OnDataSave.Add([&] { saved.push_back(m->UserInfo->starsAmount); });
+    auto saving = ManagerUser::OnDataSave.Subscribe([&] { saved.push_back(m->UserInfo->starsAmount); });
     std::set<int> flew;
     int shown = 500;
     for (int frame = 0; frame < 180; ++frame) {
@@ -46,7 +46,7 @@ TEST_F(Jackpot, CollectingAHundredCreditsExactlyAHundredInStepsSavingEachOne) {
         for (int i = 0; i < MainSetup::kFlyingStars; ++i)
             if (m->jackpot->star[size_t(i)]->gameObject().activeSelf()) flew.insert(i);
     }
-    ManagerUser::OnDataSave.Remove(token);
+    saving.Reset();
     EXPECT_EQ(m->UserInfo->starsAmount, 600);
     EXPECT_EQ(SavedStars(), 600);
     std::map<int, int> steps;  // size of a credit -> how many

@@ -151,14 +151,13 @@ TEST_F(StarBalance, TheMoneyCounterIsSeededCappedAndWrittenBack) {
         ManagerMoney::Money = c.start;
         m->UserInfo->Money = c.start;
         int saves = 0;
-        auto token = ManagerUser::OnDataSave.Add([&] { ++saves; });
+        auto counting = ManagerUser::OnDataSave.Subscribe([&] { ++saves; });
         if (c.add) ManagerMoney::Add(c.amount);
         else ManagerMoney::substract(c.amount);
         EXPECT_EQ(ManagerMoney::getMoney(), c.expected);
         EXPECT_EQ(m->UserInfo->Money, c.saved ? c.expected : c.start);
         EXPECT_EQ(saves, c.saved ? 1 : 0);
         if (c.saved) EXPECT_EQ(NrbfReader::ReadUser(*engine::files::ReadBytes(ManagerUser::SaveFilePath()))->Money, c.expected);
-        ManagerUser::OnDataSave.Remove(token);
     }
     EXPECT_TRUE(ManagerMoney::canPay(ManagerMoney::getMoney()));
     EXPECT_FALSE(ManagerMoney::canPay(ManagerMoney::getMoney() + 1));

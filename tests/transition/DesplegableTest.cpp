@@ -115,8 +115,8 @@ TEST_F(OverlayGame, MusicButtonTogglesTheSpriteAndLeavesTheProfile) {
 
 TEST_F(OverlayGame, LanguageAndBackClicksReachTheRoot) {
     std::vector<Desplegable*> language, back;
-    Desplegable::ClickLanguage.Add([&](Desplegable* d) { language.push_back(d); });
-    Desplegable::ClickBack.Add([&](Desplegable* d) { back.push_back(d); });
+    auto onLanguage = Desplegable::ClickLanguage.Subscribe([&](Desplegable* d) { language.push_back(d); });
+    auto onBack = Desplegable::ClickBack.Subscribe([&](Desplegable* d) { back.push_back(d); });
     testing_support::ClearCalls();
     D().CallbackLanguage();
     EXPECT_EQ(language, std::vector<Desplegable*>{&D()});

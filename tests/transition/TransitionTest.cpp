@@ -8,13 +8,12 @@ namespace {
 /// Counts the single loads of each scene name while it lives.
 struct LoadCounter {
     std::map<std::string, int> single;
-    engine::Event<engine::Scene, engine::LoadSceneMode>::Token token;
+    engine::Subscription loads;
     LoadCounter() {
-        token = engine::SceneManager::sceneLoaded.Add([this](engine::Scene s, engine::LoadSceneMode m) {
+        loads = engine::SceneManager::sceneLoaded.Subscribe([this](engine::Scene s, engine::LoadSceneMode m) {
             if (m == engine::LoadSceneMode::Single) ++single[s.name()];
         });
     }
-    ~LoadCounter() { engine::SceneManager::sceneLoaded.Remove(token); }
 };
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "rewards/daily/CareItemArt.h"
+#include "shell/daily/CareItemArt.h"
 
 namespace daily {
 

@@ -1,4 +1,4 @@
-#include "rewards/daily/DailyCalendar.h"
+#include "shell/daily/DailyCalendar.h"
 
 #include <algorithm>
 #include <cmath>

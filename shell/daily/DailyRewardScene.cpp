@@ -10,8 +10,8 @@
 #include "engine/object/SceneManager.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
-#include "rewards/daily/CareItemArt.h"
-#include "rewards/daily/DailyRewards.h"
+#include "shell/daily/CareItemArt.h"
+#include "shell/daily/DailyRewards.h"
 
 namespace {
 

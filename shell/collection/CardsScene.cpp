@@ -12,8 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
-#include "rewards/HubLink.h"
-#include "rewards/collection/Collection.h"
+#include "shell/collection/Collection.h"
+#include "shell/hub/MenuControler.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void Build(engine::Scene) {
     auto* board = ui::CreateImage("CardsBoard", c, {1160, 552}, {0, -50}, "art/rewards/daily_panel.svg");
     board->raycastTarget = false;
 
-    const MoonpuffWorld world = rewards::HubLink::World();
+    const MoonpuffWorld world = MenuControler::moonpuffWorld;
     const int w = world == MoonpuffWorld::None ? -1 : int(world);
     auto* title = ui::CreateImage("CardsTitlePlate", c, {460, 72}, {0, 300}, "art/ui/plate_title.svg");
     title->raycastTarget = false;

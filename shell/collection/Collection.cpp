@@ -1,4 +1,4 @@
-#include "rewards/collection/Collection.h"
+#include "shell/collection/Collection.h"
 
 #include <algorithm>
 
@@ -10,13 +10,12 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "rewards/HubLink.h"
+#include "shell/dropdown/Desplegable.h"
+#include "shell/hub/MenuControler.h"
 
 namespace Collection {
 
 namespace {
-
-constexpr int kDropDownOptions = 0, kDropDownInvisible = 2;
 
 const char* WorldName(MoonpuffWorld w) {
     switch (w) {
@@ -47,8 +46,8 @@ engine::Color TintOf(ItemState state) {
 }
 
 void Controller::Start() {
-    rewards::HubLink::DropDownMode(kDropDownInvisible);
-    const MoonpuffWorld world = rewards::HubLink::World();
+    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::INVISIBLE);
+    const MoonpuffWorld world = MenuControler::moonpuffWorld;
     engine::Log::Info(WorldName(world));
     if (world == MoonpuffWorld::None) return;
     const int offset = Offset(world);
@@ -66,7 +65,7 @@ void Controller::Start() {
 
 void Controller::UnblockCollective(int id) {
     if (Main* m = Main::Instance()) m->OnClickSound();
-    const MoonpuffWorld world = rewards::HubLink::World();
+    const MoonpuffWorld world = MenuControler::moonpuffWorld;
     const int index = id + (world == MoonpuffWorld::Hair || world == MoonpuffWorld::Sweet ? Offset(world) : 0);
     const ItemState state = ManagerUser::GetItemState(index);
     if (state == ItemState::Blocked || state == ItemState::GoldBlocked || state == ItemState::ADBlocked)
@@ -96,8 +95,8 @@ engine::Routine Controller::Slide(float targetX) {
 
 void Controller::Close() {
     if (Main* m = Main::Instance()) m->OnClickSound();
-    rewards::HubLink::CanMove(true);
-    rewards::HubLink::DropDownMode(kDropDownOptions);
+    MenuControler::canMove = true;
+    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::OPTIONS);
     if (!gameObject().IsMarkedForDestroy()) engine::Destroy(&gameObject());
 }
 

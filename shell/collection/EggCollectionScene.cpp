@@ -16,7 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
-#include "rewards/collection/EggCollection.h"
+#include "shell/collection/EggCollection.h"
 
 namespace {
 

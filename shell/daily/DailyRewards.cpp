@@ -1,4 +1,4 @@
-#include "rewards/daily/DailyRewards.h"
+#include "shell/daily/DailyRewards.h"
 
 #include "core/localisation/Labels.h"
 #include "core/main/Main.h"
@@ -16,13 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rewards/HubLink.h"
-#include "rewards/daily/CareItemArt.h"
-#include "rewards/daily/DailyCalendar.h"
 #include "rewards/jackpot/CollectJackpot.h"
+#include "shell/daily/CareItemArt.h"
+#include "shell/daily/DailyCalendar.h"
+#include "shell/hub/MenuControler.h"
 
 using engine::Log;
-using rewards::HubLink;
 
 namespace {
 
@@ -86,7 +85,7 @@ void DailyRewards::CheckStreak() {
         canClaimReward = false;
         user.lastDayConected = IsLastDayMonth() ? 0 : now.Day();
         user.lastDate = now;
-        HubLink::CanMove(true);
+        MenuControler::canMove = true;
         services::DataSave();
         Close();
     } else if (d == claimCooldown) {
@@ -104,7 +103,7 @@ void DailyRewards::CheckStreak() {
             if (int(j) < user.currStreak && j < rewardAlreadyGotten.size())
                 if (auto* marker = rewardAlreadyGotten[j].get()) marker->SetActive(true);
         }
-        HubLink::CanMove(true);
+        MenuControler::canMove = true;
         Close();
     }
 }
@@ -197,7 +196,7 @@ void DailyRewards::GetReward() {
         }
         canClaimReward = false;
     }
-    HubLink::CanMove(true);
+    MenuControler::canMove = true;
     if (Main* m = Main::Instance()) m->OnAnswerGoodLevel(nullptr);
     StartRoutine(CloseAfter(n));
 }
@@ -242,7 +241,7 @@ void DailyRewards::GetRewardFromList() { StartRoutine(CloseSoon()); }
 engine::Routine DailyRewards::CloseSoon() {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
-    HubLink::SetWorld(MoonpuffWorld::Wild);
+    MenuControler::moonpuffWorld = MoonpuffWorld::Wild;
     Close();
 }
 

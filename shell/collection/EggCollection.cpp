@@ -1,4 +1,4 @@
-#include "rewards/collection/EggCollection.h"
+#include "shell/collection/EggCollection.h"
 
 #include <algorithm>
 
