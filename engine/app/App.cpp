@@ -511,6 +511,11 @@ int App::RunBench() {
 }
 
 int App::Run() {
+    // A played run never waits for the disk in a frame; what is queued is on the disk before it ends.
+    files::SetWritingInBackground(true);
+    struct Drain {
+        ~Drain() { files::SetWritingInBackground(false); }
+    } drain;
     if (options_.bench > 0) return RunBench();
     if (window_) {
         return platform::RunFrames([this] { Frame(); return !quit_; }, [this] { return Finish(); });
