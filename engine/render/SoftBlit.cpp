@@ -470,29 +470,55 @@ inline bool TopLeft(const SDL_Point& a, const SDL_Point& b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
+// SDL's truncating interpolation of a texel coordinate along a row, stepped instead of divided: inside
+// the triangle the numerator is never negative, so truncation is floor and a quotient and remainder
+// carried from pixel to pixel give the very same texel.
+struct Stepper {
+    int64_t q, r, dq, dr, area;
+    Stepper(int64_t n, int64_t dn, int64_t a) : q(n / a), r(n % a), dq(FloorDiv(dn, a)), dr(dn - FloorDiv(dn, a) * a), area(a) {}
+    void Next() {
+        q += dq, r += dr;
+        if (r >= area) r -= area, ++q;
+    }
+};
+
 template <bool kArgb, bool kAlpha>
 void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, bool opaque, const int (&w)[3],
                   const int (&stepX)[3], const int (&stepY)[3], const int (&bias)[3], int64_t area,
                   const SDL_Point (&s)[3], SDL_Color c) {
     const int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
     const int64_t s2ax = int64_t(s[2].x) * area, s2ay = int64_t(s[2].y) * area;
+    const int64_t dux = stepX[0] * s20x + stepX[1] * s21x, dvx = stepX[0] * s20y + stepX[1] * s21y;
     const bool modColor = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
     const Color32* texels = src.pixels().data();
     const int tw = src.width(), th = src.height();
-    int r0 = w[0], r1 = w[1], r2 = w[2];
+    int64_t r0 = w[0], r1 = w[1], r2 = w[2];
     for (int y = 0; y < box.h; ++y, r0 += stepY[0], r1 += stepY[1], r2 += stepY[2]) {
+        // The run of the row whose centres pass all three edge tests (w + bias >= 0), solved exactly.
+        Span run{0, box.w - 1};
+        const int64_t rows[3] = {r0, r1, r2};
+        for (int e = 0; e < 3 && !run.empty(); ++e) {
+            const int64_t at = rows[e] + bias[e], step = stepX[e];
+            if (step == 0) {
+                if (at < 0) run = {1, 0};
+            } else if (step > 0) {
+                run.lo = std::max(run.lo, CeilDiv(-at, step));
+            } else {
+                run.hi = std::min(run.hi, FloorDiv(at, -step));
+            }
+        }
+        if (run.empty()) continue;
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ptrdiff_t(box.y + y) * dst->pitch) + box.x;
-        int w0 = r0, w1 = r1, w2 = r2;
-        for (int x = 0; x < box.w; ++x, w0 += stepX[0], w1 += stepX[1], w2 += stepX[2]) {
-            if (w0 + bias[0] < 0 || w1 + bias[1] < 0 || w2 + bias[2] < 0) continue;
+        const int64_t w0 = r0 + run.lo * stepX[0], w1 = r1 + run.lo * stepX[1];
+        Stepper u(w0 * s20x + w1 * s21x + s2ax, dux, area), v(w0 * s20y + w1 * s21y + s2ay, dvx, area);
+        for (int64_t x = run.lo; x <= run.hi; ++x, u.Next(), v.Next()) {
             // SDL trusts its interpolation to stay on the texture; a stray texel is clamped here.
-            const int sx = std::clamp(int((w0 * s20x + w1 * s21x + s2ax) / area), 0, tw - 1);
-            const int sy = std::clamp(int((w0 * s20y + w1 * s21y + s2ay) / area), 0, th - 1);
+            const int sx = int(std::clamp<int64_t>(u.q, 0, tw - 1)), sy = int(std::clamp<int64_t>(v.q, 0, th - 1));
             const Color32 t = texels[size_t(sy) * size_t(tw) + size_t(sx)];
             uint32_t sr = t.r, sg = t.g, sb = t.b, sa = opaque ? 255u : t.a;
-            if (modColor) sr = sr * c.r / 255, sg = sg * c.g / 255, sb = sb * c.b / 255;
             if (modAlpha) sa = sa * c.a / 255;
             if (sa == 0) continue;  // leaves the pixel as it is
+            if (modColor) sr = sr * c.r / 255, sg = sg * c.g / 255, sb = sb * c.b / 255;
             if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
             const uint32_t d = row[x], keep = 255 - sa;
             const uint32_t dr = kArgb ? (d >> 16) & 0xFF : d & 0xFF, db = kArgb ? d & 0xFF : (d >> 16) & 0xFF;

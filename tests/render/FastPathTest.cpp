@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <random>
 
 #include "engine/render/ArtSizes.h"
 #include "engine/render/DrawList.h"
@@ -194,9 +195,20 @@ TEST(FastPath, ParticlesAreDrawnPixelForPixelAsSdlDrawsTheirTriangles) {
         {60, 100, 16, 0, Color::White(), left},
         {150.8f, 20.1f, 5.3f, 301, Color(1, 1, 0.5f, 0.9f), right},
     };
+    // And a crowd of small ones anywhere, some over the edges, as a burst of stars is.
+    std::vector<Quad> crowd;
+    std::mt19937 random(7);
+    auto between = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    for (int i = 0; i < 60; ++i)
+        crowd.push_back({between(-10, 190), between(-10, 150), between(1, 30), between(-360, 360),
+                         Color(between(0, 1), between(0, 1), between(0, 1), between(0, 1)), i % 2 ? left : right});
     TwoPaths paths(180, 140);
     const auto shares = paths.Run(10, [&](RenderContext& ctx, int f) {
         SDL_Renderer* r = ctx.renderer();
+        for (size_t i = size_t(f) % 2; i < crowd.size(); i += 2) {
+            const Quad& q = crowd[i];
+            ctx.painter().DrawTextureQuad(sheet, q.uv, {q.x, q.y}, {q.size, q.size * 0.8f}, q.angle, q.tint, Affine{});
+        }
         for (size_t i = 0; i < std::size(quads); ++i) {
             const Quad& q = quads[i];
             const bool clipped = i % 3 == 1 && f >= 5;
