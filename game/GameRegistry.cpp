@@ -69,7 +69,7 @@ void RegisterScenes() {
     gallery::RegisterArtGalleries();
     // Then every activity that is built, in hub order.
     for (const auto& game : activity::All())
-        if (game.build) engine::SceneManager::Register(game.scene, game.build);
+        if (game.build) engine::SceneManager::Register(game.scene, [game](engine::Scene) { game.build(game); });
     RegisterFinishScreen();
     LinkRewardsToHub();
     RegisterDailyReward();

@@ -41,8 +41,9 @@ struct Definition {
     std::string gameName;     ///< the controller's `gameName` (the finish screen and the log read it)
     std::string music;        ///< sound resource of the background loop ("Sounds/music_games")
     std::string instruction;  ///< narration key of the spoken instruction ("tictactoe_instruction")
-    /// Builds the scene. Empty: not built yet; the hub shows the button locked.
-    engine::SceneManager::Builder build;
+    /// Builds the scene from this definition, so the builder never spells its own scene name.
+    /// Empty: not built yet; the hub shows the button locked.
+    std::function<void(const Definition&)> build;
     /// Makes the autoplay strategy for one run; empty when the activity has none.
     StrategyFactory autoplay;
     /// Art folders (under data/) that the art galleries show for this activity.

@@ -72,7 +72,7 @@ engine::ParticleSystem* MakeSparks(engine::Transform* parent) {
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     services::EnsureRoot();
 
     auto* background = GameObject::Create("Background")->AddComponent<SpriteRenderer>();

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
@@ -123,6 +124,6 @@ public:
 };
 
 /// Builds the game's scene (the activity table registers it).
-void BuildScene(engine::Scene scene);
+void BuildScene(const activity::Definition&);
 
 }  // namespace Bonding

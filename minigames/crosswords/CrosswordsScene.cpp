@@ -29,7 +29,7 @@ const char* const kPictures[] = {"apple", "star", "heart", "sun", "moon", "flowe
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     services::EnsureRoot();
 
     auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
@@ -132,7 +133,7 @@ private:
 };
 
 /// Builds the game's scene; `editing` opens the authoring mode.
-void BuildScene(engine::Scene scene);
-void BuildEditorScene(engine::Scene scene);
+void BuildScene(const activity::Definition&);
+void BuildEditorScene(const activity::Definition&);
 
 }  // namespace Maze

@@ -177,7 +177,7 @@ void Build(bool editing) {
 
 }  // namespace
 
-void BuildScene(engine::Scene) { Build(false); }
-void BuildEditorScene(engine::Scene) { Build(true); }
+void BuildScene(const activity::Definition&) { Build(false); }
+void BuildEditorScene(const activity::Definition&) { Build(true); }
 
 }  // namespace Maze

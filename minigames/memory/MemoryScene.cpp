@@ -15,6 +15,7 @@
 #include "minigames/memory/Controller.h"
 #include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
+#include "shell/kit/SceneKit.h"
 #include "shell/progress/ProgressBarUI.h"
 
 namespace Memory {
@@ -34,24 +35,16 @@ constexpr std::array<Vec2, 12> kSlots{{
     {-2.55f, -3.15f}, {-0.85f, -3.15f}, {0.85f, -3.15f}, {2.55f, -3.15f},
 }};
 
-engine::SpriteRenderer* AddSprite(GameObject* g, const std::string& art, int w, int h, int order,
-                                  engine::SpriteOptions options = {}) {
-    auto* sr = g->AddComponent<engine::SpriteRenderer>();
-    if (!art.empty()) sr->sprite = engine::Sprites::Load(art, w, h, options);
-    sr->sortingOrder = order;
-    return sr;
-}
-
 Card* MakeCard(int index, engine::Transform* board) {
     auto* g = GameObject::Create("Card" + std::to_string(index), board);
     g->transform().SetLocalPosition({kSlots[size_t(index)].x, kSlots[size_t(index)].y, 0});
     g->AddComponent<engine::BoxCollider2D>()->SetSize({kCardW / 100.f, kCardH / 100.f});
     auto* back = GameObject::Create("Back", &g->transform());
-    AddSprite(back, "art/minigames/memory/card_back.svg", kCardW, kCardH, 10);
+    kit::AddSprite(*back, {.art = "art/minigames/memory/card_back.svg", .w = kCardW, .h = kCardH, .order = 10});
     auto* front = GameObject::Create("Front", &g->transform());
-    AddSprite(front, "", 0, 0, 12);
+    kit::AddSprite(*front, {.order = 12});
     auto* face = GameObject::Create("Face", &front->transform());
-    AddSprite(face, "art/minigames/memory/card_face.svg", kCardW, kCardH, 11);
+    kit::AddSprite(*face, {.art = "art/minigames/memory/card_face.svg", .w = kCardW, .h = kCardH, .order = 11});
     front->SetActive(false);
     auto* card = g->AddComponent<Card>();
     card->front = front;
@@ -59,35 +52,12 @@ Card* MakeCard(int index, engine::Transform* board) {
     return card;
 }
 
-ProgressBarUI* MakeProgressBar(engine::Transform* parent) {
-    engine::Canvas* canvas = engine::ui::CreateCanvas("ProgressCanvas", 5, parent);
-    auto* frame = engine::ui::CreateImage("Progress", &canvas->transform(), {560, 80}, {60, 320},
-                                          "art/ui/progress_frame.svg");
-    frame->raycastTarget = false;
-    auto* fill = engine::ui::CreateImage("Fill", &frame->transform(), {520, 40}, {0, -2}, "art/ui/progress_fill.svg");
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    fill->raycastTarget = false;
-    auto* bar = frame->gameObject().AddComponent<ProgressBarUI>();
-    bar->contentMask = fill;
-    return bar;
-}
-
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition& def) {
     services::EnsureRoot();
-
-    auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();
-    background->sprite = engine::Sprites::Load("art/worlds/salon.svg", 1334, 750);
-    background->sortingOrder = -100;
-    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
-
-    auto* host = GameObject::Create("Puff");
-    host->transform().SetPosition({-4.6f, -3.45f, 0});
-    host->transform().SetLocalScale({1.05f, 1.05f, 1});
-    auto* figure = host->AddComponent<engine::SkeletonAnimation>("art/characters/puff/skeleton.json", "idle");
-    figure->sortingOrder = 5;
+    kit::Backdrop("art/worlds/salon.svg");
+    engine::SkeletonAnimation* figure = kit::Host({.position = {-4.6f, -3.45f, 0}, .scale = 1.05f});
 
     // The board is the controller's object: the level's move scales it with its cards.
     auto* board = GameObject::Create("Board");
@@ -96,7 +66,7 @@ void BuildScene(engine::Scene) {
     for (int i = 0; i < int(kSlots.size()); ++i) cards.push_back(MakeCard(i, &board->transform()));
 
     auto* controller = board->AddComponent<Controller>();
-    activity::Apply("Memory", *controller);
+    activity::Apply(def, *controller);
     controller->iterations = 3;
     controller->starsReward = 10;
     controller->winReward = 50;
@@ -105,26 +75,19 @@ void BuildScene(engine::Scene) {
     board->transform().SetPosition(controller->configValues[0].position);
     board->transform().SetLocalScale({1.3f, 1.3f, 1.3f});
     controller->cards = cards;
-    for (int i = 0; i < kPictures; ++i)
-        controller->images.push_back(engine::Sprites::Load(
-            "art/minigames/memory/picture_" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".svg",
-            kPictureW, kPictureW));
+    controller->images = kit::Numbered("art/minigames/memory/picture_", kPictures, kPictureW, kPictureW, 2);
     controller->cardFlipSounds = {services::LoadClip("Sounds/card_flip"), services::LoadClip("Sounds/card_flip_2")};
     controller->waitTimeOnError = 1.f;
     controller->zoomOutTime = 0.6f;
     controller->pointsPair = 10;
     controller->pointsLevel = 20;
-    controller->moonpuff = host;
+    controller->moonpuff = &figure->gameObject();
     controller->anim = figure;
-    controller->bar = MakeProgressBar(nullptr);
+    engine::Canvas* canvas = engine::ui::CreateCanvas("ProgressCanvas", 5);
+    controller->bar = ProgressBarUI::Create(&canvas->transform(), {60, 320}, "Progress", "Fill");
 
-    // The hint hand stands in the world, over the cards, with its fingertip on the point it shows.
-    auto* handObject = GameObject::Create("Hand");
-    AddSprite(handObject, "art/ui/hand.svg", 135, 180, 50, {.pivot = {0.42f, 0.98f}});
-    auto* hand = handObject->AddComponent<Hand>();
-    hand->moveCurve = Hand::EaseInOut;
-    handObject->SetActive(false);
-    controller->hand = hand;
+    controller->hand = kit::HintHand();
+    controller->hand->moveCurve = Hand::EaseInOut;
 }
 
 }  // namespace Memory

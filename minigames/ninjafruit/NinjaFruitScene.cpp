@@ -137,7 +137,7 @@ engine::Prefab CutTemplate() {
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     services::EnsureRoot();
 
     auto* world = GameObject::Create("Background")->AddComponent<SpriteRenderer>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "core/quobble/Operations.h"
 #include "engine/core/Math.h"
@@ -113,6 +114,6 @@ public:
 };
 
 /// Builds the game's scene (the activity table registers it).
-void BuildScene(engine::Scene scene);
+void BuildScene(const activity::Definition&);
 
 }  // namespace Operations

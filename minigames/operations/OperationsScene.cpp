@@ -65,7 +65,7 @@ engine::Text* Number(const std::string& name, engine::Transform* parent, Vec2 po
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     services::EnsureRoot();
 
     auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
@@ -154,6 +155,6 @@ private:
     engine::Routine EndAfter(float seconds);
 };
 
-void BuildScene(engine::Scene scene);
+void BuildScene(const activity::Definition&);
 
 }  // namespace Puzzle

@@ -68,7 +68,7 @@ void Label(engine::Text* text, const std::string& key) {
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     services::EnsureRoot();
 
     auto* background = GameObject::Create("Background");

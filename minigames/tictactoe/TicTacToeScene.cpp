@@ -28,7 +28,7 @@ constexpr float kMarkPx = 172.f;
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     // Played straight from the command line, the game still needs its root.
     services::EnsureRoot();
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
@@ -122,6 +123,6 @@ private:
 };
 
 /// Builds the game's scene (the activity table registers it).
-void BuildScene(engine::Scene scene);
+void BuildScene(const activity::Definition&);
 
 }  // namespace Tracing

@@ -25,7 +25,7 @@ const std::string kArt = "art/minigames/tracing/";
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     services::EnsureRoot();
 
     auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
@@ -75,6 +76,6 @@ private:
 };
 
 /// Builds the game's scene (the activity table registers it).
-void BuildScene(engine::Scene scene);
+void BuildScene(const activity::Definition&);
 
 }  // namespace WildSounds

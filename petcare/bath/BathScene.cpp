@@ -346,9 +346,9 @@ void BuildCabinetFor(bool bath) {
 
 }  // namespace
 
-void BuildBath(engine::Scene) { BuildRoom(true); }
-void BuildLake(engine::Scene) { BuildRoom(false); }
-void BuildBathCabinet(engine::Scene) { BuildCabinetFor(true); }
-void BuildLakeCabinet(engine::Scene) { BuildCabinetFor(false); }
+void BuildBath(const activity::Definition&) { BuildRoom(true); }
+void BuildLake(const activity::Definition&) { BuildRoom(false); }
+void BuildBathCabinet(const activity::Definition&) { BuildCabinetFor(true); }
+void BuildLakeCabinet(const activity::Definition&) { BuildCabinetFor(false); }
 
 }  // namespace Bath

@@ -5,6 +5,7 @@
 // never ends by itself: the child goes home with the drop-down's back button.
 #include <array>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/audio/AudioClip.h"
@@ -145,9 +146,9 @@ public:
 };
 
 /// Builds "Bath" or "Lake" (the activity table registers them).
-void BuildBath(engine::Scene scene);
-void BuildLake(engine::Scene scene);
-void BuildBathCabinet(engine::Scene scene);
-void BuildLakeCabinet(engine::Scene scene);
+void BuildBath(const activity::Definition&);
+void BuildLake(const activity::Definition&);
+void BuildBathCabinet(const activity::Definition&);
+void BuildLakeCabinet(const activity::Definition&);
 
 }  // namespace Bath

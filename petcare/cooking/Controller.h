@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
@@ -164,6 +165,6 @@ private:
 };
 
 /// Builds the kitchen (the activity table registers it).
-void BuildScene(engine::Scene scene);
+void BuildScene(const activity::Definition&);
 
 }  // namespace Cook

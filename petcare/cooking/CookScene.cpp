@@ -253,7 +253,7 @@ void Sweet(Controller& c, engine::Transform* root) {
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     services::EnsureRoot();
 
     auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Behaviour.h"
@@ -125,7 +126,7 @@ public:
 /// Opens the refrigerator unless one is open; the shelf is emptied meanwhile.
 bool OpenFridge(ConsumableList* list);
 
-void BuildFeeding(engine::Scene scene);
-void BuildRefrigerator(engine::Scene scene);
+void BuildFeeding(const activity::Definition&);
+void BuildRefrigerator(const activity::Definition&);
 
 }  // namespace ConsumableFood

@@ -215,7 +215,7 @@ engine::Prefab Treat(int id) {
 
 }  // namespace
 
-void BuildFeeding(engine::Scene) {
+void BuildFeeding(const activity::Definition&) {
     services::EnsureRoot();
     auto* root = GameObject::Create("Feeding");
     auto* controller = root->AddComponent<Controller>();
@@ -291,7 +291,7 @@ void BuildFeeding(engine::Scene) {
     list->yummyClips = {services::LoadClip("Sounds/voice_yummy_1"), services::LoadClip("Sounds/voice_yummy_2")};
 }
 
-void BuildRefrigerator(engine::Scene) {
+void BuildRefrigerator(const activity::Definition&) {
     Cabinet::CabinetDef def;
     def.name = "Refrigerator";
     def.scID = 2;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
@@ -155,6 +156,6 @@ public:
 };
 
 /// Builds the scene "Hairdressing".
-void BuildScene(engine::Scene scene);
+void BuildScene(const activity::Definition&);
 
 }  // namespace HairDressing

@@ -243,7 +243,7 @@ void BuildPanel(Controller* c, engine::Transform* ct) {
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     services::EnsureRoot();
 
     auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();

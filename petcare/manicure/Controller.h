@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/activity/Activity.h"
 #include "core/level/Level.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
@@ -195,7 +196,7 @@ public:
 };
 
 /// Builds "Manicure" (the unicorn) or "ManicureSloth" (the sloth).
-void BuildUnicorn(engine::Scene scene);
-void BuildSloth(engine::Scene scene);
+void BuildUnicorn(const activity::Definition&);
+void BuildSloth(const activity::Definition&);
 
 }  // namespace Manicure

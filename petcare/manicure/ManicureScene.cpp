@@ -318,11 +318,11 @@ void Build(const Pet& pet) {
 
 }  // namespace
 
-void BuildUnicorn(engine::Scene) {
+void BuildUnicorn(const activity::Definition&) {
     Build({"Manicure", "Unicorn", "unicorn", "art/worlds/sweets.svg", "art/pets/unicorn/skeleton.json", 0.95f});
 }
 
-void BuildSloth(engine::Scene) {
+void BuildSloth(const activity::Definition&) {
     Build({"ManicureSloth", "Sloth", "sloth", "art/worlds/jungle.svg", "art/pets/sloth/skeleton.json", 0.95f});
 }
 

@@ -271,7 +271,7 @@ void ItemPanel(Controller& c, engine::Transform* canvas) {
 
 }  // namespace
 
-void BuildScene(engine::Scene) {
+void BuildScene(const activity::Definition&) {
     services::EnsureRoot();
     auto* root = GameObject::Create("TakeCare");
     auto* c = root->AddComponent<Controller>();

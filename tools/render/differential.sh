@@ -7,10 +7,13 @@
 # --quick: three frames from the first eight seconds of each case (what the test suite runs), Tic-Tac-Toe
 # to its finish screen; without it, each case played to its end with a frame compared every second.
 # Cases: Hub (with today's gift, its claim, then the hub played) and every activity by --autoplay.
+# --against DIR: a before/after check instead: the reference path of DIR's build (the picture before a
+# change) against the reference path of --build (after it), same seed, clock and input.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=build
 out=""
+against=""
 quick=0
 shapes="1334x750 1600x720 1000x750 2668x1500"
 cases=()
@@ -19,6 +22,7 @@ while [ $# -gt 0 ]; do
         --quick) quick=1 ;;
         --build) build=$2; shift ;;
         --out) out=$2; shift ;;
+        --against) against=$2; shift ;;
         --shapes) shapes=$2; shift ;;
         -*) echo "differential: unknown option $1" >&2; exit 2 ;;
         *) cases+=("$1") ;;
@@ -28,6 +32,14 @@ done
 game="$build/app/moonpuffs"
 compare="$build/tools/moonpuffs_render_compare"
 [ -x "$game" ] && [ -x "$compare" ] || { echo "differential: build $game and $compare first" >&2; exit 2; }
+before=""
+fastEnv=""
+if [ -n "$against" ]; then
+    before="$against/app/moonpuffs"
+    [ -x "$before" ] || { echo "differential: build $before first" >&2; exit 2; }
+    fastEnv="MOONPUFFS_REFERENCE_RENDER=1"
+fi
+before=${before:-$game}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 work=$(mktemp -d)
@@ -71,10 +83,10 @@ run_case() {  # case shape
     local f
     for ((f = first; f < last; f += every)); do echo "$f screenshot $dir/FAST-$f.png" >> "$script"; done
     sed "s#/FAST-#/REF-#" "$script" > "$dir/script-ref.txt"
-    if ! "$game" "${args[@]}" --data-dir "$dir/d1" --script "$script" > "$dir/fast.log" 2>&1; then
+    if ! env $fastEnv "$game" "${args[@]}" --data-dir "$dir/d1" --script "$script" > "$dir/fast.log" 2>&1; then
         echo "FAIL $name $shape: the fast run failed"; tail -n 5 "$dir/fast.log"; return 1
     fi
-    if ! MOONPUFFS_REFERENCE_RENDER=1 "$game" "${args[@]}" --data-dir "$dir/d2" --script "$dir/script-ref.txt" \
+    if ! MOONPUFFS_REFERENCE_RENDER=1 "$before" "${args[@]}" --data-dir "$dir/d2" --script "$dir/script-ref.txt" \
             > "$dir/ref.log" 2>&1; then
         echo "FAIL $name $shape: the reference run failed"; tail -n 5 "$dir/ref.log"; return 1
     fi
@@ -103,7 +115,7 @@ run_case() {  # case shape
     printf 'ok   %-14s %-10s %3d frames, worst %s%% at frame %s\n' "$name" "$shape" "$frames" "$worst" "$worstFrame"
 }
 export -f run_case
-export game compare work keep quick
+export game before fastEnv compare work keep quick
 
 for c in "${cases[@]}"; do for s in $shapes; do printf '%s %s\n' "$c" "$s"; done; done > "$work/jobs"
 status=0
