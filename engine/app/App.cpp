@@ -529,6 +529,8 @@ int App::Run() {
 }
 
 int App::Finish() {
+    // Everything queued reaches the disk, and the screenshot's own write says whether it worked.
+    files::SetWritingInBackground(false);
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;
     if (!scriptError_.empty()) {
         std::fprintf(stderr, "moonpuffs: %s\n", scriptError_.c_str());
