@@ -512,6 +512,11 @@ int App::RunBench() {
 }
 
 int App::Run() {
+    // A played run never waits for the disk in a frame; what is queued is on the disk before it ends.
+    files::SetWritingInBackground(true);
+    struct Drain {
+        ~Drain() { files::SetWritingInBackground(false); }
+    } drain;
     if (options_.bench > 0) return RunBench();
     if (window_) {
         return platform::RunFrames([this] { Frame(); return !quit_; }, [this] { return Finish(); });
@@ -524,6 +529,8 @@ int App::Run() {
 }
 
 int App::Finish() {
+    // Everything queued reaches the disk, and the screenshot's own write says whether it worked.
+    files::SetWritingInBackground(false);
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;
     if (!scriptError_.empty()) {
         std::fprintf(stderr, "moonpuffs: %s\n", scriptError_.c_str());

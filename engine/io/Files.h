@@ -41,6 +41,16 @@ void SetSystemCalls(SystemCalls* calls);
 void SetReadOnly(bool on);
 bool ReadOnly();
 
+/// While on, WriteAtomic, WriteKeepingLast and WriteTogether hand a copy of their bytes to a writer
+/// thread and return true at once, so a frame never waits for the disk; the writer keeps their order,
+/// and a save of a file that is still waiting at the back of the queue replaces it. A failed write
+/// is logged by the writer. Reads, listings, removals and renames first wait for the writes they
+/// could see. Off finishes every queued write first.
+void SetWritingInBackground(bool on);
+bool WritingInBackground();
+/// Waits until every queued write has reached the disk (no-op when nothing is queued).
+void Flush();
+
 /// The last good copy of a file written with WriteKeepingLast.
 inline std::string LastGood(const std::string& path) { return path + ".last"; }
 /// WriteAtomic, then the same bytes as LastGood(path): a second generation that a later read falls

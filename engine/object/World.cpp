@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/RenderSystem.h"
@@ -484,6 +485,8 @@ int World::BuildScene(int buildIndex, bool single) {
     scenes_.push_back(std::move(rec));
     if (single || !activeScene || activeScene == keepAliveScene) activeScene = handle;
 
+    // What the old screen saved is on the disk before the new one reads it.
+    files::Flush();
     BeginConstruction();
     int savedBuilding = buildingScene;
     buildingScene = handle;

@@ -179,6 +179,22 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int
     rec->Add(c, vertices, count, indices, indices ? indexCount : 0);
 }
 
+void Geometry(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Vertex* vertices, int count,
+              const int* indices, int indexCount) {
+    SDL_Texture* tex = texture ? texture->Upload(r) : nullptr;
+    FrameRecorder* rec = tex ? RecorderFor(r) : nullptr;
+    if (!rec || !rec->softSurface() || !vertices || count < 3 || !indices || indexCount < 3 ||
+        texture->pixels().size() != size_t(texture->width()) * size_t(texture->height()))
+        return Geometry(r, tex, vertices, count, indices, indexCount);
+    FrameRecorder::Command c;
+    c.kind = FrameRecorder::Command::Kind::Geometry;
+    c.texture = tex;
+    c.version = Texture::VersionOf(tex);
+    SDL_GetTextureBlendMode(tex, &c.blend);
+    texture->NoteRecorded(gFrame);
+    rec->AddGeometry(c, vertices, count, indices, indexCount, texture);
+}
+
 namespace {
 // A software window scaled by SDL (larger than its logical size) records nothing: its sprites are
 // drawn into the window's surface at once, in output pixels, under the clip in force.
@@ -338,6 +354,64 @@ void FrameRecorder::AddSoft(Command c, std::shared_ptr<Texture> texture) {
     now_.commands.push_back(c);
 }
 
+namespace {
+// Whether SDL's software renderer would take two of these triangles for an upright rectangle and copy
+// it instead (SDL_RenderGeometry does, for the software renderer): the same test on the same floats.
+bool SdlCopiesAQuad(const SDL_Vertex* v, const int* idx, int n) {
+    int prev[3] = {-1, -1, -1};
+    auto same = [&](int a, int b) { return std::memcmp(&v[a].color, &v[b].color, sizeof(SDL_Color)) == 0; };
+    for (int i = 0; i + 2 < n; i += 3) {
+        const int k[3] = {idx[i], idx[i + 1], idx[i + 2]};
+        if (prev[0] == -1) {
+            std::copy(k, k + 3, prev);
+            continue;
+        }
+        int shared = 0;
+        for (int p : prev) shared += p == k[0] || p == k[1] || p == k[2];
+        if (shared == 2) {
+            auto X = [&](int j) { return v[j].position.x; };
+            auto Y = [&](int j) { return v[j].position.y; };
+            const int A = X(k[0]) <= X(k[1]) && Y(k[0]) <= Y(k[1])
+                              ? (X(k[0]) <= X(k[2]) && Y(k[0]) <= Y(k[2]) ? k[0] : k[2])
+                              : (X(k[1]) <= X(k[2]) && Y(k[1]) <= Y(k[2]) ? k[1] : k[2]);
+            const int B = X(k[0]) >= X(k[1]) && Y(k[0]) >= Y(k[1])
+                              ? (X(k[0]) >= X(k[2]) && Y(k[0]) >= Y(k[2]) ? k[0] : k[2])
+                              : (X(k[1]) >= X(k[2]) && Y(k[1]) >= Y(k[2]) ? k[1] : k[2]);
+            auto other = [&](const int (&t)[3]) { return t[0] != A && t[0] != B ? t[0] : t[1] != A && t[1] != B ? t[1] : t[2]; };
+            const int C = other(k), C2 = other(prev);
+            auto rectangle = [&](int c) {
+                return (X(A) == X(c) && Y(B) == Y(c)) || (Y(A) == Y(c) && X(B) == X(c));
+            };
+            if (rectangle(C) && rectangle(C2) && same(A, B) && same(A, C) && same(A, C2)) return true;
+        }
+        std::copy(k, k + 3, prev);
+    }
+    return false;
+}
+
+// Triangles our rasteriser draws as SDL would: blended, one colour per triangle, none of them an
+// upright rectangle that SDL copies instead.
+bool OursToDraw(const SDL_Vertex* v, int count, const int* idx, int n, SDL_BlendMode blend) {
+    if (blend != SDL_BLENDMODE_BLEND || n < 3) return false;
+    for (int i = 0; i < n; ++i)
+        if (idx[i] < 0 || idx[i] >= count) return false;
+    for (int i = 0; i + 2 < n; i += 3)
+        if (std::memcmp(&v[idx[i]].color, &v[idx[i + 1]].color, sizeof(SDL_Color)) != 0 ||
+            std::memcmp(&v[idx[i]].color, &v[idx[i + 2]].color, sizeof(SDL_Color)) != 0)
+            return false;  // colours blended across a triangle: SDL's
+    return !SdlCopiesAQuad(v, idx, n);
+}
+}  // namespace
+
+void FrameRecorder::AddGeometry(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                                std::shared_ptr<Texture> picture) {
+    if (OursToDraw(vertices, count, indices, indexCount, c.blend)) {
+        c.picture = int32_t(now_.textures.size());
+        now_.textures.push_back(std::move(picture));
+    }
+    Add(c, vertices, count, indices, indexCount);
+}
+
 void FrameRecorder::KeepPixels(const Texture& texture) {
     std::shared_ptr<Texture> copy;
     for (auto& t : now_.textures) {
@@ -382,7 +456,8 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
             y0 = std::min(y0, vertices[i].position.y), y1 = std::max(y1, vertices[i].position.y);
         }
         c.bounds = PixelsAround(x0, y0, x1, y1);
-        c.partial = false;
+        // Ours give each pixel a colour that depends on its position only, so they may be drawn in part.
+        c.partial = c.picture >= 0;
         c.first = uint32_t(now_.vertices.size());
         c.count = uint32_t(count);
         now_.vertices.insert(now_.vertices.end(), vertices, vertices + count);
@@ -539,6 +614,8 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
         DoCopy(renderer_, c.texture, c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend);
         break;
     case Kind::Geometry:
+        if (c.picture >= 0 && ReplayTriangles(c, clipping ? clip : SDL_Rect{0, 0, soft_ ? soft_->w : 0, soft_ ? soft_->h : 0}))
+            break;
         if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
         SDL_RenderGeometry(renderer_, c.texture, &now_.vertices[c.first], int(c.count),
                            c.indexCount ? &now_.indices[c.firstIndex] : nullptr, int(c.indexCount));
@@ -556,6 +633,36 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     }
     case Kind::Clear: break;
     }
+}
+
+// Triangles from a picture at hand, drawn as SDL's software renderer would draw them (see
+// soft::DrawTriangleNearest) at a tenth of its cost. False leaves them to SDL.
+bool FrameRecorder::ReplayTriangles(const Command& c, const SDL_Rect& clip) const {
+    if (!soft_) return false;
+    if (Empty(clip)) return true;
+    const SDL_Vertex* v = &now_.vertices[c.first];
+    const int* idx = &now_.indices[c.firstIndex];
+    const int n = int(c.indexCount);
+    const Texture& picture = *now_.textures[size_t(c.picture)];
+    Uint32 format = 0;
+    SDL_QueryTexture(c.texture, &format, nullptr, nullptr, nullptr);
+    const bool opaque = format == SDL_PIXELFORMAT_RGB888;  // uploaded without alpha
+    const float tw = float(picture.width()), th = float(picture.height());
+    SDL_RenderFlush(renderer_);  // what SDL still holds goes under the triangles
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) return false;
+    for (int i = 0; i + 2 < n; i += 3) {
+        SDL_Point d[3], s[3];
+        for (int j = 0; j < 3; ++j) {
+            const SDL_Vertex& p = v[idx[i + j]];
+            // SDL's own conversions: truncated to whole texels and pixels, then to its fixed point.
+            s[j] = {int(p.tex_coord.x * tw), int(p.tex_coord.y * th)};
+            d[j] = {int(p.position.x) * 2, int(p.position.y) * 2};
+        }
+        soft::DrawTriangleNearest(soft_, clip, picture, opaque, d, s, v[idx[i]].color);
+    }
+    if (lock) SDL_UnlockSurface(soft_);
+    return true;
 }
 
 void FrameRecorder::End() {

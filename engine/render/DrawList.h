@@ -32,6 +32,11 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
 /// Triangles (consecutive triples when there are no indices), textured or flat.
 void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices,
               int indexCount);
+/// Textured triangles (with indices) from a picture whose own pixels are at hand: on a recorded software
+/// screen they are drawn by our own rasteriser, pixel for pixel as SDL's software renderer draws them;
+/// elsewhere as above.
+void Geometry(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Vertex* vertices, int count,
+              const int* indices, int indexCount);
 void Fill(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
 /// The whole target in one colour.
 void Clear(SDL_Renderer* r, SDL_Color color);
@@ -113,6 +118,7 @@ public:
         SDL_Rect bounds{0, 0, 0, 0};              ///< pixels it may touch, clipped to the screen
         Affine matrix;                            ///< Soft: texture pixels -> target pixels
         SDL_Rect cover[2]{};                      ///< Copy: target pixels it paints with no see-through pixel
+        int32_t picture = -1;                     ///< Geometry: its texture's pixels in Frame::textures
     };
     struct Frame {
         std::vector<Command> commands;
@@ -129,6 +135,9 @@ public:
              int indexCount = 0, std::function<void()> custom = {}, std::string key = {});
     void SetClip(const SDL_Rect* rect);
     void AddSoft(Command c, std::shared_ptr<Texture> texture);
+    /// A Geometry command that our rasteriser may draw from `picture`.
+    void AddGeometry(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                     std::shared_ptr<Texture> picture);
     /// Soft commands reading `texture` read a copy of its pixels as they are now.
     void KeepPixels(const Texture& texture);
 
@@ -136,6 +145,7 @@ private:
     bool Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;
     std::vector<SDL_Rect> DirtyAreas() const;
     void Replay(const Command& c, const SDL_Rect* area) const;
+    bool ReplayTriangles(const Command& c, const SDL_Rect& clip) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* soft_ = nullptr;

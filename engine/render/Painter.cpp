@@ -238,11 +238,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
     gfx::Geometry(renderer, tex, v, 4, idx, 6);
 }
 
-void Painter::DrawTextureQuad(Texture& texture, Rect uv, Vec2 center, Vec2 size, float rotationDeg, Color tint,
-                              const Affine& model) const {
-    if (!renderer || tint.a <= 0) return;
-    SDL_Texture* tex = texture.Upload(renderer);
-    if (!tex) return;
+void Painter::DrawTextureQuad(const std::shared_ptr<Texture>& texture, Rect uv, Vec2 center, Vec2 size, float rotationDeg,
+                              Color tint, const Affine& model) const {
+    if (!renderer || tint.a <= 0 || !texture) return;
     Affine m = worldToPixels * model * Affine::TRS(center, rotationDeg, {1, 1});
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
     Vec2 corners[4] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
@@ -254,7 +252,7 @@ void Painter::DrawTextureQuad(Texture& texture, Rect uv, Vec2 center, Vec2 size,
         v[i] = SDL_Vertex{{p.x, p.y}, col, {uvs[i].x, uvs[i].y}};
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    gfx::Geometry(renderer, tex, v, 4, idx, 6);
+    gfx::Geometry(renderer, texture, v, 4, idx, 6);
 }
 
 void Painter::DrawTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors, const Affine& model) const {
@@ -289,8 +287,8 @@ void Painter::DrawParticles(const ParticleSim& sim, const Sprite* sheet, const A
                 }
         }
     }
-    Texture& tex = sheet && sheet->texture ? *sheet->texture : *soft;
-    float tw = float(tex.width()), th = float(tex.height());
+    const std::shared_ptr<Texture>& tex = sheet && sheet->texture ? sheet->texture : soft;
+    float tw = float(tex->width()), th = float(tex->height());
     Rect base = sheet && sheet->texture ? Rect(sheet->rect.x / tw, sheet->rect.y / th, sheet->rect.w / tw, sheet->rect.h / th)
                                         : Rect(0, 0, 1, 1);
     bool sheetOn = sim.settings.textureSheetEnabled;

@@ -20,7 +20,7 @@ struct Painter {
     void DrawSprite(const Sprite& sprite, const Affine& model, Color tint, bool flipX = false, bool flipY = false) const;
     /// A sub-rectangle of a texture (uv in 0..1, top-left origin) as a quad of `size` world units centred
     /// at the model's origin, rotated by `rotationDeg`.
-    void DrawTextureQuad(Texture& texture, Rect uv, Vec2 center, Vec2 size, float rotationDeg, Color tint,
+    void DrawTextureQuad(const std::shared_ptr<Texture>& texture, Rect uv, Vec2 center, Vec2 size, float rotationDeg, Color tint,
                          const Affine& model) const;
     /// Untextured triangles (3 points each) in world units under `model`, one colour per vertex.
     void DrawTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors, const Affine& model) const;

@@ -460,4 +460,124 @@ void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, cons
         white ? Rows<false, false>(dst, cx0, cy0, cx1, cy1, g, s, t) : Rows<false, true>(dst, cx0, cy0, cx1, cy1, g, s, t);
 }
 
+namespace {
+// SDL's edge function: AB x AC.
+inline int Cross(const SDL_Point& a, const SDL_Point& b, int cx, int cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+inline bool TopLeft(const SDL_Point& a, const SDL_Point& b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// SDL's truncating interpolation of a texel coordinate along a row, stepped instead of divided: inside
+// the triangle the numerator is never negative, so truncation is floor and a quotient and remainder
+// carried from pixel to pixel give the very same texel.
+struct Stepper {
+    int64_t q, r, dq, dr, area;
+    Stepper(int64_t n, int64_t dn, int64_t a) : q(n / a), r(n % a), dq(FloorDiv(dn, a)), dr(dn - FloorDiv(dn, a) * a), area(a) {}
+    void Next() {
+        q += dq, r += dr;
+        if (r >= area) r -= area, ++q;
+    }
+};
+
+template <bool kArgb, bool kAlpha>
+void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, bool opaque, const int (&w)[3],
+                  const int (&stepX)[3], const int (&stepY)[3], const int (&bias)[3], int64_t area,
+                  const SDL_Point (&s)[3], SDL_Color c) {
+    const int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
+    const int64_t s2ax = int64_t(s[2].x) * area, s2ay = int64_t(s[2].y) * area;
+    const int64_t dux = stepX[0] * s20x + stepX[1] * s21x, dvx = stepX[0] * s20y + stepX[1] * s21y;
+    const bool modColor = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
+    const Color32* texels = src.pixels().data();
+    const int tw = src.width(), th = src.height();
+    int64_t r0 = w[0], r1 = w[1], r2 = w[2];
+    for (int y = 0; y < box.h; ++y, r0 += stepY[0], r1 += stepY[1], r2 += stepY[2]) {
+        // The run of the row whose centres pass all three edge tests (w + bias >= 0), solved exactly.
+        Span run{0, box.w - 1};
+        const int64_t rows[3] = {r0, r1, r2};
+        for (int e = 0; e < 3 && !run.empty(); ++e) {
+            const int64_t at = rows[e] + bias[e], step = stepX[e];
+            if (step == 0) {
+                if (at < 0) run = {1, 0};
+            } else if (step > 0) {
+                run.lo = std::max(run.lo, CeilDiv(-at, step));
+            } else {
+                run.hi = std::min(run.hi, FloorDiv(at, -step));
+            }
+        }
+        if (run.empty()) continue;
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ptrdiff_t(box.y + y) * dst->pitch) + box.x;
+        const int64_t w0 = r0 + run.lo * stepX[0], w1 = r1 + run.lo * stepX[1];
+        Stepper u(w0 * s20x + w1 * s21x + s2ax, dux, area), v(w0 * s20y + w1 * s21y + s2ay, dvx, area);
+        for (int64_t x = run.lo; x <= run.hi; ++x, u.Next(), v.Next()) {
+            // SDL trusts its interpolation to stay on the texture; a stray texel is clamped here.
+            const int sx = int(std::clamp<int64_t>(u.q, 0, tw - 1)), sy = int(std::clamp<int64_t>(v.q, 0, th - 1));
+            const Color32 t = texels[size_t(sy) * size_t(tw) + size_t(sx)];
+            uint32_t sr = t.r, sg = t.g, sb = t.b, sa = opaque ? 255u : t.a;
+            if (modAlpha) sa = sa * c.a / 255;
+            if (sa == 0) continue;  // leaves the pixel as it is
+            if (modColor) sr = sr * c.r / 255, sg = sg * c.g / 255, sb = sb * c.b / 255;
+            if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+            const uint32_t d = row[x], keep = 255 - sa;
+            const uint32_t dr = kArgb ? (d >> 16) & 0xFF : d & 0xFF, db = kArgb ? d & 0xFF : (d >> 16) & 0xFF;
+            const uint32_t dg = (d >> 8) & 0xFF, da = kAlpha ? d >> 24 : 255;
+            const uint32_t orr = sr + keep * dr / 255, og = sg + keep * dg / 255, ob = sb + keep * db / 255;
+            const uint32_t oa = kAlpha ? (sa + keep * da / 255) << 24 : 0;
+            row[x] = (kArgb ? orr << 16 | ob : ob << 16 | orr) | og << 8 | oa;
+        }
+    }
+}
+}  // namespace
+
+void DrawTriangleNearest(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, bool opaque, const SDL_Point (&d)[3],
+                         SDL_Point (&s)[3], SDL_Color tint) {
+    if (!dst || !dst->pixels || !dst->format || src.width() <= 0 || src.height() <= 0 ||
+        src.pixels().size() < size_t(src.width()) * size_t(src.height()))
+        return;
+    const Uint32 format = dst->format->format;
+    const bool argb = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
+    if (!argb && format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_BGR888) return;
+    // Beyond this the edge functions would overflow SDL's ints too.
+    constexpr int kFar = 1 << 14;
+    for (const SDL_Point& p : d)
+        if (std::abs(p.x) > kFar || std::abs(p.y) > kFar) return;
+    int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return;
+    // The pixels whose centres may fall inside, as SDL bounds them (the last column and row left out).
+    const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+    const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+    const int bx = minX >> 1, by = minY >> 1;
+    SDL_Rect box{bx, by, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    const int x0 = std::max({box.x, clip.x, 0}), y0 = std::max({box.y, clip.y, 0});
+    const int x1 = std::min({box.x + box.w, clip.x + clip.w, dst->w}), y1 = std::min({box.y + box.h, clip.y + clip.h, dst->h});
+    if (x1 <= x0 || y1 <= y0) return;
+    // SDL interpolates up to the largest texel included, so those vertices step back by one.
+    const int sMaxX = std::max({s[0].x, s[1].x, s[2].x}), sMinX = std::min({s[0].x, s[1].x, s[2].x});
+    const int sMaxY = std::max({s[0].y, s[1].y, s[2].y}), sMinY = std::min({s[0].y, s[1].y, s[2].y});
+    for (SDL_Point& p : s) {
+        if (sMaxX > sMinX && p.x == sMaxX) --p.x;
+        if (sMaxY > sMinY && p.y == sMaxY) --p.y;
+    }
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const int sign = clockwise ? 1 : -1;
+    const int stepX[3] = {sign * ((d[1].y - d[2].y) << 1), sign * ((d[2].y - d[0].y) << 1), sign * ((d[0].y - d[1].y) << 1)};
+    const int stepY[3] = {sign * ((d[2].x - d[1].x) << 1), sign * ((d[0].x - d[2].x) << 1), sign * ((d[1].x - d[0].x) << 1)};
+    // At the centre of the first pixel drawn.
+    const int px = (x0 << 1) + 1, py = (y0 << 1) + 1;
+    const int w[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
+    const int bias[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : -1, TopLeft(d[2], d[0], clockwise) ? 0 : -1,
+                         TopLeft(d[0], d[1], clockwise) ? 0 : -1};
+    const SDL_Rect region{x0, y0, x1 - x0, y1 - y0};
+    if (argb)
+        alpha ? TriangleRows<true, true>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint)
+              : TriangleRows<true, false>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint);
+    else
+        alpha ? TriangleRows<false, true>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint)
+              : TriangleRows<false, false>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint);
+}
+
 }  // namespace engine::soft

@@ -35,6 +35,16 @@ void DrawAffine(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, cons
 /// when DrawAffine would draw nothing for the matrix.
 SDL_Rect AffineBounds(const SDL_Rect& srcRect, const Affine& srcToDst);
 
+/// One textured triangle as SDL's software renderer draws it under SDL_BLENDMODE_BLEND with one colour
+/// at every vertex, pixel for pixel: `d` are its corners in SDL's fixed point (whole pixels times 2),
+/// `s` the texels at them (SDL's own (int)(uv * size)); a pixel is drawn when its centre passes SDL's
+/// edge tests with the top-left rule, and takes the texel SDL's truncating interpolation picks (no
+/// smoothing); colour and alpha are modulated and blended with SDL's truncating steps. `opaque`
+/// reads every texel as opaque (a picture uploaded without alpha). Only pixels inside `clip` and the
+/// surface change; formats as for DrawAffine.
+void DrawTriangleNearest(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, bool opaque, const SDL_Point (&d)[3],
+                         SDL_Point (&s)[3], SDL_Color tint);
+
 /// How a sprite lays its texture rectangle `rect` (texture pixels, y down) over its local `bounds`
 /// (y up), mirrored as asked: srcToDst for a sprite is worldToPixels * model * TexelsToLocal(...).
 inline Affine TexelsToLocal(const Rect& rect, const Rect& bounds, bool flipX = false, bool flipY = false) {

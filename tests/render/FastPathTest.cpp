@@ -4,7 +4,11 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <random>
+
 #include "engine/render/ArtSizes.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Svg.h"
 #include "render/TwoPaths.h"
@@ -163,5 +167,71 @@ TEST(FastPath, WhatAnOpaquePanelHidesIsSkippedAndWhatShowsThroughIsNot) {
         });
         const auto [share, frame] = Worst(shares);
         EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+    }
+}
+
+TEST(FastPath, ParticlesAreDrawnPixelForPixelAsSdlDrawsTheirTriangles) {
+    // A star-like sheet with hard and soft edges; quads turned, sized between pixels, tinted and faded,
+    // half off the screen, one upright (which SDL copies instead), moving so that later frames redraw
+    // them clipped to what changed, and some under a clip of their own.
+    auto sheet = Texture::Create(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float dx = float(x % 16) - 7.5f, dy = float(y) - 7.5f, r = std::sqrt(dx * dx + dy * dy);
+            const uint8_t a = r < 5 ? 255 : r < 8 ? uint8_t(255 * (8 - r) / 3) : 0;
+            sheet->SetPixel(x, y, Color32(uint8_t(200 + x), uint8_t(40 + 12 * y), x < 16 ? 90 : 230, a));
+        }
+    struct Quad {
+        float x, y, size, angle;
+        Color tint;
+        Rect uv;
+    };
+    const Rect left{0, 0, 0.5f, 1}, right{0.5f, 0, 0.5f, 1};
+    const Quad quads[] = {
+        {40.3f, 30.7f, 21.6f, 17, Color::White(), left},
+        {90.55f, 52.2f, 9.4f, 63.5f, Color(1, 0.6f, 0.3f, 1), right},
+        {130.2f, 90.9f, 33.1f, -128, Color(1, 1, 1, 0.45f), left},
+        {4.6f, 118.3f, 26, 200, Color(0.2f, 0.9f, 1, 0.8f), right},
+        {60, 100, 16, 0, Color::White(), left},
+        {150.8f, 20.1f, 5.3f, 301, Color(1, 1, 0.5f, 0.9f), right},
+    };
+    // And a crowd of small ones anywhere, some over the edges, as a burst of stars is.
+    std::vector<Quad> crowd;
+    std::mt19937 random(7);
+    auto between = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    for (int i = 0; i < 60; ++i)
+        crowd.push_back({between(-10, 190), between(-10, 150), between(1, 30), between(-360, 360),
+                         Color(between(0, 1), between(0, 1), between(0, 1), between(0, 1)), i % 2 ? left : right});
+    TwoPaths paths(180, 140);
+    const auto shares = paths.Run(10, [&](RenderContext& ctx, int f) {
+        SDL_Renderer* r = ctx.renderer();
+        for (size_t i = size_t(f) % 2; i < crowd.size(); i += 2) {
+            const Quad& q = crowd[i];
+            ctx.painter().DrawTextureQuad(sheet, q.uv, {q.x, q.y}, {q.size, q.size * 0.8f}, q.angle, q.tint, Affine{});
+        }
+        for (size_t i = 0; i < std::size(quads); ++i) {
+            const Quad& q = quads[i];
+            const bool clipped = i % 3 == 1 && f >= 5;
+            if (clipped) {
+                const SDL_Rect clip{70, 40, 45, 30};
+                gfx::SetClip(r, &clip);
+            }
+            // Every other quad moves, so frames after the first redraw only around them.
+            const float step = i % 2 == 0 ? 1.37f * float(f) : 0;
+            ctx.painter().DrawTextureQuad(sheet, q.uv, {q.x + step, q.y - 0.5f * step}, {q.size, q.size},
+                                          q.angle == 0 ? 0 : q.angle + 7.f * step, q.tint, Affine{});
+            if (clipped) gfx::SetClip(r, nullptr);
+        }
+    });
+    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
+    for (size_t f = 0; f < shares.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const auto& fast = paths.fastFrames[f];
+        const auto& ref = paths.refFrames[f];
+        size_t differing = 0, first = fast.size();
+        for (size_t i = 0; i < fast.size(); ++i)
+            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
+        EXPECT_EQ(differing, 0u) << "first at " << first % 180 << "," << first / 180 << ": " << std::hex << fast[first]
+                                 << " for " << ref[first];
     }
 }

@@ -39,6 +39,8 @@ struct TwoPaths {
         for (int f = 0; f < frames; ++f) out.push_back(Differing(fast[size_t(f)], ref[size_t(f)]));
         lastFast = fast.back();
         lastRef = ref.back();
+        fastFrames = std::move(fast);
+        refFrames = std::move(ref);
         return out;
     }
 
@@ -47,6 +49,8 @@ struct TwoPaths {
         return picture_diff::Compare({w, h, test.data()}, {w, h, ref.data()}).percent();
     }
 
+    /// Every frame of each path, ARGB.
+    std::vector<std::vector<uint32_t>> fastFrames, refFrames;
     /// The last frame of each path, ARGB.
     std::vector<uint32_t> lastFast, lastRef;
     uint32_t FastAt(int x, int y) const { return lastFast[size_t(y) * w + x]; }

@@ -1,8 +1,11 @@
 // A run killed at any write of a purchase or of a daily gift leaves a save whose stars and items
 // agree: the next start sees the stars paid equal to the price times the units received (the old
 // state or the new one, never the stars without the item). A kill is the disk standing still from
-// the n-th rename on; the next start is the game's own load on what is left.
+// the n-th rename on; the next start is the game's own load on what is left. The same holds when the
+// writes are carried out by the writer thread, as in a played run.
 #include <fcntl.h>
+
+#include <atomic>
 
 #include <filesystem>
 #include <functional>
@@ -27,8 +30,8 @@ namespace files = engine::files;
 
 // From the killAt-th rename on, nothing reaches the disk any more.
 struct Killer : files::SystemCalls {
-    int renames = 0;
-    int killAt = 0;  // 0: never
+    std::atomic<int> renames = 0;
+    std::atomic<int> killAt = 0;  // 0: never
     bool dead() const { return killAt > 0 && renames >= killAt; }
     int Open(const char* path, int flags, int mode) override {
         if (dead() && (flags & (O_WRONLY | O_RDWR))) return -1;
@@ -138,6 +141,7 @@ struct Outcome {
 class KillAtEveryWrite : public ::testing::TestWithParam<PurchasePath> {
 protected:
     void TearDown() override {
+        files::SetWritingInBackground(false);
         files::SetSystemCalls(nullptr);
         std::error_code ec;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
@@ -145,7 +149,7 @@ protected:
 
     /// Boots the scene, buys once with the disk dying at the killAt-th write of the purchase (0: never),
     /// then loads what is left as the next start would.
-    Outcome Run(const PurchasePath& p, int killAt, int& starsBefore, int& unitsBefore) {
+    Outcome Run(const PurchasePath& p, int killAt, bool background, int& starsBefore, int& unitsBefore) {
         std::error_code ec;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
         char tmpl[] = "/tmp/moonpuffs-kill-XXXXXX";
@@ -169,9 +173,12 @@ protected:
             EXPECT_NE(price, 0);
             const int start = killer.renames;
             if (killAt > 0) killer.killAt = start + killAt;
+            files::SetWritingInBackground(background);
             p.buy(*game);
             game->StepSeconds(3);
+            files::Flush();
             out.writes = killer.renames - start;
+            files::SetWritingInBackground(false);
             game.reset();
         }
         files::SetSystemCalls(nullptr);
@@ -183,27 +190,31 @@ protected:
         return out;
     }
 
+    void Sweep(const PurchasePath& p, bool background) {
+        int stars0 = 0, units0 = 0;
+        const Outcome whole = Run(p, 0, background, stars0, units0);
+        ASSERT_EQ(whole.units, units0 + 1) << "the purchase itself went through";
+        const int unitPrice = stars0 - whole.stars;
+        ASSERT_GT(whole.writes, 0);
+        // The purchase's own writes, and one more; MOONPUFFS_KILL_SWEEP=N goes N writes further.
+        const char* sweep = std::getenv("MOONPUFFS_KILL_SWEEP");
+        const int last = std::min(whole.writes, 8) + (sweep ? std::atoi(sweep) : 1);
+        for (int k = 1; k <= last; ++k) {
+            SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(whole.writes));
+            int s0 = 0, u0 = 0;
+            Outcome o = Run(p, k, background, s0, u0);
+            EXPECT_TRUE(o.units == u0 || o.units == u0 + 1) << o.units << " from " << u0;
+            EXPECT_EQ(s0 - o.stars, unitPrice * (o.units - u0)) << "stars " << s0 << " -> " << o.stars;
+        }
+    }
+
     std::string dir_;
 };
 
-TEST_P(KillAtEveryWrite, LeavesTheStarsPaidEqualToWhatWasReceived) {
-    const PurchasePath& p = GetParam();
-    int stars0 = 0, units0 = 0;
-    const Outcome whole = Run(p, 0, stars0, units0);
-    ASSERT_EQ(whole.units, units0 + 1) << "the purchase itself went through";
-    const int unitPrice = stars0 - whole.stars;
-    ASSERT_GT(whole.writes, 0);
-    // The purchase's own writes, and one more; MOONPUFFS_KILL_SWEEP=N goes N writes further.
-    const char* sweep = std::getenv("MOONPUFFS_KILL_SWEEP");
-    const int last = std::min(whole.writes, 8) + (sweep ? std::atoi(sweep) : 1);
-    for (int k = 1; k <= last; ++k) {
-        SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(whole.writes));
-        int s0 = 0, u0 = 0;
-        Outcome o = Run(p, k, s0, u0);
-        EXPECT_TRUE(o.units == u0 || o.units == u0 + 1) << o.units << " from " << u0;
-        EXPECT_EQ(s0 - o.stars, unitPrice * (o.units - u0)) << "stars " << s0 << " -> " << o.stars;
-    }
-}
+TEST_P(KillAtEveryWrite, LeavesTheStarsPaidEqualToWhatWasReceived) { Sweep(GetParam(), false); }
+
+TEST_P(KillAtEveryWrite, ByTheWriterThreadLeavesTheStarsPaidEqualToWhatWasReceived) { Sweep(GetParam(), true); }
+
 
 INSTANTIATE_TEST_SUITE_P(Purchases, KillAtEveryWrite, ::testing::ValuesIn(kPaths),
                          [](const auto& info) { return std::string(info.param.name); });
