@@ -247,6 +247,48 @@ void Consumable::OnTriggerExit2D(engine::Collider2D& other) {
         }
 }
 
+void Consumable::DropBall(ConsumablesList& list, int usedId) {
+    isDragging = false;
+    pressed_ = false;
+    transform().SetPosition(list.ballDropPoint);
+    if (auto* a = anim()) a->Play("BathBall");
+    if (!list.isBath && TypeOf(usedId) == BathTypes::BathBall)
+        if (auto* water = list.lakeWater.get()) water->color = kBathItems[size_t(usedId)].water;
+    list.SetBallBG(usedId);
+}
+
+void Consumable::UsedUp(ConsumablesList& list, int usedId, int gen) {
+    lifeCount = life;
+    const int left = list.UseUnit(usedId);
+    // The shelf may have refilled this object while the unit ran out: the count is the profile's
+    // now, shown by every item that carries this id.
+    const bool same = generation_ == gen;
+    for (auto& ref : list.consumables)
+        if (Consumable* c = ref.get(); c && c->id == usedId && (c != this || !same)) {
+            c->counter = left;
+            c->SetAmmountText();
+        }
+    if (!same) return;
+    SetMasked(true);
+    isDragging = false;
+    list.ResetTransform(&transform(), initialPos, anim());
+    counter = left;
+    const bool onShelf = std::any_of(list.consumables.begin(), list.consumables.end(),
+                                     [this](const engine::Ref<Consumable>& r) { return r.get() == this; });
+    if (!onShelf) {
+        // The shelf was emptied for a cabinet while the unit ran out.
+        list.usingBall = false;
+        if (list.IsSlot(this)) list.MakeEmptySlot(this);
+    } else if (counter > 0 || list.Remove(this)) {
+        list.usingBall = false;
+    } else {
+        canPick = false;
+        id = -1;
+        type = BathTypes::None;
+    }
+    SetAmmountText();
+}
+
 engine::Routine Consumable::Use() {
     engine::Log::Info("START Consumable");
     ConsumablesList* list = cc.get();
@@ -260,15 +302,7 @@ engine::Routine Consumable::Use() {
     if (usedType == BathTypes::BathBall) {
         while ((list = cc.get()) && list->usingBall) co_await engine::NextFrame{};
         if (!list) co_return;
-        if (isDragging) {
-            isDragging = false;
-            pressed_ = false;
-            transform().SetPosition(list->ballDropPoint);
-            if (auto* a = anim()) a->Play("BathBall");
-            if (!list->isBath && usedId >= 14)
-                if (auto* water = list->lakeWater.get()) water->color = list->waterCols[size_t(usedId - 14)];
-            list->SetBallBG(usedId);
-        }
+        if (isDragging) DropBall(*list, usedId);
         list->usingBall = true;
     }
     while (lifeCount > 0) {
@@ -279,36 +313,7 @@ engine::Routine Consumable::Use() {
     if (!list) co_return;
     list->StopParticles();
     engine::Log::Info("Remove");
-    lifeCount = life;
-    const int left = list->UseUnit(usedId);
-    // The shelf may have refilled this object while the unit ran out: the count is the profile's
-    // now, shown by every item that carries this id.
-    const bool same = generation_ == gen;
-    for (auto& ref : list->consumables)
-        if (Consumable* c = ref.get(); c && c->id == usedId && (c != this || !same)) {
-            c->counter = left;
-            c->SetAmmountText();
-        }
-    if (same) {
-        SetMasked(true);
-        isDragging = false;
-        list->ResetTransform(&transform(), initialPos, anim());
-        counter = left;
-        const bool onShelf = std::any_of(list->consumables.begin(), list->consumables.end(),
-                                         [this](const engine::Ref<Consumable>& r) { return r.get() == this; });
-        if (!onShelf) {
-            // The shelf was emptied for a cabinet while the unit ran out.
-            list->usingBall = false;
-            if (list->IsSlot(this)) list->MakeEmptySlot(this);
-        } else if (counter > 0 || list->Remove(this)) {
-            list->usingBall = false;
-        } else {
-            canPick = false;
-            id = -1;
-            type = BathTypes::None;
-        }
-        SetAmmountText();
-    }
+    UsedUp(*list, usedId, gen);
     PlayPet(list, "ok", false);
     PlayPet(list, "idle", true, true);
     services::DataSave();
