@@ -1,5 +1,6 @@
 // The shower head and the water level.
 #include "BathFixture.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace {
 
@@ -48,6 +49,21 @@ TEST_F(BathRoom, ThreeRightArrowsRunThroughEveryShowerBackToTheFirst) {
         seen.push_back(room()->activeShower);
     }
     EXPECT_EQ(seen, (std::vector<int>{2, 1, 0}));
+}
+
+TEST_F(BathRoom, AtTheLakeAHeartShowerLightsTheHeartsRoundThePetInsteadOfItsSpray) {
+    Boot("Lake");
+    ASSERT_TRUE(game->TapObject("ShowerRight"));  // the coloured hearts
+    game->Step(45);
+    ASSERT_EQ(room()->activeShower, 2);
+    auto* head = room()->shower.get();
+    auto* drag = head->GetComponent<Bath::ShowerDrag>();
+    game->app().QueuePath({Ref(head->transform().position()), Pet(), Pet()}, 30);
+    game->Step(20);
+    EXPECT_TRUE(room()->lakeHearts[2]->isPlaying());
+    EXPECT_FALSE(room()->lakeHearts[1]->isPlaying());
+    EXPECT_FALSE(drag->sprays[0]->gameObject().activeSelf()) << "the plain water stays off";
+    EXPECT_EQ(room()->hearthParents[0].get(), nullptr) << "plain water grows no hearts";
 }
 
 }  // namespace
