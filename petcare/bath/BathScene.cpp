@@ -91,7 +91,8 @@ Color Hex(uint32_t rgb) { return Color::Hex(rgb); }
 engine::Prefab BallBackground(const Consumable::BathItem& ball, bool bath) {
     return {[&ball, bath](Transform* parent) {
         auto* g = GameObject::Create(std::string("BathBall_") + ball.name, parent);
-        kit::AddSprite(*g, {.art = Art(std::string("ball_bg_") + ball.name), .w = 1334, .h = 750, .order = bath ? -90 : -80})
+        kit::AddSprite(
+            *g, {.art = Art(std::string("ball_bg_") + ball.name), .w = 1334, .h = 750, .order = bath ? -90 : -80})
             ->color = {1, 1, 1, 0};
         g->AddComponent<::Background>();  // a full-screen picture like the room's
         auto* b = g->AddComponent<Consumable::Background>();
@@ -99,8 +100,8 @@ engine::Prefab BallBackground(const Consumable::BathItem& ball, bool bath) {
         b->time = 6.f;
         b->fadeTime = 1.2f;
         Effect("Sparkles", &g->transform(),
-               {.frame = ball.sparkle, .colour = {ball.colour, Color::White()}, .rate = 12, .lifetime = 1.6f, .speed = 1.4f,
-                .size = 0.35f, .cone = 60, .radius = 1.2f},
+               {.frame = ball.sparkle, .colour = {ball.colour, Color::White()}, .rate = 12, .lifetime = 1.6f,
+                .speed = 1.4f, .size = 0.35f, .cone = 60, .radius = 1.2f},
                {kPet.x, -1.f, 0});
         return g;
     }};
@@ -113,7 +114,8 @@ void Backdrop(Transform* root, bool bath) {
     if (!bath) {
         // The lake's sun: in the sky left of the middle, which every screen shape shows and where the
         // star counter (top right) never lies. A child of the backdrop, so it grows with it.
-        kit::Sprite("Sun", &background->transform(), {.art = Art("sun"), .w = 132, .h = 132, .order = -99}, {-2.4f, 2.25f, 0});
+        kit::Sprite("Sun", &background->transform(), {.art = Art("sun"), .w = 132, .h = 132, .order = -99},
+                    {-2.4f, 2.25f, 0});
     }
 }
 
@@ -142,7 +144,8 @@ engine::SpriteRenderer* Water(Transform* root, Controller* controller, bool bath
         kit::Sprite("Tub", root, {.art = Art("tub"), .w = 660, .h = 260, .order = 10}, {kPet.x, -2.75f, 0});
         return nullptr;
     }
-    return kit::Sprite("LakeWater", root, {.art = Art("lake_water"), .w = 900, .h = 250, .order = 9}, {kPet.x + 0.2f, -2.95f, 0});
+    return kit::Sprite("LakeWater", root, {.art = Art("lake_water"), .w = 900, .h = 250, .order = 9},
+                       {kPet.x + 0.2f, -2.95f, 0});
 }
 
 /// Each shampoo's lather and each bath ball's background, sound and voices.
@@ -163,8 +166,8 @@ void Items(Consumable::ConsumablesList* list) {
             list->ballVoices[k].push_back(
                 services::LoadClip("Narrations/en/bath_" + std::string(ball.name) + "_" + std::to_string(v)));
     }
-    list->soapPS = EffectPrefab("SoapFoam", {.frame = kit::kBubble, .rate = 26, .lifetime = 1.2f, .speed = 0.7f, .size = 0.4f,
-                                             .gravity = -0.03f, .cone = 70, .radius = 0.3f, .play = false});
+    list->soapPS = EffectPrefab("SoapFoam", {.frame = kit::kBubble, .rate = 26, .lifetime = 1.2f, .speed = 0.7f,
+                                             .size = 0.4f, .gravity = -0.03f, .cone = 70, .radius = 0.3f, .play = false});
     list->shampooPart = EffectPrefab("ShampooBubbles", {.frame = kit::kBubble, .rate = 18, .lifetime = 1.4f, .speed = 0.8f,
                                                         .size = 0.45f, .gravity = -0.05f, .cone = 80, .radius = 0.8f});
 }
@@ -286,7 +289,8 @@ void Carousel(Transform* root) {
     Detector* right = Edge(&carousel->transform(), "CarouselEdgeRight", 0.75f, true);
     for (bool r : {false, true}) {
         auto* a = kit::Part(r ? "ShowerRight" : "ShowerLeft", &carousel->transform(), {r ? 1.35f : -1.35f, 0, 0});
-        kit::AddSprite(*a, {.art = r ? "art/ui/btn_arrow_right.svg" : "art/ui/btn_arrow_left.svg", .w = 84, .h = 84, .order = 32});
+        kit::AddSprite(
+            *a, {.art = r ? "art/ui/btn_arrow_right.svg" : "art/ui/btn_arrow_left.svg", .w = 84, .h = 84, .order = 32});
         kit::AddBody(*a, {.shape = Shape::Circle, .radius = 0.42f});
         auto* arrow = a->AddComponent<ShowerArrows>();
         arrow->isRight = r;
@@ -306,8 +310,8 @@ void ShopButton(Transform* root, bool bath) {
 
 // A first visit: the hand shows the shower, then a soap. It points with its fingertip and never
 // takes the press meant for what lies under it.
-void FirstVisitHint(GameObject* root, ShowerDrag* drag, Consumable::ConsumablesList* list, engine::SkeletonAnimation* pet,
-                    bool bath) {
+void FirstVisitHint(GameObject* root, ShowerDrag* drag, Consumable::ConsumablesList* list,
+                    engine::SkeletonAnimation* pet, bool bath) {
     engine::Canvas* top = engine::ui::CreateCanvas("HandCanvas", 20, &root->transform());
     auto* hint = root->AddComponent<BathHint>();
     hint->doneKey = bath ? "BathHintDone" : "LakeHintDone";

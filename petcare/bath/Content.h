@@ -20,13 +20,14 @@ struct ShowerRow {
     /// Hearts that grow round the pet's head while held (empty: plain water, which raises the water).
     const char* hearts = "";
     const char* heartArt = "";
-    /// The lake's hearts round the pet instead.
+    /// At the lake, the hearts that light round the pet as well.
     const char* lakeHearts = "";
 };
 
 inline constexpr std::array<ShowerRow, 3> kShowers{{
     {"Water", kit::kDot, 0x9bcbeb, 0xffffff, 0.2f, 60, "Sounds/shower_loop", 0.f},
-    {"Hearts", kit::kHeart, 0xe4002b, 0xff7fb6, 0.32f, 30, "Sounds/bubbles_loop", 2.4f, "Hearts", "heart_red", "LakeHearts"},
+    {"Hearts", kit::kHeart, 0xe4002b, 0xff7fb6, 0.32f, 30, "Sounds/bubbles_loop", 2.4f, "Hearts", "heart_red",
+     "LakeHearts"},
     {"ColourHearts", kit::kHeart, 0x40c1ac, 0xb79ce8, 0.32f, 30, "Sounds/spark_loop", -2.4f, "ColourHearts",
      "heart_colour", "LakeColourHearts"},
 }};

@@ -88,7 +88,8 @@ void Controller::SetShower(int id) {
     if (incerasingEffect) StopRoutine(incerasingEffect);
     incerasingEffect = {};
     if (auto* head = shower.get()) {
-        if (auto* sr = head->GetComponent<engine::SpriteRenderer>()) sr->sprite = showers[size_t(std::clamp(id, 0, kShowerCount - 1))];
+        if (auto* sr = head->GetComponent<engine::SpriteRenderer>())
+            sr->sprite = showers[size_t(std::clamp(id, 0, kShowerCount - 1))];
         if (auto* drag = head->GetComponent<ShowerDrag>()) drag->SetActiveParticles();
         head->SetActive(true);
     }
@@ -167,7 +168,7 @@ void ShowerDrag::SetActiveParticles() {
     const int s = c->activeShower;
     const bool bath = c->isBath();
     if (bath && !IsShower(s)) return;
-    // At the lake only the plain water sprays: the heart showers light the hearts round the pet.
+    // At the lake a heart shower also lights the hearts round the pet.
     for (int i = 0; i < kShowerCount; ++i)
         if (bath || IsPlainWater(i)) Show(sprays[size_t(i)], i == s);
     if (!bath && IsShower(s)) {

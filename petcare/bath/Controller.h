@@ -50,7 +50,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, kShowerCount> hearthParents{};
     float hearthTime = 2.f;
     std::array<engine::Vec3, 3> finalPosition{};
-    /// At the lake, the hearts round the pet instead.
+    /// At the lake, the hearts that light round the pet as well.
     std::array<engine::Ref<engine::ParticleSystem>, kShowerCount> lakeHearts{};
 
     void SetShower(int id);

@@ -92,7 +92,8 @@ void Pages(engine::Transform* root, CabinetController* cc, const CabinetDef& def
             Masked(kit::Sprite("Shelves", &page->transform(), {.art = def.pageArt, .w = 880, .h = 540, .order = o + 2},
                                {0, -0.2f, 0}));
         const auto& ids = def.pages[p];
-        for (size_t k = 0; k < ids.size() && k < std::size(kPlaces); ++k) Item(&page->transform(), ids[k], kPlaces[k], def, o);
+        for (size_t k = 0; k < ids.size() && k < std::size(kPlaces); ++k)
+            Item(&page->transform(), ids[k], kPlaces[k], def, o);
     }
 }
 
@@ -105,7 +106,8 @@ void Arrow(engine::Transform* root, const char* name, bool right, int o) {
 }
 
 void Basket(engine::Transform* root, CabinetController* cc, int o) {
-    auto* basket = kit::Sprite("Basket", root, {.art = Art("basket"), .w = 220, .h = 170, .order = o + 20}, {5.3f, -2.7f, 0});
+    auto* basket =
+        kit::Sprite("Basket", root, {.art = Art("basket"), .w = 220, .h = 170, .order = o + 20}, {5.3f, -2.7f, 0});
     basket->gameObject().AddComponent<engine::Animator>()->LoadController("cabinet_basket");
     cc->basket = &basket->gameObject();
 }

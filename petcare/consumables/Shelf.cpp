@@ -24,7 +24,8 @@ constexpr float kItemPpu = 150.f;   // so that it is 0.74 units, 1.11 at the she
 
 /// An item picture at the shelf's scale, drawn only inside the window.
 engine::SpriteRenderer* ItemSprite(GameObject& g, const std::string& art, int px, int order) {
-    auto* sr = kit::AddSprite(g, {.art = art, .w = px, .h = px, .order = order, .options = {.pixelsPerUnit = kItemPpu}});
+    auto* sr =
+        kit::AddSprite(g, {.art = art, .w = px, .h = px, .order = order, .options = {.pixelsPerUnit = kItemPpu}});
     sr->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
     return sr;
 }
@@ -64,7 +65,8 @@ engine::Prefab ItemTemplate(const ShelfDef& def) {
 // The board behind the window, and the window itself as the mask that hides the ring's ends.
 void Window(engine::Transform* root, const ShelfDef& def) {
     const float sep = def.separation;
-    kit::Sprite("Board", root, {.art = def.boardArt, .w = int(sep * 400.f + 140.f), .h = 170, .order = def.sortingOrder - 2},
+    kit::Sprite("Board", root,
+                {.art = def.boardArt, .w = int(sep * 400.f + 140.f), .h = 170, .order = def.sortingOrder - 2},
                 {1.5f * sep, -0.05f, 0});
     kit::AddMask(*kit::Part("Window", root, {1.5f * sep, 0.02f, 0}),
                  {.art = "art/petcare/consumables/shelf_window.svg", .w = int(sep * 400.f), .h = 150});
@@ -114,14 +116,15 @@ ConsumablesList* BuildShelf(const ShelfDef& def, engine::Transform* parent) {
     list->empty = engine::Sprites::Load(def.emptyArt, kItemPx, kItemPx, {.pixelsPerUnit = kItemPpu});
     list->itemTemplate = ItemTemplate(def);
     for (int id = 0; id < kItemCount; ++id)
-        list->consumableSprites[size_t(id)] =
-            engine::Sprites::Load(def.itemArt + std::to_string(id) + ".svg", kItemPx, kItemPx, {.pixelsPerUnit = kItemPpu});
+        list->consumableSprites[size_t(id)] = engine::Sprites::Load(def.itemArt + std::to_string(id) + ".svg", kItemPx,
+                                                                    kItemPx, {.pixelsPerUnit = kItemPpu});
 
     Window(&root->transform(), def);
     Slots(&root->transform(), list);
     list->leftArrow = Arrow(&root->transform(), def, "ShelfLeft", false);
     list->rightArrow = Arrow(&root->transform(), def, "ShelfRight", true);
-    list->internalCol = &Box("InternalNail", &root->transform(), {sep * 4.f, 0, 0}, {0.1f, 0.5f}, "InternalNail")->transform();
+    list->internalCol =
+        &Box("InternalNail", &root->transform(), {sep * 4.f, 0, 0}, {0.1f, 0.5f}, "InternalNail")->transform();
     Box("ExternalNail", &root->transform(), {-2.f * sep, 0, 0}, {0.1f, 0.5f}, "ExternalNail");
     list->leftAnimCol = Detector(&root->transform(), def, "EdgeLeft", -0.5f * sep, false);
     list->rightAnimCol = Detector(&root->transform(), def, "EdgeRight", 3.5f * sep, true);

@@ -51,7 +51,7 @@ TEST_F(BathRoom, ThreeRightArrowsRunThroughEveryShowerBackToTheFirst) {
     EXPECT_EQ(seen, (std::vector<int>{2, 1, 0}));
 }
 
-TEST_F(BathRoom, AtTheLakeAHeartShowerLightsTheHeartsRoundThePetInsteadOfItsSpray) {
+TEST_F(BathRoom, AtTheLakeAHeartShowerLightsTheHeartsRoundThePet) {
     Boot("Lake");
     ASSERT_TRUE(game->TapObject("ShowerRight"));  // the coloured hearts
     game->Step(45);
