@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/anim/Animator.h"
@@ -17,6 +16,7 @@
 #include "petcare/consumables/CabinetGuard.h"
 #include "petcare/consumables/ConsumablesList.h"
 #include "petcare/consumables/NumberSprite.h"
+#include "shell/kit/SceneKit.h"
 
 namespace Consumable {
 namespace {
@@ -169,7 +169,7 @@ void Consumable::OnMouseDown() {
         if (Cabinet::CabinetGuard::IsOpen()) return;
         pressed_ = true;
         if (auto* sr = picture()) sr->color = kGrey;
-        if (auto* m = Main::Instance()) services::PlayEffect(m->clickButtonMenu);
+        kit::Click();
         engine::Log::Info("Open Shop");
         const bool bath = engine::SceneManager::GetActiveScene().name() == "Bath";
         if (Cabinet::CabinetGuard::Open(bath ? "BathCabinet" : "LakeCabinet") && list) list->ClearList();
@@ -347,7 +347,7 @@ void DetectorTable::OnTriggerEnter2D(engine::Collider2D& other) {
 // --- MoveListArrows ------------------------------------------------------------------------------
 
 void MoveListArrows::OnMouseDown() {
-    if (auto* m = Main::Instance()) services::PlayEffect(m->clickButtonMenu);
+    kit::Click();
     if (auto* list = cc.get()) list->LateralMove(isRight);
 }
 
