@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "petcare/bath/Controller.h"
 #include "petcare/cabinet/CabinetController.h"
+#include "petcare/cabinet/CabinetScene.h"
 #include "petcare/cabinet/ShopVisit.h"
 #include "petcare/consumables/Consumable.h"
 #include "petcare/consumables/ConsumablesList.h"
@@ -114,12 +115,6 @@ MOONPUFFS_ACTIVITIES(bath) {
         .artFolders = {"art/petcare/bath", "art/petcare/consumables", "art/petcare/cabinet"},
     });
     // Opened on top of the rooms; the hub has no button for them.
-    for (bool bath : {true, false}) {
-        activity::Definition cabinet;
-        cabinet.scene = bath ? "BathCabinet" : "LakeCabinet";
-        cabinet.world = MoonpuffWorld::None;
-        cabinet.kind = activity::Kind::Care;
-        cabinet.build = bath ? Bath::BuildBathCabinet : Bath::BuildLakeCabinet;
-        activity::Register(std::move(cabinet));
-    }
+    activity::Register(Cabinet::Hidden("BathCabinet", Bath::BuildBathCabinet));
+    activity::Register(Cabinet::Hidden("LakeCabinet", Bath::BuildLakeCabinet));
 }

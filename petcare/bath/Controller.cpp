@@ -16,19 +16,12 @@
 #include "engine/time/Time.h"
 #include "petcare/consumables/CabinetGuard.h"
 #include "petcare/consumables/ConsumablesList.h"
+#include "shell/kit/SceneKit.h"
 
 namespace Bath {
 namespace {
 
 const engine::Color kGrey{0.6f, 0.6f, 0.6f, 1.f};
-
-void Click() {
-    if (auto* m = Main::Instance()) services::PlayEffect(m->clickButtonMenu);
-}
-
-void Tint(engine::GameObject& g, engine::Color c) {
-    if (auto* sr = g.GetComponentInChildren<engine::SpriteRenderer>()) sr->color = c;
-}
 
 void Play(const engine::Ref<engine::ParticleSystem>& ps) {
     if (auto* p = ps.get()) p->Play();
@@ -65,9 +58,11 @@ bool Controller::isBath() const {
 }
 
 void Controller::Start2() {
-    if (auto* red = redHearthParent.get())
-        for (int i = 0; i < 3 && i < red->transform().childCount(); ++i)
-            AnimInitialPos[size_t(i)] = red->transform().GetChild(i)->position();
+    // Every heart shower's hearts start from the same places.
+    auto first = std::find_if(hearthParents.begin(), hearthParents.end(), [](const auto& p) { return p.get(); });
+    if (first != hearthParents.end())
+        for (int i = 0; i < 3 && i < (*first)->transform().childCount(); ++i)
+            AnimInitialPos[size_t(i)] = (*first)->transform().GetChild(i)->position();
     auto* pet = bathAnim.get();
     if (!pet || !pet->valid()) return;
     if (isBath()) pet->state().SetAnimation(1, "water_19", true);
@@ -83,23 +78,21 @@ void Controller::Start2() {
 }
 
 void Controller::SetShower(int id) {
-    Click();
+    kit::Click();
     if (id == activeShower) return;
-    if (activeShower == 1 || activeShower == 2) {
-        auto* parent = (activeShower == 1 ? redHearthParent : moonpuffHearthParent).get();
-        if (parent) StartRoutine(FinishAnim(&parent->transform()));
-    }
+    if (auto* parent = HeartsOf(activeShower)) StartRoutine(FinishAnim(&parent->transform()));
     if (incerasingEffect) StopRoutine(incerasingEffect);
     incerasingEffect = {};
     if (auto* head = shower.get()) {
-        if (auto* sr = head->GetComponent<engine::SpriteRenderer>()) sr->sprite = showers[size_t(std::clamp(id, 0, 2))];
+        if (auto* sr = head->GetComponent<engine::SpriteRenderer>())
+            sr->sprite = showers[size_t(std::clamp(id, 0, kShowerCount - 1))];
         if (auto* drag = head->GetComponent<ShowerDrag>()) drag->SetActiveParticles();
         head->SetActive(true);
     }
     activeShower = id;
     if (auto* head = shower.get())
         if (auto* drag = head->GetComponent<ShowerDrag>()) drag->SetActiveParticles();
-    if (id == 1 || id == 2) incerasingEffect = StartRoutine(HearthsAnim(id == 1 ? redHearthParent : moonpuffHearthParent));
+    if (auto* parent = HeartsOf(id)) incerasingEffect = StartRoutine(HearthsAnim(parent));
 }
 
 engine::Routine Controller::HearthsAnim(engine::Ref<engine::GameObject> parent) {
@@ -138,7 +131,7 @@ engine::Routine Controller::FinishAnim(engine::Ref<engine::Transform> transform)
 }
 
 void Controller::WaterAnim(bool up) {
-    if (activeShower != 0) return;
+    if (!IsPlainWater(activeShower)) return;
     auto* w = waterAnim.get();
     if (!w || !w->valid()) return;
     // Where the water stands now, 0 low to 1 high; a long-held shower has run past the end of "up".
@@ -169,18 +162,17 @@ void ShowerDrag::SetActiveParticles() {
     Controller* c = cc.get();
     if (!c) return;
     const int s = c->activeShower;
-    if (c->isBath()) {
-        if (s < 0 || s > 2) return;
-        Show(water, s == 0);
-        Show(heart, s == 1);
-        Show(colorHeart, s == 2);
-    } else {
-        Show(water, s == 0);
-        if (s == 0) Stop(c->hearts), Stop(c->moonpuffhearts);
-        else if (s == 1) Stop(c->moonpuffhearts), Play(c->hearts);
-        else if (s == 2) Stop(c->hearts), Play(c->moonpuffhearts);
+    const bool bath = c->isBath();
+    if (bath && !IsShower(s)) return;
+    // At the lake a heart shower also lights the hearts round the pet.
+    for (int i = 0; i < kShowerCount; ++i)
+        if (bath || IsPlainWater(i)) Show(sprays[size_t(i)], i == s);
+    if (!bath && IsShower(s)) {
+        for (int i = 0; i < kShowerCount; ++i)
+            if (i != s) Stop(c->lakeHearts[size_t(i)]);
+        Play(c->lakeHearts[size_t(s)]);
     }
-    active = s == 0 ? water : s == 1 ? heart : colorHeart;
+    active = sprays[size_t(std::clamp(s, 0, kShowerCount - 1))];
 }
 
 void ShowerDrag::OnMouseDown() {
@@ -189,8 +181,8 @@ void ShowerDrag::OnMouseDown() {
     isDragging_ = true;
     c->hasShower = true;
     c->WaterAnim(true);
-    mss = services::PlaySound(sound[size_t(std::clamp(c->activeShower, 0, 2))], true, services::SoundChannel::Effect,
-                              services::sound_priority::Low, services::SoundType::Effect);
+    mss = services::PlaySound(sound[size_t(std::clamp(c->activeShower, 0, kShowerCount - 1))], true,
+                              services::SoundChannel::Effect, services::sound_priority::Low, services::SoundType::Effect);
     if (auto* pet = c->bathAnim.get(); pet && pet->valid()) pet->state().SetAnimation(0, "wet", true);
 }
 
@@ -249,17 +241,17 @@ void Detector::OnTriggerEnter2D(engine::Collider2D& other) {
 void ShowerArrows::ShowerChoice(bool right) {
     Controller* c = cc.get();
     if (!c) return;
-    static constexpr int kRight[] = {2, 0, 1}, kLeft[] = {1, 2, 0};
-    const int s = std::clamp(c->activeShower, 0, 2);
-    c->SetShower(right ? kRight[s] : kLeft[s]);
+    // The strip holds the icons in id order: the right arrow brings the previous one in.
+    const int s = std::clamp(c->activeShower, 0, kShowerCount - 1);
+    c->SetShower((s + (right ? kShowerCount - 1 : 1)) % kShowerCount);
 }
 
 void ShowerArrows::OnMouseDown() {
     Showers* carousel = showers.get();
     if (!carousel || carousel->isMoving) return;
-    Click();
+    kit::Click();
     carousel->isMoving = true;
-    Tint(gameObject(), kGrey);
+    kit::Tint(gameObject(), kGrey);
     ShowerChoice(isRight);
     Detector* l = detectorLeft.get();
     Detector* r = detectorRight.get();
@@ -274,16 +266,16 @@ void ShowerArrows::OnMouseDown() {
     }
 }
 
-void ShowerArrows::OnMouseUp() { Tint(gameObject(), engine::Color::White()); }
+void ShowerArrows::OnMouseUp() { kit::Tint(gameObject(), engine::Color::White()); }
 
 void ShowerButtons::OnMouseDown() {
     // Only the icon in the carousel's window answers; the other two wait out of sight.
     if (std::fabs(transform().localPosition().x) > 0.5f) return;
     if (auto* c = cc.get()) c->SetShower(id);
-    Tint(gameObject(), kGrey);
+    kit::Tint(gameObject(), kGrey);
 }
 
-void ShowerButtons::OnMouseUp() { Tint(gameObject(), engine::Color::White()); }
+void ShowerButtons::OnMouseUp() { kit::Tint(gameObject(), engine::Color::White()); }
 
 // --- shop ----------------------------------------------------------------------------------------
 
@@ -291,13 +283,13 @@ void OpenShop::OnMouseDown() {
     Controller* c = cc.get();
     if (!gameObject().CompareTag("Finish")) {
         if (Cabinet::CabinetGuard::IsOpen()) return;
-        Click();
+        kit::Click();
         if (Cabinet::CabinetGuard::Open(isBath ? "BathCabinet" : "LakeCabinet"))
             if (c)
                 if (auto* l = c->list.get()) l->ClearList();
         return;
     }
-    Click();
+    kit::Click();
     if (engine::Transform* parent = transform().parent()) engine::Destroy(&parent->gameObject());
     Cabinet::CabinetGuard::Closed();
     if (c)

@@ -15,6 +15,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Sprite.h"
+#include "petcare/bath/Content.h"
 #include "petcare/cabinet/Pager.h"
 
 class ManagerSoundSource;
@@ -35,19 +36,22 @@ namespace Bath {
 class Controller : public Level {
 public:
     engine::Ref<Consumable::ConsumablesList> list;
-    std::array<engine::SpritePtr, 3> showers{};
+    /// The head's picture of each shower.
+    std::array<engine::SpritePtr, kShowerCount> showers{};
     engine::Ref<engine::GameObject> shower;
-    /// 0 plain water, 1 hearts, 2 coloured hearts.
+    /// A row of the shower table.
     int activeShower = 0;
     engine::Ref<engine::SkeletonAnimation> bathAnim;
     engine::Ref<engine::ParticleSystem> LeftSplash, RightSplash, MiddleSplash, DrayPS;
     engine::Ref<engine::SkeletonAnimation> waterAnim;
     bool hasShower = false;
     engine::RoutineHandle incerasingEffect;
-    engine::Ref<engine::GameObject> redHearthParent, moonpuffHearthParent;
+    /// The hearts each heart shower grows round the pet's head (none for plain water).
+    std::array<engine::Ref<engine::GameObject>, kShowerCount> hearthParents{};
     float hearthTime = 2.f;
     std::array<engine::Vec3, 3> finalPosition{};
-    engine::Ref<engine::ParticleSystem> hearts, moonpuffhearts;
+    /// At the lake, the hearts that light round the pet as well.
+    std::array<engine::Ref<engine::ParticleSystem>, kShowerCount> lakeHearts{};
 
     void SetShower(int id);
     /// Raises or lowers the water (plain water only); reversing half-way goes on from the level reached.
@@ -66,6 +70,8 @@ protected:
     void Start2() override;
 
 private:
+    engine::GameObject* HeartsOf(int id) const { return IsShower(id) ? hearthParents[size_t(id)].get() : nullptr; }
+
     float t = 0;
     std::array<engine::Vec3, 3> AnimInitialPos{};
     engine::Subscription events_;
@@ -75,8 +81,8 @@ private:
 class ShowerDrag : public engine::Behaviour {
 public:
     static inline engine::Ref<Controller> cc;
-    engine::Ref<engine::ParticleSystem> water, heart, colorHeart;
-    std::array<engine::AudioClipPtr, 3> sound{};
+    std::array<engine::Ref<engine::ParticleSystem>, kShowerCount> sprays{};
+    std::array<engine::AudioClipPtr, kShowerCount> sound{};
 
     void SetActiveParticles();
     bool isDragging() const { return isDragging_; }
@@ -94,7 +100,7 @@ private:
 /// The carousel of the three shower icons.
 class Showers : public engine::Behaviour {
 public:
-    std::array<engine::Ref<engine::Transform>, 3> showers{};
+    std::array<engine::Ref<engine::Transform>, kShowerCount> showers{};
     float spacing = 2.4f;
     bool isMoving = false;
     void RightArrow();

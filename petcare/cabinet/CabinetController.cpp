@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "petcare/consumables/CabinetGuard.h"
 #include "petcare/consumables/NumberSprite.h"
+#include "shell/kit/SceneKit.h"
 
 namespace Cabinet {
 namespace {
@@ -22,14 +23,6 @@ namespace {
 const engine::Color kGrey{0.6f, 0.6f, 0.6f, 1.f};
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
-void Click() {
-    if (auto* m = Main::Instance()) services::PlayEffect(m->clickButtonMenu);
-}
-
-void Tint(engine::GameObject& g, engine::Color c) {
-    if (auto* sr = g.GetComponent<engine::SpriteRenderer>()) sr->color = c;
-}
 
 }  // namespace
 
@@ -132,7 +125,7 @@ void ConsumableItem::OnMouseDown() { pressed_ = true; }
 
 void ConsumableItem::OnMouseUp() {
     pressed_ = false;
-    Tint(gameObject(), engine::Color::White());
+    kit::Tint(gameObject(), engine::Color::White());
 }
 
 void ConsumableItem::OnMouseUpAsButton() { Buy(); }
@@ -145,7 +138,7 @@ void ConsumableItem::Buy() {
     if (price >= 0) {
         if (stars < price || !c) return;
         services::PlayEffect(c->buyItem);
-        Tint(gameObject(), kGrey);
+        kit::Tint(gameObject(), kGrey);
         // The whole price goes at the tap, so quick taps can never spend the same stars twice; the
         // price and the unit are saved together.
         if (ManagerUser::checkMax(itemID, c->scID)) {
@@ -171,7 +164,7 @@ engine::Routine ConsumableItem::Reward() {
     CabinetController* c = cc.get();
     if (!self || !c) co_return;
     services::PlayEffect(c->buyItem);
-    Tint(gameObject(), kGrey);
+    kit::Tint(gameObject(), kGrey);
     if (ManagerUser::checkMax(itemID, c->scID)) ManagerUser::AddConsumable(itemID, c->scID);
     ShowPrice(true);
     price = 100;
@@ -240,16 +233,16 @@ engine::Routine Flight(engine::Ref<ConsumableItem> item, engine::Ref<CabinetCont
 // --- arrows and swipe ----------------------------------------------------------------------------
 
 void CabinetArrows::OnMouseDown() {
-    Click();
+    kit::Click();
     CabinetController* c = cc.get();
     if (!c || c->isMoving) return;
     c->isMoving = true;
-    Tint(gameObject(), kGrey);
+    kit::Tint(gameObject(), kGrey);
     if (isRight) c->LeftArrow();
     else c->RightArrow();
 }
 
-void CabinetArrows::OnMouseUp() { Tint(gameObject(), engine::Color::White()); }
+void CabinetArrows::OnMouseUp() { kit::Tint(gameObject(), engine::Color::White()); }
 
 void CabinetsDrag::OnMouseDown() { click = engine::Input::mousePosition().x; }
 

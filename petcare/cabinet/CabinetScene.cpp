@@ -7,29 +7,20 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Sprites.h"
 #include "petcare/cabinet/CabinetController.h"
 #include "petcare/consumables/NumberSprite.h"
 #include "shell/fitting/Backgrounds.h"
+#include "shell/kit/SceneKit.h"
 
 namespace Cabinet {
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using Shape = kit::BodyDef::Shape;
 
-engine::SpriteRenderer* Sprite(GameObject* g, const std::string& art, int w, int h, int order) {
-    auto* sr = g->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprites::Load(art, w, h);
-    sr->sortingOrder = order;
-    return sr;
-}
-
-GameObject* Part(const std::string& name, engine::Transform* parent, Vec3 at) {
-    auto* g = GameObject::Create(name, parent);
-    g->transform().SetLocalPosition(at);
-    return g;
-}
+constexpr const char* kArt = "art/petcare/cabinet/";
+std::string Art(const std::string& name) { return kArt + name + ".svg"; }
 
 // Seven places a page: four on the top shelf, three below.
 constexpr Vec3 kPlaces[] = {{-2.55f, 0.95f, 0}, {-0.85f, 0.95f, 0}, {0.85f, 0.95f, 0}, {2.55f, 0.95f, 0},
@@ -37,12 +28,7 @@ constexpr Vec3 kPlaces[] = {{-2.55f, 0.95f, 0}, {-0.85f, 0.95f, 0}, {0.85f, 0.95
 
 float SmoothStep(float x) { return x * x * (3 - 2 * x); }
 
-}  // namespace
-
-void BuildCabinet(const CabinetDef& def) {
-    services::EnsureRoot();
-    const int o = def.sortingOrder;
-    auto* root = GameObject::Create(def.name);
+CabinetController* Controller(GameObject* root, const CabinetDef& def) {
     auto* cc = root->AddComponent<CabinetController>();
     cc->scID = def.scID;
     cc->consumableGame = def.consumableGame;
@@ -51,82 +37,124 @@ void BuildCabinet(const CabinetDef& def) {
     cc->buyItem = services::LoadClip("Sounds/buy_item");
     cc->curve = SmoothStep;
     cc->accelerationCurve = [](float x) { return x * x; };
+    return cc;
+}
 
-    // The room stays in sight, dimmed; the dim also takes every tap meant for it, and swipes.
-    auto* dim = Part("Swipe", &root->transform(), {});
-    Sprite(dim, "art/petcare/cabinet/dim.svg", 1334, 750, o)->color = {1, 1, 1, 0.55f};
-    dim->AddComponent<engine::BoxCollider2D>()->SetSize({13.34f, 7.5f});
+// The room stays in sight, dimmed; the dim also takes every tap meant for it, and swipes.
+void Dim(engine::Transform* root, int o) {
+    auto* dim = kit::Part("Swipe", root);
+    kit::AddSprite(*dim, {.art = Art("dim"), .w = 1334, .h = 750, .order = o})->color = {1, 1, 1, 0.55f};
+    kit::AddBody(*dim, {.shape = Shape::Box, .size = {13.34f, 7.5f}});
     dim->AddComponent<CabinetsDrag>();
     dim->AddComponent<::Background>();  // over the whole screen, its collider with it
+}
 
-    auto* cupboard = Part("Cupboard", &root->transform(), {0, -0.1f, 0});
-    Sprite(cupboard, def.cupboardArt, 1000, 640, o + 1);
-    auto* window = Part("PageWindow", &root->transform(), {0, -0.2f, 0});
-    auto* mask = window->AddComponent<engine::SpriteMask>();
-    mask->sprite = engine::Sprites::Load("art/petcare/cabinet/page_window.svg", 880, 540);
-    mask->isCustomRangeActive = true;
-    mask->backSortingOrder = o + 1;
-    mask->frontSortingOrder = o + 40;
+void Cupboard(engine::Transform* root, const CabinetDef& def, int o) {
+    kit::Sprite("Cupboard", root, {.art = def.cupboardArt, .w = 1000, .h = 640, .order = o + 1}, {0, -0.1f, 0});
+    kit::AddMask(*kit::Part("PageWindow", root, {0, -0.2f, 0}),
+                 {.art = Art("page_window"), .w = 880, .h = 540, .range = true, .back = o + 1, .front = o + 40});
+}
 
+engine::SpriteRenderer* Masked(engine::SpriteRenderer* sr) {
+    sr->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
+    return sr;
+}
+
+/// An item for sale: its picture, the badge of an item won by an ad, and the price tag.
+void Item(engine::Transform* page, int id, Vec3 at, const CabinetDef& def, int o) {
+    auto* item = kit::Part("Item" + std::to_string(id), page, at);
+    Masked(kit::AddSprite(*item, {.art = def.itemArt ? def.itemArt(id) : "", .w = 130, .h = 130, .order = o + 5}));
+    kit::AddBody(*item, {.shape = Shape::Box, .size = {1.3f, 1.3f}});
+    auto* buy = item->AddComponent<ConsumableItem>();
+    buy->itemID = id;
+    buy->price = 100;
+    auto* adBadge = kit::Part("AdBadge", &item->transform(), {0.5f, 0.5f, 0});
+    buy->ad = kit::AddSprite(*adBadge, {.art = Art("ad_badge"), .w = 56, .h = 56, .order = o + 6});
+    adBadge->SetActive(false);
+    auto* tag = kit::Part("PriceTag", &item->transform(), {0, -0.88f, 0});
+    Masked(kit::AddSprite(*tag, {.art = Art("price_tag"), .w = 150, .h = 56, .order = o + 6}));
+    // The digits fill the pale field right of the tag's star (x -0.24 to 0.62).
+    auto* digits = kit::Part("Label", &tag->transform(), {0.19f, 0.f, 0})->AddComponent<Consumable::NumberSprite>();
+    digits->height = 0.32f;
+    digits->maxWidth = 0.84f;
+    digits->sortingOrder = o + 7;
+    digits->masked = true;
+    tag->SetActive(false);
+}
+
+void Pages(engine::Transform* root, CabinetController* cc, const CabinetDef& def, int o) {
     for (size_t p = 0; p < def.pages.size(); ++p) {
         // Pages stand at -spacing, 0 and +spacing; the first is in view.
         const float x = p == 0 ? 0.f : (p == 1 ? cc->spacing : -cc->spacing);
-        auto* page = Part("Page" + std::to_string(p), &root->transform(), {x, 0, 0});
+        auto* page = kit::Part("Page" + std::to_string(p), root, {x, 0, 0});
         cc->cabinets.push_back(&page->transform());
-        if (!def.pageArt.empty()) {
-            auto* back = Part("Shelves", &page->transform(), {0, -0.2f, 0});
-            Sprite(back, def.pageArt, 880, 540, o + 2)->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
-        }
+        if (!def.pageArt.empty())
+            Masked(kit::Sprite("Shelves", &page->transform(), {.art = def.pageArt, .w = 880, .h = 540, .order = o + 2},
+                               {0, -0.2f, 0}));
         const auto& ids = def.pages[p];
-        for (size_t k = 0; k < ids.size() && k < std::size(kPlaces); ++k) {
-            const int id = ids[k];
-            auto* item = Part("Item" + std::to_string(id), &page->transform(), kPlaces[k]);
-            auto* sr = Sprite(item, def.itemArt ? def.itemArt(id) : "", 130, 130, o + 5);
-            sr->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
-            item->AddComponent<engine::BoxCollider2D>()->SetSize({1.3f, 1.3f});
-            auto* buy = item->AddComponent<ConsumableItem>();
-            buy->itemID = id;
-            buy->price = 100;
-            auto* adBadge = Part("AdBadge", &item->transform(), {0.5f, 0.5f, 0});
-            buy->ad = Sprite(adBadge, "art/petcare/cabinet/ad_badge.svg", 56, 56, o + 6);
-            adBadge->SetActive(false);
-            auto* tag = Part("PriceTag", &item->transform(), {0, -0.88f, 0});
-            Sprite(tag, "art/petcare/cabinet/price_tag.svg", 150, 56, o + 6)->maskInteraction =
-                engine::MaskInteraction::VisibleInsideMask;
-            // The digits fill the pale field right of the tag's star (x -0.24 to 0.62).
-            auto* label = Part("Label", &tag->transform(), {0.19f, 0.f, 0});
-            auto* digits = label->AddComponent<Consumable::NumberSprite>();
-            digits->height = 0.32f;
-            digits->maxWidth = 0.84f;
-            digits->sortingOrder = o + 7;
-            digits->masked = true;
-            tag->SetActive(false);
-        }
+        for (size_t k = 0; k < ids.size() && k < std::size(kPlaces); ++k)
+            Item(&page->transform(), ids[k], kPlaces[k], def, o);
     }
+}
 
-    auto arrow = [&](const char* name, bool right) {
-        auto* g = Part(name, &root->transform(), {right ? 5.75f : -5.75f, -0.2f, 0});
-        Sprite(g, right ? "art/ui/btn_arrow_right.svg" : "art/ui/btn_arrow_left.svg", 128, 128, o + 20);
-        g->AddComponent<engine::CircleCollider2D>()->SetRadius(0.62f);
-        g->AddComponent<CabinetArrows>()->isRight = right;
-    };
-    arrow("CabinetLeft", false);
-    arrow("CabinetRight", true);
+void Arrow(engine::Transform* root, const char* name, bool right, int o) {
+    auto* g = kit::Part(name, root, {right ? 5.75f : -5.75f, -0.2f, 0});
+    kit::AddSprite(*g, {.art = right ? "art/ui/btn_arrow_right.svg" : "art/ui/btn_arrow_left.svg", .w = 128, .h = 128,
+                        .order = o + 20});
+    kit::AddBody(*g, {.shape = Shape::Circle, .radius = 0.62f});
+    g->AddComponent<CabinetArrows>()->isRight = right;
+}
 
-    auto* basket = Part("Basket", &root->transform(), {5.3f, -2.7f, 0});
-    Sprite(basket, "art/petcare/cabinet/basket.svg", 220, 170, o + 20);
-    auto* anim = basket->AddComponent<engine::Animator>();
-    anim->LoadController("cabinet_basket");
-    cc->basket = basket;
+void Basket(engine::Transform* root, CabinetController* cc, int o) {
+    auto* basket =
+        kit::Sprite("Basket", root, {.art = Art("basket"), .w = 220, .h = 170, .order = o + 20}, {5.3f, -2.7f, 0});
+    basket->gameObject().AddComponent<engine::Animator>()->LoadController("cabinet_basket");
+    cc->basket = &basket->gameObject();
+}
 
-    // Under the star counter, which stands in the top right corner of every screen shape.
-    auto* closeButton = Part("CloseShop", &root->transform(), {5.75f, 1.75f, 0});
+// Under the star counter, which stands in the top right corner of every screen shape.
+void CloseButton(engine::Transform* root, CabinetController* cc, const CabinetDef& def, int o) {
+    auto* closeButton = kit::Part("CloseShop", root, {5.75f, 1.75f, 0});
     closeButton->tag = "Finish";
-    Sprite(closeButton, "art/ui/btn_close.svg", 112, 112, o + 20);
+    kit::AddSprite(*closeButton, {.art = "art/ui/btn_close.svg", .w = 112, .h = 112, .order = o + 20});
     auto* box = closeButton->AddComponent<engine::BoxCollider2D>();
     box->SetSize({1.1f, 1.1f});
     cc->closeShop = box;
     if (def.dressClose) def.dressClose(closeButton);
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> PagesOfSeven(int count) {
+    std::vector<std::vector<int>> pages;
+    for (int id = 0; id < count; ++id) {
+        if (id % int(std::size(kPlaces)) == 0) pages.emplace_back();
+        pages.back().push_back(id);
+    }
+    return pages;
+}
+
+activity::Definition Hidden(std::string scene, std::function<void(const activity::Definition&)> build) {
+    activity::Definition cabinet;
+    cabinet.scene = std::move(scene);
+    cabinet.world = MoonpuffWorld::None;
+    cabinet.kind = activity::Kind::Care;
+    cabinet.build = std::move(build);
+    return cabinet;
+}
+
+void BuildCabinet(const CabinetDef& def) {
+    services::EnsureRoot();
+    const int o = def.sortingOrder;
+    auto* root = GameObject::Create(def.name);
+    auto* cc = Controller(root, def);
+    Dim(&root->transform(), o);
+    Cupboard(&root->transform(), def, o);
+    Pages(&root->transform(), cc, def, o);
+    Arrow(&root->transform(), "CabinetLeft", false, o);
+    Arrow(&root->transform(), "CabinetRight", true, o);
+    Basket(&root->transform(), cc, o);
+    CloseButton(&root->transform(), cc, def, o);
 }
 
 }  // namespace Cabinet

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/activity/Activity.h"
+
 namespace engine {
 class GameObject;
 }
@@ -27,5 +29,11 @@ struct CabinetDef {
 };
 
 void BuildCabinet(const CabinetDef& def);
+
+/// The ids 0..count-1 in pages of seven, the places a page holds.
+std::vector<std::vector<int>> PagesOfSeven(int count);
+
+/// A cabinet's entry in the activity table: opened on top of its room, so the hub has no button for it.
+activity::Definition Hidden(std::string scene, std::function<void(const activity::Definition&)> build);
 
 }  // namespace Cabinet

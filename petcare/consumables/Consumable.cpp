@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/anim/Animator.h"
@@ -17,6 +16,7 @@
 #include "petcare/consumables/CabinetGuard.h"
 #include "petcare/consumables/ConsumablesList.h"
 #include "petcare/consumables/NumberSprite.h"
+#include "shell/kit/SceneKit.h"
 
 namespace Consumable {
 namespace {
@@ -169,7 +169,7 @@ void Consumable::OnMouseDown() {
         if (Cabinet::CabinetGuard::IsOpen()) return;
         pressed_ = true;
         if (auto* sr = picture()) sr->color = kGrey;
-        if (auto* m = Main::Instance()) services::PlayEffect(m->clickButtonMenu);
+        kit::Click();
         engine::Log::Info("Open Shop");
         const bool bath = engine::SceneManager::GetActiveScene().name() == "Bath";
         if (Cabinet::CabinetGuard::Open(bath ? "BathCabinet" : "LakeCabinet") && list) list->ClearList();
@@ -246,6 +246,48 @@ void Consumable::OnTriggerExit2D(engine::Collider2D& other) {
         }
 }
 
+void Consumable::DropBall(ConsumablesList& list, int usedId) {
+    isDragging = false;
+    pressed_ = false;
+    transform().SetPosition(list.ballDropPoint);
+    if (auto* a = anim()) a->Play("BathBall");
+    if (!list.isBath && TypeOf(usedId) == BathTypes::BathBall)
+        if (auto* water = list.lakeWater.get()) water->color = kBathItems[size_t(usedId)].water;
+    list.SetBallBG(usedId);
+}
+
+void Consumable::UsedUp(ConsumablesList& list, int usedId, int gen) {
+    lifeCount = life;
+    const int left = list.UseUnit(usedId);
+    // The shelf may have refilled this object while the unit ran out: the count is the profile's
+    // now, shown by every item that carries this id.
+    const bool same = generation_ == gen;
+    for (auto& ref : list.consumables)
+        if (Consumable* c = ref.get(); c && c->id == usedId && (c != this || !same)) {
+            c->counter = left;
+            c->SetAmmountText();
+        }
+    if (!same) return;
+    SetMasked(true);
+    isDragging = false;
+    list.ResetTransform(&transform(), initialPos, anim());
+    counter = left;
+    const bool onShelf = std::any_of(list.consumables.begin(), list.consumables.end(),
+                                     [this](const engine::Ref<Consumable>& r) { return r.get() == this; });
+    if (!onShelf) {
+        // The shelf was emptied for a cabinet while the unit ran out.
+        list.usingBall = false;
+        if (list.IsSlot(this)) list.MakeEmptySlot(this);
+    } else if (counter > 0 || list.Remove(this)) {
+        list.usingBall = false;
+    } else {
+        canPick = false;
+        id = -1;
+        type = BathTypes::None;
+    }
+    SetAmmountText();
+}
+
 engine::Routine Consumable::Use() {
     engine::Log::Info("START Consumable");
     ConsumablesList* list = cc.get();
@@ -259,15 +301,7 @@ engine::Routine Consumable::Use() {
     if (usedType == BathTypes::BathBall) {
         while ((list = cc.get()) && list->usingBall) co_await engine::NextFrame{};
         if (!list) co_return;
-        if (isDragging) {
-            isDragging = false;
-            pressed_ = false;
-            transform().SetPosition(list->ballDropPoint);
-            if (auto* a = anim()) a->Play("BathBall");
-            if (!list->isBath && usedId >= 14)
-                if (auto* water = list->lakeWater.get()) water->color = list->waterCols[size_t(usedId - 14)];
-            list->SetBallBG(usedId);
-        }
+        if (isDragging) DropBall(*list, usedId);
         list->usingBall = true;
     }
     while (lifeCount > 0) {
@@ -278,36 +312,7 @@ engine::Routine Consumable::Use() {
     if (!list) co_return;
     list->StopParticles();
     engine::Log::Info("Remove");
-    lifeCount = life;
-    const int left = list->UseUnit(usedId);
-    // The shelf may have refilled this object while the unit ran out: the count is the profile's
-    // now, shown by every item that carries this id.
-    const bool same = generation_ == gen;
-    for (auto& ref : list->consumables)
-        if (Consumable* c = ref.get(); c && c->id == usedId && (c != this || !same)) {
-            c->counter = left;
-            c->SetAmmountText();
-        }
-    if (same) {
-        SetMasked(true);
-        isDragging = false;
-        list->ResetTransform(&transform(), initialPos, anim());
-        counter = left;
-        const bool onShelf = std::any_of(list->consumables.begin(), list->consumables.end(),
-                                         [this](const engine::Ref<Consumable>& r) { return r.get() == this; });
-        if (!onShelf) {
-            // The shelf was emptied for a cabinet while the unit ran out.
-            list->usingBall = false;
-            if (list->IsSlot(this)) list->MakeEmptySlot(this);
-        } else if (counter > 0 || list->Remove(this)) {
-            list->usingBall = false;
-        } else {
-            canPick = false;
-            id = -1;
-            type = BathTypes::None;
-        }
-        SetAmmountText();
-    }
+    UsedUp(*list, usedId, gen);
     PlayPet(list, "ok", false);
     PlayPet(list, "idle", true, true);
     services::DataSave();
@@ -342,7 +347,7 @@ void DetectorTable::OnTriggerEnter2D(engine::Collider2D& other) {
 // --- MoveListArrows ------------------------------------------------------------------------------
 
 void MoveListArrows::OnMouseDown() {
-    if (auto* m = Main::Instance()) services::PlayEffect(m->clickButtonMenu);
+    kit::Click();
     if (auto* list = cc.get()) list->LateralMove(isRight);
 }
 

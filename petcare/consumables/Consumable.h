@@ -66,6 +66,10 @@ public:
 
 private:
     engine::Routine Use();
+    /// A bath ball let go: into the water, its background and voice.
+    void DropBall(ConsumablesList& list, int usedId);
+    /// One unit of usedId has run out: the counts, and this object back to its slot or emptied.
+    void UsedUp(ConsumablesList& list, int usedId, int gen);
     bool NotesWrap() const;
 
     bool goLeft_ = false, goRight_ = false;

@@ -71,7 +71,6 @@ public:
     bool offset = false, isShampoo = false;
     engine::Prefab shampooPart;
     engine::Ref<engine::GameObject> currShampooPart;
-    std::array<engine::Color, 7> waterCols{};
     engine::Ref<engine::SpriteRenderer> lakeWater;
     bool isBath = true;
     /// Where a bath ball lands in the water (world).

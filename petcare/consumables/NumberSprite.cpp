@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "shell/kit/SceneKit.h"
 
 namespace Consumable {
 
@@ -30,11 +31,8 @@ void NumberSprite::SetText(const std::string& text) {
     width_ = shown.empty() ? 0.f : gaps * advance + h * kDigitWidth;
     float x = -advance * gaps / 2.f;
     for (char c : shown) {
-        auto* g = engine::GameObject::Create("Digit", &transform());
-        g->transform().SetLocalPosition({x, 0, 0});
-        auto* sr = g->AddComponent<engine::SpriteRenderer>();
-        sr->sprite = DigitSprite(c - '0', h);
-        sr->sortingOrder = sortingOrder;
+        auto* g = kit::Part("Digit", &transform(), {x, 0, 0});
+        auto* sr = kit::AddSprite(*g, DigitSprite(c - '0', h), sortingOrder);
         sr->maskInteraction = masked ? engine::MaskInteraction::VisibleInsideMask : engine::MaskInteraction::None;
         digits_.push_back(g);
         x += advance;

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "petcare/cabinet/CabinetController.h"
+#include "petcare/cabinet/CabinetScene.h"
 #include "petcare/cabinet/ShopVisit.h"
 #include "petcare/feeding/Controller.h"
 
@@ -81,10 +82,5 @@ MOONPUFFS_ACTIVITIES(feeding) {
         .artFolders = {"art/petcare/feeding", "art/petcare/consumables", "art/petcare/cabinet"},
     });
     // Opened on top of the room; the hub has no button for it.
-    activity::Definition fridge;
-    fridge.scene = "Refrigerator";
-    fridge.world = MoonpuffWorld::None;
-    fridge.kind = activity::Kind::Care;
-    fridge.build = ConsumableFood::BuildRefrigerator;
-    activity::Register(std::move(fridge));
+    activity::Register(Cabinet::Hidden("Refrigerator", ConsumableFood::BuildRefrigerator));
 }

@@ -14,19 +14,12 @@
 #include "engine/time/Time.h"
 #include "petcare/consumables/CabinetGuard.h"
 #include "petcare/consumables/NumberSprite.h"
+#include "shell/kit/SceneKit.h"
 
 namespace ConsumableFood {
 namespace {
 
 const engine::Color kGrey{0.6f, 0.6f, 0.6f, 1.f};
-
-void Click() {
-    if (auto* m = Main::Instance()) services::PlayEffect(m->clickButtonMenu);
-}
-
-void Tint(engine::GameObject& g, engine::Color c) {
-    if (auto* sr = g.GetComponentInChildren<engine::SpriteRenderer>()) sr->color = c;
-}
 
 bool IsFood(int id) { return id >= 0 && id < ::Consumable::kItemCount; }
 
@@ -37,14 +30,6 @@ const engine::AudioClipPtr* Pick(const C& clips) {
 }
 
 }  // namespace
-
-Reaction ReactionFor(int id) {
-    switch (id) {
-    case 2: case 4: case 6: case 10: return {"erupt", 0.f, 0.85f};
-    case 15: return {"wrong", 1.38f, -1.f};
-    default: return {"ok", 0.f, -1.f};
-    }
-}
 
 bool OpenFridge(ConsumableList* list) {
     if (!Cabinet::CabinetGuard::Open("Refrigerator")) return false;
@@ -124,7 +109,7 @@ void Consumable::OnMouseDown() {
         if (Cabinet::CabinetGuard::IsOpen()) return;
         pressed_ = true;
         if (auto* sr = picture()) sr->color = kGrey;
-        Click();
+        kit::Click();
         engine::Log::Info("Open Shop");
         OpenFridge(list);
         return;
@@ -254,22 +239,22 @@ void FeedArrows::Update() {
     auto* col = GetComponent<engine::Collider2D>();
     if (!col) return;
     const bool on = !list || !list->movingDishes;
-    if (on && !col->enabled()) Tint(gameObject(), engine::Color::White());
+    if (on && !col->enabled()) kit::Tint(gameObject(), engine::Color::White());
     col->SetEnabled(on);
 }
 
 void FeedArrows::OnMouseDown() {
     ConsumableList* list = dishes.get();
     if (!list || list->movingDishes) return;
-    Click();
-    Tint(gameObject(), kGrey);
+    kit::Click();
+    kit::Tint(gameObject(), kGrey);
     list->MarkMoving();
     list->LateralMove(isRight);
     if (auto* r = rightDetector.get()) r->_in = !isRight;
     if (auto* l = leftDetector.get()) l->_in = isRight;
 }
 
-void FeedArrows::OnMouseUp() { Tint(gameObject(), engine::Color::White()); }
+void FeedArrows::OnMouseUp() { kit::Tint(gameObject(), engine::Color::White()); }
 
 // --- OpenRefrigerator ----------------------------------------------------------------------------
 
@@ -278,11 +263,11 @@ void OpenRefrigerator::OnMouseDown() {
     ConsumableList* list = c ? c->list.get() : nullptr;
     if (!gameObject().CompareTag("Finish")) {
         if (Cabinet::CabinetGuard::IsOpen()) return;
-        Click();
+        kit::Click();
         OpenFridge(list);
         return;
     }
-    Click();
+    kit::Click();
     if (engine::Transform* parent = transform().parent()) engine::Destroy(&parent->gameObject());
     Cabinet::CabinetGuard::Closed();
     if (list) list->SetConsumables(true);

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "petcare/consumables/Consumable.h"
 #include "petcare/consumables/ConsumablesList.h"
+#include "petcare/feeding/Foods.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -27,14 +28,6 @@ namespace ConsumableFood {
 
 class ConsumableList;
 
-/// How the pet takes a food: its animation and when the food's sound and the burp come.
-struct Reaction {
-    const char* animation;
-    /// Seconds after the meal; negative for none.
-    float foodSound;
-    float burp;
-};
-Reaction ReactionFor(int id);
 
 class Controller : public Level {
 public:

@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,23 @@ GameObject* Part(const std::string& name, engine::Transform* parent, engine::Vec
 engine::SpriteRenderer* Sprite(const std::string& name, engine::Transform* parent, const SpriteDef& def,
                                engine::Vec3 at) {
     return AddSprite(*Part(name, parent, at), def);
+}
+
+void Tint(GameObject& g, engine::Color colour) {
+    auto* sr = g.GetComponent<engine::SpriteRenderer>();
+    if (!sr) sr = g.GetComponentInChildren<engine::SpriteRenderer>();
+    if (sr) sr->color = colour;
+}
+
+engine::SpriteMask* AddMask(GameObject& g, const MaskDef& def) {
+    auto* mask = g.AddComponent<engine::SpriteMask>();
+    mask->sprite = engine::Sprites::Load(def.art, def.w, def.h);
+    if (def.range) {
+        mask->isCustomRangeActive = true;
+        mask->backSortingOrder = def.back;
+        mask->frontSortingOrder = def.front;
+    }
+    return mask;
 }
 
 engine::ParticleSettings ParticleDef::SheetSettings() {

@@ -24,6 +24,7 @@ class Collider2D;
 class ParticleSystem;
 class Rigidbody2D;
 class SkeletonAnimation;
+class SpriteMask;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -46,6 +47,20 @@ engine::SpriteRenderer* Sprite(const std::string& name, engine::Transform* paren
                                engine::Vec3 at = {});
 /// A new empty object under parent at its local position.
 engine::GameObject* Part(const std::string& name, engine::Transform* parent, engine::Vec3 at = {});
+/// Colours the object's own picture, or when it has none the first one among its active children
+/// (a pressed button greys, a release whitens it again).
+void Tint(engine::GameObject& g, engine::Color colour);
+
+/// A mask that shows the pictures drawn VisibleInsideMask only inside its art.
+struct MaskDef {
+    std::string art;
+    int w = 0, h = 0;
+    /// Masks only sortingOrders in (back, front]; without a range it masks every order.
+    bool range = false;
+    int back = 0, front = 0;
+};
+
+engine::SpriteMask* AddMask(engine::GameObject& g, const MaskDef& def);
 
 /// The particle sheet every activity shares: paper, dot, triangle, streamer, sparkle, star, heart,
 /// bubble, left to right and top to bottom.

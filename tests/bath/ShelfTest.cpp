@@ -4,6 +4,7 @@
 
 #include "BathFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -182,6 +183,22 @@ TEST_F(BathRoom, ABallPaysTenStarsAndAPurchaseWhileItDissolvesIsKept) {
     EXPECT_EQ(ManagerUser::UserInfo.starsAmount, stars - 100 + 10);
     ASSERT_NE(Item(14), nullptr);
     EXPECT_EQ(Item(14)->counter, 1);
+}
+
+// Each bath ball tints the lake its own colour while it lasts.
+TEST_F(BathRoom, ABallAtTheLakeTintsTheWaterWithItsOwnColour) {
+    Boot("Lake");
+    Stock({{0, 1}, {16, 1}});
+    auto* water = list()->lakeWater.get();
+    ASSERT_NE(water, nullptr);
+    const engine::Color before = water->color;
+    Consumable::Consumable* ball = Item(16);
+    ASSERT_NE(ball, nullptr);
+    game->app().QueuePath({Ref(ball->transform().position()), Pet()}, 10);
+    game->Step(14);
+    ASSERT_TRUE(list()->usingBall);
+    EXPECT_EQ(water->color, engine::Color::Hex(0xfff3a8)) << "the glitter ball's pale yellow";
+    EXPECT_NE(water->color, before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The shower head and the water level.
 #include "BathFixture.h"
+#include "engine/render/ParticleSystem.h"
 
 #include "core/sound/ManagerSound.h"
 #include "core/sound/ManagerSoundSource.h"
@@ -74,6 +75,21 @@ TEST_F(BathRoom, TheShowersSoundLoopsWhileTheHeadIsHeldAndStopsOnRelease) {
     game->Step(70);
     EXPECT_FALSE(room()->hasShower);
     EXPECT_EQ(Looping(drag->sound[0]), 0);
+}
+
+TEST_F(BathRoom, AtTheLakeAHeartShowerLightsTheHeartsRoundThePet) {
+    Boot("Lake");
+    ASSERT_TRUE(game->TapObject("ShowerRight"));  // the coloured hearts
+    game->Step(45);
+    ASSERT_EQ(room()->activeShower, 2);
+    auto* head = room()->shower.get();
+    auto* drag = head->GetComponent<Bath::ShowerDrag>();
+    game->app().QueuePath({Ref(head->transform().position()), Pet(), Pet()}, 30);
+    game->Step(20);
+    EXPECT_TRUE(room()->lakeHearts[2]->isPlaying());
+    EXPECT_FALSE(room()->lakeHearts[1]->isPlaying());
+    EXPECT_FALSE(drag->sprays[0]->gameObject().activeSelf()) << "the plain water stays off";
+    EXPECT_EQ(room()->hearthParents[0].get(), nullptr) << "plain water grows no hearts";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -137,4 +138,29 @@ TEST_F(SceneKitTest, AScrollListLaysItsCellsInOneColumnInsideAMaskedView) {
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->constraintCount, 1);
     EXPECT_EQ(grid->cellSize.y, 40.f);
+}
+
+TEST_F(SceneKitTest, ATintTakesTheObjectsOwnPictureBeforeAChilds) {
+    auto* own = kit::Sprite("Own", nullptr, {.order = 1});
+    auto* inner = kit::Sprite("Inner", &own->transform(), {.order = 2});
+    kit::Tint(own->gameObject(), engine::Color::Black());
+    EXPECT_EQ(own->color, engine::Color::Black());
+    EXPECT_EQ(inner->color, engine::Color::White());
+
+    auto* holder = kit::Part("Holder", nullptr);
+    auto* picture = kit::Sprite("Picture", &holder->transform(), {});
+    kit::Tint(*holder, engine::Color::Black());
+    EXPECT_EQ(picture->color, engine::Color::Black()) << "an object without a picture colours its child's";
+    kit::Tint(*kit::Part("Bare", nullptr), engine::Color::Black());  // nothing to colour, no harm
+}
+
+TEST_F(SceneKitTest, AMaskWithARangeMasksOnlyTheOrdersInIt) {
+    auto* g = kit::Part("Window", nullptr);
+    auto* ranged = kit::AddMask(*g, {.art = "art/none/window.svg", .w = 10, .h = 10, .range = true, .back = 30, .front = 32});
+    EXPECT_FALSE(ranged->Affects(0, 30));
+    EXPECT_TRUE(ranged->Affects(0, 31));
+    EXPECT_TRUE(ranged->Affects(0, 32));
+    EXPECT_FALSE(ranged->Affects(0, 33));
+    auto* open = kit::AddMask(*kit::Part("Open", nullptr), {.art = "art/none/window.svg", .w = 10, .h = 10});
+    EXPECT_TRUE(open->Affects(0, -500));
 }
