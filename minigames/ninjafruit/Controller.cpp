@@ -468,7 +468,9 @@ void Mixer::OnMouseDown() {
 
 engine::Routine Mixer::Mixing() {
     Controller* c = cc.get();
-    sound_ = services::PlaySound(c->mixerAudio, true, services::SoundChannel::Effect, 0, services::SoundType::Effect);
+    // At the head of its channel: a request without a queue flag is never played.
+    sound_ = services::PlaySound(c->mixerAudio, true, services::SoundChannel::Effect, services::sound_priority::High,
+                                 services::SoundType::Effect);
     if (Hand* h = c->hand.get()) h->gameObject().SetActive(false);
     co_await engine::WaitSeconds{7.f};
     if (sound_) services::StopSound(sound_);

@@ -1,6 +1,8 @@
 // Fruit slicing and milkshake through the running game: a whole game from the shop to the drink and
 // the stars it pays, quick purchases, advert-fruit flags read by fruit id, and the glass handed over
 // once however often it enters the spot.
+#include "core/sound/ManagerSound.h"
+#include "core/sound/ManagerSoundSource.h"
 #include <gtest/gtest.h>
 
 #include "core/main/Main.h"
@@ -75,6 +77,10 @@ TEST(NinjaFruitGame, BuyingPlayingSlicingMixingAndTheDrinkPayWhatEachStepPromise
     EXPECT_EQ(c->phase(), Phase::Mixer);
     game->Step(10);
     ASSERT_TRUE(game->TapObject("Mixer"));
+    game->Step(2);
+    int mixing = 0;  // the mixer's loop is heard, not only listed
+    for (auto* p : ManagerSound::TypePlayers(ManagerSound::TYPE_EFFECT)) mixing += p->clip == c->mixerAudio && p->started();
+    EXPECT_EQ(mixing, 1);
     ASSERT_TRUE(game->StepUntil([&] { return c->glassFull->activeSelf(); }, 600));
     EXPECT_EQ(c->phase(), Phase::Glass);
     game->Step(5);
