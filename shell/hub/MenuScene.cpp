@@ -129,21 +129,27 @@ engine::GameObject* Pet(const std::string& name, const std::string& rig, engine:
     return &group->gameObject();
 }
 
-void Build(engine::Scene) {
-    // Opened straight from the command line, the hub still needs its root.
-    services::EnsureRoot();
+struct PageDef {
+    MoonpuffWorld world;
+    const char* name;
+    const char* art;
+    const char* title;
+    const char* pet;
+    const char* rig;
+    const char* petLabel;
+};
 
-    auto* canvas = ui::CreateCanvas("HubCanvas", 0);
-    // Under the drop-down and the curtain, which draw as screen overlays.
-    canvas->sortingLayer = 0;
-    auto* root = &canvas->transform();
-    // A page is at least as wide as the screen, so that no neighbour peeks in at 2:1, and its art
-    // covers the screen's height at 4:3; the controls keep the reference layout in the middle.
-    const Vec2 screen = fitting::CanvasSize(*canvas);
-    const Vec2 pageSize{std::max(kPage, screen.x), std::max(750.f, screen.y)};
+const PageDef kPages[] = {
+    {MoonpuffWorld::Wild, "PageWild", "art/worlds/jungle.svg", "menu.world.wild", "Sloth",
+     "art/pets/sloth/skeleton.json", "pet.sloth"},
+    {MoonpuffWorld::Hair, "PageHair", "art/worlds/salon.svg", "menu.world.hair", "Cat", "art/pets/cat/skeleton.json",
+     "pet.cat"},
+    {MoonpuffWorld::Sweet, "PageSweet", "art/worlds/sweets.svg", "menu.world.sweet", "Unicorn",
+     "art/pets/unicorn/skeleton.json", "pet.unicorn"},
+};
 
+MenuControler* Strip(engine::Transform* root, Vec2 pageSize) {
     auto* stripRect = ui::CreateRect("Strip", root, {pageSize.x * 3, pageSize.y});
-    auto* strip = &stripRect->transform();
     auto* controler = stripRect->gameObject().AddComponent<MenuControler>();
     controler->maxX = int(pageSize.x);
     controler->afkTimeSetting = 10.f;
@@ -152,55 +158,42 @@ void Build(engine::Scene) {
     controler->popMoonpuffs = services::LoadClip("Sounds/pop");
     // The pictures of dressed pets are taken full length; they stand a little lower than the rig.
     controler->dressedPoses = {{{{1, 1, 1}, {0, 10, 0}}, {{1, 1, 1}, {0, 10, 0}}, {{1, 1, 1}, {0, 10, 0}}}};
+    return controler;
+}
 
-    struct PageDef {
-        MoonpuffWorld world;
-        const char* name;
-        const char* art;
-        const char* title;
-        const char* pet;
-        const char* rig;
-        const char* petLabel;
-    };
-    const PageDef pages[] = {
-        {MoonpuffWorld::Wild, "PageWild", "art/worlds/jungle.svg", "menu.world.wild", "Sloth",
-         "art/pets/sloth/skeleton.json", "pet.sloth"},
-        {MoonpuffWorld::Hair, "PageHair", "art/worlds/salon.svg", "menu.world.hair", "Cat", "art/pets/cat/skeleton.json",
-         "pet.cat"},
-        {MoonpuffWorld::Sweet, "PageSweet", "art/worlds/sweets.svg", "menu.world.sweet", "Unicorn",
-         "art/pets/unicorn/skeleton.json", "pet.unicorn"},
-    };
-    for (const PageDef& def : pages) {
-        // The strip at +maxX shows the Wild page, so that page lies at -maxX inside it.
-        const float x = -controler->PageX(def.world);
-        auto* page = ui::CreateImage(def.name, strip, pageSize, {x, 0});
-        page->sprite = fitting::CoverSprite(def.art, {kPage, 750}, pageSize);
-        auto* controls = ui::CreateRect(std::string(def.name) + "Controls", &page->transform(), {kPage, 750});
-        // Between the opened drop-down on the left and the star counter on the right.
-        Caption(std::string(def.name) + "Title", &controls->transform(), {420, 68}, {0, 312}, def.title, 36,
-                "art/ui/plate_title.svg");
-        std::vector<const activity::Definition*> games;
-        for (const activity::Definition& game : activity::All())
-            if (game.world == def.world) games.push_back(&game);
-        const std::vector<Place> places = PagePlaces(games.size());
-        for (size_t i = 0; i < games.size(); ++i) GameButton(*games[i], &controls->transform(), places[i], controler);
-        auto* pet = Pet(def.pet, def.rig, &page->transform(), controler, def.petLabel);
-        // This world's collection, in the page's bottom-left corner.
-        if (MenuControler::IsAvailable("Cards")) {
-            auto* cards = ui::CreateButton(std::string("Cards") + def.name, &controls->transform(), {110, 110},
-                                           {-kPage / 2 + 82, -375 + 95}, "art/rewards/btn_collection.svg");
-            cards->onClick.Add([] {
-                // One overlay at a time: it lets the strip move again when it closes.
-                if (!MenuControler::canMove) return;
-                MenuControler::canMove = false;
-                if (Main* m = Main::Instance()) m->OnClickCards(nullptr);
-            });
-        }
-        controler->characters.emplace_back(&controls->gameObject());
-        controler->characters.emplace_back(pet);
+// One world's page: its art, title, the games of the table that belong to it, its pet and its cards.
+void Page(const PageDef& def, Vec2 pageSize, MenuControler* controler) {
+    // The strip at +maxX shows the Wild page, so that page lies at -maxX inside it.
+    const float x = -controler->PageX(def.world);
+    auto* page = ui::CreateImage(def.name, &controler->transform(), pageSize, {x, 0});
+    page->sprite = fitting::CoverSprite(def.art, {kPage, 750}, pageSize);
+    auto* controls = ui::CreateRect(std::string(def.name) + "Controls", &page->transform(), {kPage, 750});
+    // Between the opened drop-down on the left and the star counter on the right.
+    Caption(std::string(def.name) + "Title", &controls->transform(), {420, 68}, {0, 312}, def.title, 36,
+            "art/ui/plate_title.svg");
+    std::vector<const activity::Definition*> games;
+    for (const activity::Definition& game : activity::All())
+        if (game.world == def.world) games.push_back(&game);
+    const std::vector<Place> places = PagePlaces(games.size());
+    for (size_t i = 0; i < games.size(); ++i) GameButton(*games[i], &controls->transform(), places[i], controler);
+    auto* pet = Pet(def.pet, def.rig, &page->transform(), controler, def.petLabel);
+    // This world's collection, in the page's bottom-left corner.
+    if (MenuControler::IsAvailable("Cards")) {
+        auto* cards = ui::CreateButton(std::string("Cards") + def.name, &controls->transform(), {110, 110},
+                                       {-kPage / 2 + 82, -375 + 95}, "art/rewards/btn_collection.svg");
+        cards->onClick.Add([] {
+            // One overlay at a time: it lets the strip move again when it closes.
+            if (!MenuControler::canMove) return;
+            MenuControler::canMove = false;
+            if (Main* m = Main::Instance()) m->OnClickCards(nullptr);
+        });
     }
+    controler->characters.emplace_back(&controls->gameObject());
+    controler->characters.emplace_back(pet);
+}
 
-    // Fixed over the strip: the arrows at the sides, the album in the bottom-right corner.
+// Fixed over the strip: the arrows at the sides.
+void Arrows(engine::Transform* root, Vec2 screen, MenuControler* controler) {
     engine::Ref<MenuControler> c(controler);
     auto* left = ui::CreateButton("ArrowLeft", root, {128, 128}, {-screen.x / 2 + 90, 0}, "art/ui/btn_arrow_left.svg");
     left->onClick.Add([c] { if (auto* m = c.get()) m->InstantMoveScene(true); });
@@ -208,8 +201,12 @@ void Build(engine::Scene) {
     right->onClick.Add([c] { if (auto* m = c.get()) m->InstantMoveScene(false); });
     controler->leftArrow = engine::Ref<engine::GameObject>(&left->gameObject());
     controler->rightArrow = engine::Ref<engine::GameObject>(&right->gameObject());
+}
 
-    // Clear of the screen's edges, with its caption on screen and beside the last game's.
+// The album in the bottom-right corner, clear of the screen's edges, with its caption on screen and
+// beside the last game's.
+void Album(engine::Transform* root, Vec2 screen, MenuControler* controler) {
+    engine::Ref<MenuControler> c(controler);
     auto* album = ui::CreateButton("Album", root, {100, 131}, {screen.x / 2 - 92, -screen.y / 2 + 125}, "art/ui/card_back.svg");
     Caption("AlbumLabel", &album->transform(), {160, 52}, {0, -84}, "menu.collection", 22);
     controler->colSprites = {engine::Sprites::Load("art/ui/card_back.svg", 100, 131)};
@@ -222,6 +219,24 @@ void Build(engine::Scene) {
         auto* lock = ui::CreateImage("Padlock", &album->transform(), {50, 50}, {30, 46}, "art/ui/padlock.svg");
         lock->raycastTarget = false;
     }
+}
+
+void Build(engine::Scene) {
+    // Opened straight from the command line, the hub still needs its root.
+    services::EnsureRoot();
+
+    auto* canvas = ui::CreateCanvas("HubCanvas", 0);
+    // Under the drop-down and the curtain, which draw as screen overlays.
+    canvas->sortingLayer = 0;
+    auto* root = &canvas->transform();
+    // A page is at least as wide as the screen, so that no neighbour peeks in at 2:1, and its art
+    // covers the screen's height at 4:3; the controls keep the reference layout in the middle.
+    const Vec2 screen = fitting::CanvasSize(*canvas);
+    const Vec2 pageSize{std::max(kPage, screen.x), std::max(750.f, screen.y)};
+    MenuControler* controler = Strip(root, pageSize);
+    for (const PageDef& def : kPages) Page(def, pageSize, controler);
+    Arrows(root, screen, controler);
+    Album(root, screen, controler);
 }
 
 }  // namespace
