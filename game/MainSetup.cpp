@@ -148,14 +148,12 @@ Image* UiImage(const std::string& name, Transform* parent, Vec2 size, const std:
 }
 }  // namespace
 
-void MainSetup::CreateStarCounter(Main& main) {
-    Transform* root = &main.transform();
-    Canvas* canvas = ui::CreateCanvas("StarsCanvas", 80, root);
-    Transform* ct = &canvas->transform();
+namespace {
 
-    // The row of stars of the star-amount animation, idle until shown.
+// The row of stars of the star-amount animation, idle until shown.
+void InteractStars(Transform* ct, Main& main) {
     RectTransform* row = ui::CreateRect("InteractStars", ct, {10, 10});
-    for (int i = 0; i < kRowStars; ++i) {
+    for (int i = 0; i < MainSetup::kRowStars; ++i) {
         Image* star = UiImage("Star" + std::to_string(i), &row->transform(), {72, 72}, "art/ui/star_plain.svg");
         // Two staggered lines of six, centred on the point shown.
         int col = i % 6, line = i / 6;
@@ -164,9 +162,11 @@ void MainSetup::CreateStarCounter(Main& main) {
         star->gameObject().SetActive(false);
     }
     main.interactStars = &row->transform();
+}
 
-    // The counter panel, top right. Its pivot sits on the panel's star so that the stars land on it
-    // and the panel pulses about it.
+// The counter panel, top right. Its pivot sits on the panel's star so that the stars land on it and
+// the panel pulses about it.
+void CounterPanel(Transform* ct, Main& main) {
     RectTransform* panel = ui::CreateRect("StarsCloud", ct, {320, 120}, {}, {1, 1});
     panel->SetPivot({54.f / 320.f, 0.5f});
     panel->SetAnchoredPosition({-(20.f + 320.f - 54.f), -(16.f + 60.f)});  // 20 px from the right, 16 from the top
@@ -186,38 +186,48 @@ void MainSetup::CreateStarCounter(Main& main) {
     count->raycastTarget = false;
     count->gameObject().AddComponent<Animator>()->AddState("StarsTextGet", Pulse("StarsTextGet", 1.3f, 0.08f, 0.25f));
     main.starsText = &count->gameObject();
+}
 
-    // The flying stars, their "+N" and the bonus pictures, drawn over the panel.
-    RectTransform* jt = ui::CreateRect("Jackpot", ct, {10, 10});
-    auto* jackpot = jt->gameObject().AddComponent<CollectJackpot>();
-    for (int i = 0; i < kFlyingStars; ++i) {
-        Image* star = UiImage("FlyingStar" + std::to_string(i), &jt->transform(), {112, 112}, "art/ui/star_plain.svg");
-        star->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
-        star->gameObject().SetActive(false);
-        jackpot->star.push_back(&star->transform());
-    }
-    // The bonus pictures first, so that the "+1" rising with them is drawn over them.
-    Image* item = UiImage("BonusItem", &jt->transform(), {160, 160}, "");
+// The bonus pictures first, so that the "+1" rising with them is drawn over them.
+void BonusPictures(Transform* jt, CollectJackpot& jackpot) {
+    Image* item = UiImage("BonusItem", jt, {160, 160}, "");
     item->preserveAspect = true;
     item->SetEnabled(false);
-    jackpot->bonusItem = item;
-    Image* card = UiImage("BonusCard", &jt->transform(), {200, 260}, "");
+    jackpot.bonusItem = item;
+    Image* card = UiImage("BonusCard", jt, {200, 260}, "");
     card->preserveAspect = true;
     card->SetEnabled(false);
-    jackpot->bonusCard = card;
-    // The "+N" is white, as the label is left after each showing; a dark copy beneath keeps it readable.
-    Text* plusShadow = ui::CreateText("BonusTextShadow", &jt->transform(), {320, 110}, {}, "", 84);
+    jackpot.bonusCard = card;
+}
+
+// The "+N" is white, as the label is left after each showing; a dark copy beneath keeps it readable.
+void BonusText(Transform* jt, CollectJackpot& jackpot) {
+    Text* plusShadow = ui::CreateText("BonusTextShadow", jt, {320, 110}, {}, "", 84);
     plusShadow->raycastTarget = false;
     plusShadow->wrap = false;
     plusShadow->SetEnabled(false);
-    Text* plus = ui::CreateText("BonusText", &jt->transform(), {320, 110}, {}, "+0", 84);
+    Text* plus = ui::CreateText("BonusText", jt, {320, 110}, {}, "+0", 84);
     plus->color = Color::White();
     plus->bold = true;
     plus->wrap = false;
     plus->raycastTarget = false;
     plus->SetEnabled(false);
-    jackpot->text = plus;
+    jackpot.text = plus;
     plusShadow->gameObject().AddComponent<LabelShadow>()->label = plus;
+}
+
+// The flying stars, their "+N" and the bonus pictures, drawn over the panel.
+void Jackpot(Transform* ct, Main& main) {
+    RectTransform* jt = ui::CreateRect("Jackpot", ct, {10, 10});
+    auto* jackpot = jt->gameObject().AddComponent<CollectJackpot>();
+    for (int i = 0; i < MainSetup::kFlyingStars; ++i) {
+        Image* star = UiImage("FlyingStar" + std::to_string(i), &jt->transform(), {112, 112}, "art/ui/star_plain.svg");
+        star->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+        star->gameObject().SetActive(false);
+        jackpot->star.push_back(&star->transform());
+    }
+    BonusPictures(&jt->transform(), *jackpot);
+    BonusText(&jt->transform(), *jackpot);
     // V eases out (a quick start that settles), A eases in (the star speeds into the counter).
     jackpot->pieceVerticalCurve = AnimationCurve{{0, 0, 0, 2.2f}, {1, 1, 0, 0}};
     jackpot->accelerar = AnimationCurve{{0, 0, 0, 0.4f}, {1, 1, 1.8f, 0}};
@@ -226,6 +236,17 @@ void MainSetup::CreateStarCounter(Main& main) {
     jackpot->lateStar = AudioClip::Load("Sounds/star_land");
     jackpot->jackpotStars = AudioClip::Load("Sounds/stars_jackpot");
     main.jackpot = jackpot;
+}
+
+}  // namespace
+
+void MainSetup::CreateStarCounter(Main& main) {
+    Transform* root = &main.transform();
+    Canvas* canvas = ui::CreateCanvas("StarsCanvas", 80, root);
+    Transform* ct = &canvas->transform();
+    InteractStars(ct, main);
+    CounterPanel(ct, main);
+    Jackpot(ct, main);
 
     // The bursts live in the world, under the root so that they outlive every scene.
     GameObject* w = GameObject::Create("Wallet", root);
