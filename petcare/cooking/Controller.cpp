@@ -16,7 +16,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "petcare/items/SelectableItems.h"
-#include "shell/dropdown/Desplegable.h"
 #include "shell/hand/Hand.h"
 
 namespace Cook {
@@ -91,7 +90,7 @@ void Controller::Start2() {
     if (!donutsSprites.empty()) SetBase(donutsSprites[0], 0);
     StartRoutine(FirstState());
     spriteOrder = 5;
-    if (returnControl) returnControl->SetActive(!Desplegable::Instance());
+    if (returnControl) returnControl->SetActive(!services::DropDownPresent());
 }
 
 engine::Routine Controller::FirstState() {
@@ -351,10 +350,7 @@ void Controller::PickItem(int index) {
 }
 
 void Controller::ReturnSubMenu() {
-    if (auto* d = Desplegable::Instance()) {
-        d->CallbackBack();
-        return;
-    }
+    if (services::DropDownBack()) return;
     // Opened without the drop-down (a test scene): home all the same.
     services::TransitionLoad("Menu", 0.33f);
 }

@@ -20,6 +20,7 @@ engine::SpriteRenderer* AddSprite(GameObject& g, const SpriteDef& def) {
     auto* sr = g.AddComponent<engine::SpriteRenderer>();
     if (!def.art.empty()) sr->sprite = engine::Sprites::Load(def.art, def.w, def.h, def.options);
     sr->sortingOrder = def.order;
+    sr->sortingLayer = def.layer;
     return sr;
 }
 
@@ -54,9 +55,11 @@ engine::ParticleSettings ParticleDef::SheetSettings() {
 
 engine::ParticleSystem* AddParticles(GameObject& g, const ParticleDef& def) {
     auto* ps = g.AddComponent<engine::ParticleSystem>();
-    if (!def.sheet.empty()) ps->sprite = engine::Sprites::Load(def.sheet, 256, 128);
+    if (def.sprite) ps->sprite = def.sprite;
+    else if (!def.sheet.empty()) ps->sprite = engine::Sprites::Load(def.sheet, 256, 128);
     ps->settings() = def.settings;
     ps->sortingOrder = def.order;
+    ps->sortingLayer = def.layer;
     return ps;
 }
 
@@ -116,6 +119,50 @@ engine::Button* Button(const std::string& name, engine::Transform* parent, const
             if (press) press();
         });
     return button;
+}
+
+engine::Button* BackButton(const std::string& name, engine::Transform* canvas, const BackDef& def) {
+    auto* back = Button(name, canvas, {.art = def.art, .size = def.size, .onPress = def.onPress, .click = def.click});
+    auto* corner = engine::RectTransform::Of(back->gameObject());
+    corner->SetAnchors({0, 1}, {0, 1});
+    corner->SetAnchoredPosition(def.inset);
+    return back;
+}
+
+std::vector<engine::Button*> Tabs(engine::Transform* parent, const TabsDef& def) {
+    std::vector<engine::Button*> tabs;
+    for (size_t i = 0; i < def.names.size(); ++i) {
+        std::function<void()> press;
+        if (def.onTab) press = [onTab = def.onTab, i] { onTab(int(i)); };
+        tabs.push_back(Button(def.names[i], parent,
+                              {.art = i < def.icons.size() ? def.icons[i] : std::string(),
+                               .size = def.size,
+                               .position = {0, def.top - def.step * float(i)},
+                               .onPress = press,
+                               .click = def.click}));
+    }
+    return tabs;
+}
+
+engine::RectTransform* ScrollList(const std::string& name, engine::Transform* parent, const ScrollListDef& def) {
+    auto* view = engine::ui::CreateRect(name, parent, def.view, def.position);
+    // All but invisible: it takes the drags that scroll the list between its cells.
+    view->gameObject().AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.01f);
+    view->gameObject().AddComponent<engine::Mask>()->showMaskGraphic = false;
+    auto* content = engine::ui::CreateRect("Items", &view->transform(), def.content, {0, 0}, {0.5f, 1.f});
+    auto* grid = content->gameObject().AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = def.cell;
+    grid->spacing = def.spacing;
+    grid->paddingTop = def.paddingTop;
+    grid->paddingBottom = def.paddingBottom;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    grid->childAlignment = {0.5f, 1.f};
+    auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    return content;
 }
 
 engine::SkeletonAnimation* Host(const HostDef& def, engine::Transform* parent) {

@@ -35,6 +35,7 @@ struct SpriteDef {
     int w = 0, h = 0;  ///< pixels; 0 keeps the art's own size (one 0 keeps its aspect ratio)
     int order = 0;     ///< sortingOrder
     engine::SpriteOptions options{};
+    int layer = 0;     ///< sortingLayer
 };
 
 engine::SpriteRenderer* AddSprite(engine::GameObject& g, const SpriteDef& def);
@@ -59,6 +60,9 @@ struct ParticleDef {
     int order = 0;
     /// Empty draws soft dots.
     std::string sheet = "art/ui/particles.svg";
+    int layer = 0;  ///< sortingLayer
+    /// A picture of its own, used instead of `sheet` when set.
+    engine::SpritePtr sprite;
 
     static engine::ParticleSettings SheetSettings();
 };
@@ -126,6 +130,44 @@ engine::Image* Image(const std::string& name, engine::Transform* parent, const I
 
 /// The menu click every button of the game makes.
 void Click();
+
+/// The one back control of every room: the orange arrow held in the top left corner, however wide
+/// the screen is.
+struct BackDef {
+    engine::Vec2 size{96, 96};
+    engine::Vec2 inset{60, -54};  ///< its centre from the canvas's top left corner
+    std::string art = "art/ui/btn_back.svg";
+    std::function<void()> onPress;
+    bool click = false;
+};
+
+engine::Button* BackButton(const std::string& name, engine::Transform* canvas, const BackDef& def);
+
+/// A column of tab buttons, the first at the top, each pressing `onTab` with its index.
+struct TabsDef {
+    std::vector<std::string> names;  ///< one per tab
+    std::vector<std::string> icons;  ///< art of each tab
+    engine::Vec2 size{112, 112};
+    float top = 0;   ///< y of the first tab
+    float step = 112;
+    std::function<void(int)> onTab;
+    bool click = false;
+};
+
+std::vector<engine::Button*> Tabs(engine::Transform* parent, const TabsDef& def);
+
+/// A list that scrolls up and down inside a masked view: one column of cells from the top.
+struct ScrollListDef {
+    engine::Vec2 view{222, 702};
+    engine::Vec2 position{};  ///< the view's, in its parent
+    engine::Vec2 content{222, 700};
+    engine::Vec2 cell{100, 100};
+    engine::Vec2 spacing{};
+    float paddingTop = 0, paddingBottom = 0;
+};
+
+/// The content the cells go into (its grid lays them out); the view is its parent.
+engine::RectTransform* ScrollList(const std::string& name, engine::Transform* parent, const ScrollListDef& def);
 
 /// The host pet, standing in the world.
 struct HostDef {

@@ -74,3 +74,45 @@ TEST_F(SceneKitTest, NumberedArtIsPaddedToItsWidth) {
 }
 
 }  // namespace
+
+TEST_F(SceneKitTest, TabsPressWithTheirOwnIndexTopDown) {
+    auto* canvas = engine::ui::CreateCanvas("Canvas");
+    std::vector<int> pressed;
+    auto tabs = kit::Tabs(&canvas->transform(), {.names = {"A", "B", "C"}, .icons = {"a.svg", "b.svg", "c.svg"},
+                                                 .top = 100, .step = 50, .onTab = [&](int i) { pressed.push_back(i); }});
+    ASSERT_EQ(tabs.size(), 3u);
+    tabs[2]->onClick();
+    tabs[0]->onClick();
+    EXPECT_EQ(pressed, (std::vector<int>{2, 0}));
+    EXPECT_EQ(tabs[1]->gameObject().name, "B");
+    EXPECT_GT(tabs[0]->transform().position().y, tabs[2]->transform().position().y) << "the first tab is on top";
+}
+
+TEST_F(SceneKitTest, TheBackButtonStaysInTheTopLeftCorner) {
+    auto* canvas = engine::ui::CreateCanvas("Canvas");
+    int pressed = 0;
+    auto* back = kit::BackButton("Back", &canvas->transform(), {.inset = {60, -54}, .onPress = [&] { ++pressed; }});
+    auto* corner = engine::RectTransform::Of(back->gameObject());
+    EXPECT_EQ(corner->anchorMin().x, 0.f);
+    EXPECT_EQ(corner->anchorMin().y, 1.f);
+    EXPECT_EQ(corner->anchoredPosition().x, 60.f);
+    EXPECT_EQ(corner->anchoredPosition().y, -54.f);
+    back->onClick();
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(SceneKitTest, AScrollListLaysItsCellsInOneColumnInsideAMaskedView) {
+    auto* canvas = engine::ui::CreateCanvas("Canvas");
+    auto* content = kit::ScrollList("View", &canvas->transform(), {.cell = {80, 40}, .spacing = {0, 10}, .paddingTop = 5});
+    auto* view = content->transform().parent();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->gameObject().GetComponent<engine::Mask>(), nullptr);
+    auto* scroll = view->gameObject().GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->content.get(), content);
+    EXPECT_FALSE(scroll->horizontal);
+    auto* grid = content->gameObject().GetComponent<engine::GridLayoutGroup>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->constraintCount, 1);
+    EXPECT_EQ(grid->cellSize.y, 40.f);
+}
