@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "shell/hand/Hand.h"
+#include "shell/kit/SceneKit.h"
 #include "shell/progress/ProgressBarUI.h"
 
 using engine::Vec3;
@@ -130,10 +131,7 @@ void Controller::Release() {
         ++connectionCont;
         left->MouseUpConnect(rightPos);
         if (m) m->OnAnswerGoodLevel(this);
-        if (auto* a = anim.get()) {
-            a->state().SetAnimation(0, AnimationNames::Ok, false);
-            a->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-        }
+        kit::PlayOnce(anim.get(), AnimationNames::Ok);
         if (m) m->Yeah();
     } else {
         if (auto* a = anim.get()) {
