@@ -4,14 +4,13 @@
 // by the mask coverage on the CPU, and the result is drawn back. Same picture on both backends.
 #include <functional>
 
+#include "engine/render/MaskInteraction.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Rect;
 
 namespace engine {
-
-enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 /// Draws `drawGroup` into the current target of `renderer`, limited to `area` (target pixels), seen only
 /// inside (or outside) what `drawMasks` covers with alpha above `alphaCutoff` (0..1).

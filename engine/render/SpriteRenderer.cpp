@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/ArtSizes.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Masking.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteMask.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/Drawable.h"
-#include "engine/render/Masking.h"
+#include "engine/render/MaskInteraction.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
