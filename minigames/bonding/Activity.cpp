@@ -10,7 +10,7 @@ activity::StrategyFactory Autoplay() {
     return activity::MakeStrategy([] {
         return [](activity::Player& p) {
             Controller* c = LeftConnection::controller.get();
-            if (!c || c->gameFinished || c->isTransitionDown || c->isTransitionUp) return p.Wait(10);
+            if (!c || c->gameFinished || c->ShutterMoving()) return p.Wait(10);
             for (LeftConnection* left : c->LeftButtons) {
                 if (left->isConnected) continue;
                 for (RightConnection* right : c->rightButtons) {

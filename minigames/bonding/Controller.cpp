@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "shell/hand/Hand.h"
+#include "shell/kit/SceneKit.h"
 #include "shell/progress/ProgressBarUI.h"
 
 using engine::Vec3;
@@ -111,9 +112,14 @@ float Controller::BarFraction(int lvl) const { return float(lvl) / float(std::ma
 
 float Controller::ShutterOffset() const {
     float f = std::clamp(transitionShutterTime > 0 ? timeCont / transitionShutterTime : 1.f, 0.f, 1.f);
-    if (isTransitionDown) return finalMaskPosY * f;
-    if (isTransitionUp) return finalMaskPosY * (1 - f);
+    if (phase_ == Phase::Closing) return finalMaskPosY * f;
+    if (phase_ == Phase::Opening) return finalMaskPosY * (1 - f);
     return 0;
+}
+
+void Controller::SetPhase(Phase p) {
+    phase_ = p;
+    timeCont = 0;
 }
 
 void Controller::Release() {
@@ -125,10 +131,7 @@ void Controller::Release() {
         ++connectionCont;
         left->MouseUpConnect(rightPos);
         if (m) m->OnAnswerGoodLevel(this);
-        if (auto* a = anim.get()) {
-            a->state().SetAnimation(0, AnimationNames::Ok, false);
-            a->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-        }
+        kit::PlayOnce(anim.get(), AnimationNames::Ok);
         if (m) m->Yeah();
     } else {
         if (auto* a = anim.get()) {
@@ -149,7 +152,7 @@ void Controller::Update2() {
     if (!LeftButtons.empty() && connectionCont == int(LeftButtons.size())) Next();
     if (engine::Input::GetDevKeyDown(engine::Key::A)) StartRoutine(NextLevelRoutine());
 
-    if (isTransitionDown || isTransitionUp) {
+    if (ShutterMoving()) {
         timeCont += engine::Time::deltaTime();
         if (auto* s = shutter.get()) {
             Vec3 p = s->localPosition();
@@ -163,19 +166,17 @@ void Controller::Next2() { StartRoutine(NextLevelRoutine()); }
 
 engine::Routine Controller::NextLevelRoutine() {
     const int lvl = currentLevel;
-    isTransitionDown = true;
+    SetPhase(Phase::Closing);
     connectionCont = 0;
     services::PlayEffect(metalicBlind);
     co_await engine::WaitSeconds{transitionShutterTime};
     NewConnections();
-    timeCont = 0;
-    isTransitionDown = false;
+    SetPhase(Phase::Shut);
     if (auto* b = bar.get()) b->SetAmount(BarFraction(lvl));
     co_await engine::WaitSeconds{frezeeMaskTime};
-    isTransitionUp = true;
+    SetPhase(Phase::Opening);
     co_await engine::WaitSeconds{transitionShutterTime};
-    isTransitionUp = false;
-    timeCont = 0;
+    SetPhase(Phase::Playing);
     if (auto* s = shutter.get()) {
         Vec3 p = s->localPosition();
         p.y = shutterOpenY;
@@ -227,7 +228,7 @@ void LeftConnection::Restart() {
 
 void LeftConnection::OnMouseDown() {
     Controller* cc = controller.get();
-    if (!cc || isConnected || cc->gameFinished || cc->isTransitionDown || cc->isTransitionUp) return;
+    if (!cc || isConnected || cc->gameFinished || cc->ShutterMoving()) return;
     if (auto* s = cc->sparkPart.get()) {
         s->transform().SetPosition(services::PointerWorldPosition());
         s->Play();

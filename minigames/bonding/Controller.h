@@ -33,6 +33,10 @@ class RightConnection;
 /// The colour of a picture id: one colour for each group of four ids, the last group open-ended.
 int ColorGroup(int spriteID);
 
+/// Where a board stands: played, the shutter rolling down over it, held shut while the next board is
+/// dealt, rolling up again.
+enum class Phase { Playing, Closing, Shut, Opening };
+
 class Controller : public Level {
 public:
     engine::Ref<Hand> hand;
@@ -45,7 +49,7 @@ public:
     float finalMaskPosY = -7.6f;
     float transitionShutterTime = 1.f;
     float frezeeMaskTime = 0.5f;
-    bool isTransitionDown = false, isTransitionUp = false;
+    /// Seconds into the shutter's movement under way.
     float timeCont = 0;
     std::array<engine::Color, 4> colors{};
     int leftIndex = -1;
@@ -69,6 +73,11 @@ public:
     bool isInArray(int index, int curr) const;
     /// The shutter's vertical offset for the movement under way.
     float ShutterOffset() const;
+    Phase phase() const { return phase_; }
+    /// The one place the phase changes; each phase starts its shutter clock from 0.
+    void SetPhase(Phase p);
+    /// The shutter is moving: the plates take no press.
+    bool ShutterMoving() const { return phase_ == Phase::Closing || phase_ == Phase::Opening; }
     engine::Color GetColorOf(int spriteID) const { return colors[size_t(ColorGroup(spriteID))]; }
     /// Fraction of the boards done after board lvl (the divisor never below 1).
     float BarFraction(int lvl) const;
@@ -85,6 +94,7 @@ protected:
 private:
     engine::Routine NextLevelRoutine();
     void Release();
+    Phase phase_ = Phase::Playing;
 };
 
 class LeftConnection : public engine::Behaviour {

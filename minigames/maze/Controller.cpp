@@ -21,6 +21,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Text.h"
 #include "shell/hand/Hand.h"
+#include "shell/kit/SceneKit.h"
 #include "shell/progress/ProgressBarUI.h"
 
 namespace Maze {
@@ -290,10 +291,7 @@ void Controller::Update2() {
 
 void Controller::FinishLab(engine::Collider2D& other) {
     if (Line::editing || !player || &other.gameObject() != player || !player->activeInHierarchy() || gameFinished) return;
-    if (auto* a = anim.get()) {
-        a->state().SetAnimation(0, AnimationNames::Ok, false);
-        a->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-    }
+    kit::PlayOnce(anim.get(), AnimationNames::Ok);
     auto* m = Main::Instance();
     if (m) m->Yeah();
     Answer(true);

@@ -14,6 +14,7 @@
 #include "shell/finish/FinishScreen.h"
 #include "shell/hand/Hand.h"
 #include "shell/hub/MenuControler.h"
+#include "shell/kit/SceneKit.h"
 
 namespace {
 
@@ -30,9 +31,8 @@ constexpr int kCardCount = 86;
 const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 
 engine::Image* Picture(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, const std::string& art) {
-    auto* img = ui::CreateImage(name, parent, size, pos, art);
-    img->raycastTarget = false;  // pictures never take a tap meant for their panel's button
-    return img;
+    // Pictures never take a tap meant for their panel's button.
+    return kit::Image(name, parent, {.art = art, .size = size, .position = pos});
 }
 
 engine::Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, int px, engine::Color colour) {
@@ -50,36 +50,32 @@ engine::Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 
 
 engine::Button* Button(const std::string& name, Transform* parent, Vec2 pos, const std::string& art, float size,
                        std::function<void()> onClick) {
-    auto* b = ui::CreateButton(name, parent, {size, size}, pos, art);
-    b->onClick.Add(std::move(onClick));
-    return b;
+    return kit::Button(name, parent, {.art = art, .size = {size, size}, .position = pos, .onPress = std::move(onClick), .click = false});
 }
 
-void Build(engine::Scene) {
-    auto* root = GameObject::Create("FinishScreen");
-    auto* fs = root->AddComponent<FinishScreen>();
-    Transform* r = &root->transform();
+void Wire(FinishScreen& fs) {
     for (int i = 0; i < kCardCount; ++i) {
         char path[64];
         std::snprintf(path, sizeof path, "art/cards/card_%02d.svg", i);
-        fs->cards.push_back(path);
+        fs.cards.push_back(path);
     }
-    fs->loseAudio = services::LoadClip("Sounds/jingle_lose");
-    fs->crack = services::LoadClip("Sounds/egg_crack");
-    fs->moonpuffWin = services::LoadClip("Sounds/voice_cheer_1");
-    fs->crowd = services::LoadClip("Sounds/goal_cheer");
+    fs.loseAudio = services::LoadClip("Sounds/jingle_lose");
+    fs.crack = services::LoadClip("Sounds/egg_crack");
+    fs.moonpuffWin = services::LoadClip("Sounds/voice_cheer_1");
+    fs.crowd = services::LoadClip("Sounds/goal_cheer");
+}
 
-    engine::Canvas* canvas = ui::CreateCanvas("FinishCanvas", kCanvasOrder, r);
-    Transform* c = &canvas->transform();
-
-    // The dimmed layer also keeps taps off the finished game below.
+// The dimmed layer also keeps taps off the finished game below.
+void Tint(FinishScreen& fs, Transform* c) {
     auto* tint = ui::CreateImage("Tint", c, {1334, 750}, {}, "", engine::Color::Hex(0x3b2a4a, 0.55f));
     tint->rectTransform()->Stretch();
     tint->gameObject().SetActive(false);
-    fs->tint = &tint->gameObject();
+    fs.tint = &tint->gameObject();
+}
 
-    // Confetti in world units over the screen, falling from above the top edge.
-    auto* confetti = GameObject::Create("Confetti", r);
+// Confetti in world units over the screen, falling from above the top edge.
+void Confetti(FinishScreen& fs, Transform* r) {
+    auto* confetti = kit::Part("Confetti", r);
     confetti->transform().SetPosition({0, 4.1f, 0});
     confetti->transform().SetLocalRotation(180);  // falls downwards
     auto* ps = confetti->AddComponent<engine::ScreenParticleSystem>();
@@ -103,19 +99,23 @@ void Build(engine::Scene) {
     s.textureSheetEnabled = true;
     s.tilesX = 4;
     s.tilesY = 2;
-    s.startFrame = {0.f, 0.5f};
+    s.startFrame = {0.f, 0.5f};  // the sheet's top row
     s.maxParticles = 400;
-    fs->confetis = ps;
+    fs.confetis = ps;
+}
 
-    // The ribbon over the panels.
+// The ribbon over the panels.
+void Ribbon(FinishScreen& fs, Transform* c) {
     auto* deco = Picture("WinDecoration", c, {520, 130}, {0, 285}, "art/ui/ribbon.svg");
     Translate(Label("WinLabel", &deco->transform(), {400, 70}, {0, 10}, 48, engine::Color::White()), "finish.well_done");
     deco->gameObject().SetActive(false);
-    fs->winDecoration = &deco->gameObject();
+    fs.winDecoration = &deco->gameObject();
+}
 
-    // The egg panel: the whole panel is the egg's button.
-    auto* eggCard = ui::CreateButton("EggCard", c, {600, 420}, {0, -35}, "art/ui/panel.svg");
-    eggCard->onClick.Add([fs] { fs->RewardPhase(); });
+// The egg panel: the whole panel is the egg's button.
+void EggPanel(FinishScreen* fs, Transform* c) {
+    auto* eggCard = kit::Button("EggCard", c, {.art = "art/ui/panel.svg", .size = {600, 420}, .position = {0, -35},
+                                               .onPress = [fs] { fs->RewardPhase(); }, .click = false});
     // The panel stays whole while the egg opens and the card rises over it.
     eggCard->disabledColor = engine::Color::White();
     // Feet 155 below the panel's middle, the rig's own size.
@@ -129,9 +129,11 @@ void Build(engine::Scene) {
     fs->eggHint = &hint->gameObject();
     eggCard->gameObject().SetActive(false);
     fs->eggCard = &eggCard->gameObject();
+}
 
-    // The revealed card; a tap anywhere on the panel moves on to the reward. The picture is the first
-    // Image under the card: the screen finds it so.
+// The revealed card; a tap anywhere on the panel moves on to the reward. The picture is the first
+// Image under the card: the screen finds it so.
+void RevealedCard(FinishScreen* fs, Transform* c) {
     auto* card = ui::CreateRect("RewardCard", c, {600, 420}, {0, -35});
     card->gameObject().AddComponent<TapArea>();
     auto* pic = Picture("CardPicture", &card->transform(), {200, 260}, {}, "");
@@ -144,8 +146,10 @@ void Build(engine::Scene) {
     cardButton->onClick.Add([fs] { fs->CoinPhase(); });
     card->gameObject().SetActive(false);
     fs->rewardCard = &card->gameObject();
+}
 
-    // The reward panel: child 0 collects, child 1 is the advert offer.
+// The reward panel: child 0 collects, child 1 is the advert offer.
+void RewardPanel(FinishScreen* fs, Transform* c) {
     auto* coins = Picture("Coins", c, {600, 420}, {0, -35}, "art/ui/panel.svg");
     Transform* ct = &coins->transform();
     auto* collect = Button("Collect", ct, {0, -100}, "art/ui/btn_collect.svg", 128, [fs] { fs->GetReward(false); });
@@ -157,8 +161,10 @@ void Build(engine::Scene) {
     fs->adreward->gameObject().SetActive(false);
     coins->gameObject().SetActive(false);
     fs->coins = &coins->gameObject();
+}
 
-    // The last panel: the caption, replay and home; room on the left for the pet.
+// The last panel: the caption, replay and home; room on the left for the pet.
+void LastPanel(FinishScreen* fs, Transform* c) {
     auto* last = ui::CreateRect("PlayAgain", c, {600, 420}, {90, -70});
     Transform* lt = &last->transform();
     Picture("LastPanel", lt, {600, 420}, {}, "art/ui/panel.svg");
@@ -168,27 +174,46 @@ void Build(engine::Scene) {
     Button("Home", lt, {85, -40}, "art/ui/btn_back.svg", 150, [fs] { fs->ReturnCallback(); });
     last->gameObject().SetActive(false);
     fs->playAgain = &last->gameObject();
+}
 
-    // One pet per game id, cheering beside the last panel on a win; a photographed pet shows its
-    // picture instead of the rig.
-    struct Pet {
-        const char* name;
-        const char* rig;
-        const char* picture;
-        Vec2 size;
-    };
-    const Pet pets[] = {{"Sloth", "art/pets/sloth/skeleton.json", "Sloth.png", {420, 520}},
-                        {"Cat", "art/pets/cat/skeleton.json", "Cat.png", {400, 540}},
-                        {"Unicorn", "art/pets/unicorn/skeleton.json", "Unicorn.png", {420, 560}}};
-    for (const Pet& pet : pets) {
+// One pet per game id, cheering beside the last panel on a win; a photographed pet shows its
+// picture instead of the rig.
+struct Pet {
+    const char* name;
+    const char* rig;
+    const char* picture;
+    Vec2 size;
+};
+const Pet kPets[] = {{"Sloth", "art/pets/sloth/skeleton.json", "Sloth.png", {420, 520}},
+                     {"Cat", "art/pets/cat/skeleton.json", "Cat.png", {400, 540}},
+                     {"Unicorn", "art/pets/unicorn/skeleton.json", "Unicorn.png", {420, 560}}};
+
+void Pets(FinishScreen& fs, Transform* c) {
+    for (const Pet& pet : kPets) {
         // Feet 55 above the bottom edge, 360 left of the middle, at nine tenths of the rig's size.
         auto* rt = ui::CreateRect(pet.name, c, pet.size * 0.9f, {-360, 55}, {0.5f, 0.f});
         auto* g = rt->gameObject().AddComponent<engine::SkeletonGraphic>(pet.rig, "happy");
         g->raycastTarget = false;
         g->overrideTexture = MenuControler::GetMoonpuffTex(pet.picture);
-        fs->moonpuff.push_back(&rt->gameObject());
+        fs.moonpuff.push_back(&rt->gameObject());
     }
+}
 
+void Build(engine::Scene) {
+    auto* root = GameObject::Create("FinishScreen");
+    auto* fs = root->AddComponent<FinishScreen>();
+    Transform* r = &root->transform();
+    Wire(*fs);
+    engine::Canvas* canvas = ui::CreateCanvas("FinishCanvas", kCanvasOrder, r);
+    Transform* c = &canvas->transform();
+    Tint(*fs, c);
+    Confetti(*fs, r);
+    Ribbon(*fs, c);
+    EggPanel(fs, c);
+    RevealedCard(fs, c);
+    RewardPanel(fs, c);
+    LastPanel(fs, c);
+    Pets(*fs, c);
     // Last on the canvas: the hand is drawn over every panel and never takes their taps.
     fs->hand = Hand::CreateOnCanvas(c);
     fs->hand->gameObject().SetActive(false);

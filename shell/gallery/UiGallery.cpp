@@ -52,18 +52,7 @@ Text* Caption(Transform* parent, float x, float y, const std::string& s, int siz
     return t;
 }
 
-}  // namespace
-
-Canvas* BuildUiGallery(Transform* parent) {
-    Canvas* canvas = ui::CreateCanvas("UiGallery", 0, parent);
-    Transform* root = &canvas->transform();
-    Image* bg = ui::CreateImage("Backdrop", root, {1334, 750}, {}, "", Color::Hex(0xFFF4E0));
-    bg->rectTransform()->Stretch();
-    bg->raycastTarget = false;
-
-    Text* title = ui::CreateText("Title", root, {600, 50}, At(667, 32), "<b>UI gallery</b>", 36);
-    title->color = Color::Hex(0x6A3FA0);
-
+void FillsRow(Transform* root) {
     // Row 1: fills.
     struct Fill { const char* name; Image::FillMethod m; int origin; };
     const Fill fills[] = {{"Horizontal", Image::FillMethod::Horizontal, Image::Left},
@@ -98,6 +87,9 @@ Canvas* BuildUiGallery(Transform* parent) {
     spun->transform().SetLocalScale({1.2f, 1.2f, 1});
     Caption(root, 1180, 195, "Rotated, scaled", 18);
 
+}
+
+void ButtonsRow(Transform* root) {
     // Row 2: buttons in three looks, and a counter.
     Button* play = ui::CreateButton("PlayButton", root, {110, 110}, At(90, 300), "art/ui/btn_play.svg");
     Caption(root, 90, 370, "Tap me", 18);
@@ -112,6 +104,9 @@ Canvas* BuildUiGallery(Transform* parent) {
     counter->label = ui::CreateText("Taps", root, {200, 40}, At(520, 300), "Taps: <b>0</b>", 28);
     play->onClick.Add([counter] { counter->Bump(); });
 
+}
+
+void TextsRow(Transform* root) {
     // Row 2, right: text in the game's scripts, rich text, best fit.
     const char* langs[] = {"PORTUGUÊS", "Pусский", "한국어", "Español · Català · Français"};
     for (int i = 0; i < 4; ++i) {
@@ -132,6 +127,9 @@ Canvas* BuildUiGallery(Transform* parent) {
     fit->maxSize = 40;
     Caption(root, 1180, 370, "Best fit", 18);
 
+}
+
+void GridOfStars(Transform* root) {
     // Row 3: a grid of stars, a horizontal scroll view of cards, a raw image, something to drag.
     RectTransform* gridRect = ui::CreateRect("Grid", root, {260, 150}, At(150, 520));
     auto* grid = gridRect->gameObject().AddComponent<GridLayoutGroup>();
@@ -146,6 +144,9 @@ Canvas* BuildUiGallery(Transform* parent) {
     }
     Caption(root, 150, 620, "Grid layout 4 x 2", 18);
 
+}
+
+void ScrollOfCards(Transform* root) {
     RectTransform* view = ui::CreateRect("ScrollView", root, {520, 170}, At(580, 520));
     view->gameObject().AddComponent<Image>()->color = Color::Hex(0xBFE3F5);
     view->gameObject().AddComponent<Mask>();
@@ -172,6 +173,9 @@ Canvas* BuildUiGallery(Transform* parent) {
         pos->text = buf;
     });
 
+}
+
+void RawImageAndDrag(Transform* root) {
     // A raw image of a texture made at run time (as the pet photographs are shown).
     auto tex = Texture::Create(64, 64);
     for (int y = 0; y < 64; ++y)
@@ -190,26 +194,38 @@ Canvas* BuildUiGallery(Transform* parent) {
     dragLabel->raycastTarget = false;
     Caption(root, 1180, 700, "Missing art below:", 16);
     ui::CreateImage("MissingArt", root, {40, 40}, At(1290, 700), "art/ui/gallery-missing.svg");
+}
+
+}  // namespace
+
+Canvas* BuildUiGallery(Transform* parent) {
+    Canvas* canvas = ui::CreateCanvas("UiGallery", 0, parent);
+    Transform* root = &canvas->transform();
+    Image* bg = ui::CreateImage("Backdrop", root, {1334, 750}, {}, "", Color::Hex(0xFFF4E0));
+    bg->rectTransform()->Stretch();
+    bg->raycastTarget = false;
+
+    Text* title = ui::CreateText("Title", root, {600, 50}, At(667, 32), "<b>UI gallery</b>", 36);
+    title->color = Color::Hex(0x6A3FA0);
+
+    FillsRow(root);
+    ButtonsRow(root);
+    TextsRow(root);
+    GridOfStars(root);
+    ScrollOfCards(root);
+    RawImageAndDrag(root);
     return canvas;
 }
 
 namespace {
 
-// The section in a gallery cell, laid out for 333 x 375 reference pixels and scaled to the cell.
-void BuildUiCell(const GalleryCell& cell) {
-    Canvas* canvas = ui::CreateCanvas("UiSection", 1);
-    const Vec2 design{333, 375};
-    RectTransform* panel = ui::CreateRect("UiPanel", &canvas->transform(), design, {}, {0, 1});
-    panel->SetAnchoredPosition({cell.screenRect.x, -cell.screenRect.y});
-    float k = std::min(cell.screenRect.w / design.x, cell.screenRect.h / design.y);
-    panel->transform().SetLocalScale({k, k, 1});
-    Transform* p = &panel->transform();
-    auto at = [](float x, float y) { return Vec2{x - 333 / 2.f, 375 / 2.f - y}; };
-    auto place = [&](RectTransform* rt, float x, float y) {
-        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt->SetAnchoredPosition(at(x, y));
-    };
+// A point of the cell's design (333 x 375, from its top left) on the panel.
+void Place(RectTransform* rt, float x, float y) {
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetAnchoredPosition({x - 333 / 2.f, 375 / 2.f - y});
+}
 
+void CellFills(Transform* p) {
     struct Fill { const char* name; Image::FillMethod m; int origin; float amount; };
     const Fill fills[] = {{"UiFillH", Image::FillMethod::Horizontal, Image::Left, 0.6f},
                           {"UiFillV", Image::FillMethod::Vertical, Image::Bottom, 0.5f},
@@ -218,40 +234,46 @@ void BuildUiCell(const GalleryCell& cell) {
     for (int i = 0; i < 4; ++i) {
         float x = 55 + float(i) * 75.f;
         Image* ghost = ui::CreateImage("UiFillGhost", p, {60, 60}, {}, "art/ui/star.svg", Color(1, 1, 1, 0.3f));
-        place(ghost->rectTransform(), x, 72);
+        Place(ghost->rectTransform(), x, 72);
         ghost->raycastTarget = false;
         Image* img = ui::CreateImage(fills[i].name, p, {60, 60}, {}, "art/ui/star.svg");
-        place(img->rectTransform(), x, 72);
+        Place(img->rectTransform(), x, 72);
         img->type = Image::Type::Filled;
         img->fillMethod = fills[i].m;
         img->fillOrigin = fills[i].origin;
         img->fillAmount = fills[i].amount;
     }
+}
 
+void CellButtons(Transform* p) {
     Button* play = ui::CreateButton("UiPlay", p, {60, 60}, {}, "art/ui/btn_play.svg");
-    place(play->GetComponent<RectTransform>(), 55, 138);
+    Place(play->GetComponent<RectTransform>(), 55, 138);
     Text* taps = ui::CreateText("UiTaps", p, {130, 40}, {}, "Taps: <b>0</b>", 24);
-    place(taps->rectTransform(), 160, 138);
+    Place(taps->rectTransform(), 160, 138);
     auto* counter = play->gameObject().AddComponent<Counter>();
     counter->label = taps;
     play->onClick.Add([counter] { counter->Bump(); });
     Button* off = ui::CreateButton("UiDisabled", p, {60, 60}, {}, "art/ui/btn_close.svg");
-    place(off->GetComponent<RectTransform>(), 280, 138);
+    Place(off->GetComponent<RectTransform>(), 280, 138);
     off->interactable = false;
+}
 
+void CellTexts(Transform* p) {
     const char* words[] = {"PORTUGUÊS", "Pусский", "한국어"};
     for (int i = 0; i < 3; ++i) {
         Text* t = ui::CreateText(std::string("UiLang") + std::to_string(i), p, {300, 30}, {}, words[i], 24,
                                  TextAnchor::MiddleLeft);
-        place(t->rectTransform(), 166, 183 + float(i) * 30.f);
+        Place(t->rectTransform(), 166, 183 + float(i) * 30.f);
         t->color = Color::Hex(0x2B4C7E);
     }
     Text* rich = ui::CreateText("UiRich", p, {300, 34}, {}, "<b>Bold</b>, <color=#E8534A>colour</color>, <size=30>size</size>", 22,
                                 TextAnchor::MiddleLeft);
-    place(rich->rectTransform(), 166, 273);
+    Place(rich->rectTransform(), 166, 273);
+}
 
+void CellScroll(Transform* p) {
     RectTransform* view = ui::CreateRect("UiScroll", p, {300, 70});
-    place(view, 166, 322);
+    Place(view, 166, 322);
     view->gameObject().AddComponent<Image>()->color = Color::Hex(0xBFE3F5);
     view->gameObject().AddComponent<Mask>();
     RectTransform* content = ui::CreateRect("UiScrollContent", &view->transform(), {10, 66}, {0, 0}, {0, 0.5f});
@@ -268,6 +290,21 @@ void BuildUiCell(const GalleryCell& cell) {
         c->preserveAspect = true;
     }
     view->gameObject().AddComponent<ScrollRect>()->content = content;
+}
+
+// The section in a gallery cell, laid out for 333 x 375 reference pixels and scaled to the cell.
+void BuildUiCell(const GalleryCell& cell) {
+    Canvas* canvas = ui::CreateCanvas("UiSection", 1);
+    const Vec2 design{333, 375};
+    RectTransform* panel = ui::CreateRect("UiPanel", &canvas->transform(), design, {}, {0, 1});
+    panel->SetAnchoredPosition({cell.screenRect.x, -cell.screenRect.y});
+    float k = std::min(cell.screenRect.w / design.x, cell.screenRect.h / design.y);
+    panel->transform().SetLocalScale({k, k, 1});
+    Transform* p = &panel->transform();
+    CellFills(p);
+    CellButtons(p);
+    CellTexts(p);
+    CellScroll(p);
 }
 
 }  // namespace

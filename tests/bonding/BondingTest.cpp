@@ -52,7 +52,7 @@ protected:
         game->Drag(OnScreen(cc()->LeftButtons[size_t(left)]->gameObject()), OnScreen(right->gameObject()), 12);
         game->Step(2);
     }
-    bool ShutterStill() { return !cc()->isTransitionDown && !cc()->isTransitionUp; }
+    bool ShutterStill() { return !cc()->ShutterMoving(); }
 
     std::unique_ptr<testing_support::GameHarness> game;
 };
@@ -79,7 +79,7 @@ TEST_F(BondingGame, FourBoardsOfRightLinesPayFivePerLineFillTheBarAndEnd) {
         }
         for (int i = 0; i < pairs; ++i) DragLine(i, PartnerOf(i));
         if (board < 3) {
-            ASSERT_TRUE(game->StepUntil([&] { return cc()->isTransitionUp; }, 300));
+            ASSERT_TRUE(game->StepUntil([&] { return cc()->phase() == Bonding::Phase::Opening; }, 300));
             ASSERT_TRUE(game->StepUntil([&] { return !cc()->bar->filling(); }, 120));
             barAfterBoard.push_back(cc()->bar->amount());
         }
