@@ -53,8 +53,7 @@ const DayLook kDays[] = {{"art/ui/card_back.svg", "+150"},
                          {"art/rewards/gift_box.svg", "+500"},
                          {"art/rewards/gift_big.svg", "+1000"}};
 
-void Build(engine::Scene) {
-    services::EnsureRoot();
+DailyRewards* Controller() {
     auto* root = engine::GameObject::Create("DailyReward");
     auto* dr = root->AddComponent<DailyRewards>();
     dr->appear = services::LoadClip("Sounds/magic");
@@ -66,8 +65,52 @@ void Build(engine::Scene) {
     for (daily::Shelf shelf : {daily::Shelf::Bath, daily::Shelf::Lake, daily::Shelf::Food})
         for (int id = 0; id < daily::kItemsPerShelf; ++id)
             dr->consumable.push_back(engine::Sprites::Load(daily::CareItemPicture(shelf, id), 160, 160));
+    return dr;
+}
 
-    engine::Canvas* canvas = ui::CreateCanvas("DailyRewardCanvas", kCanvasOrder, &root->transform());
+// One day's button on the panel (number, picture, stars, claimed marker) and its countdown under it.
+void Day(int i, Transform* p, DailyRewards* dr) {
+    const std::string n = std::to_string(i + 1);
+    const Vec2 pos{(float(i) - 2.f) * kDayStep, 40};
+    auto* button = ui::CreateButton("Day" + n, p, {190, 260}, pos, "art/rewards/day_button.svg");
+    // The day's colour is the screen's own tint; the button adds no grey of its own.
+    button->disabledColor = engine::Color::White();
+    button->interactable = false;
+    button->onClick.Add([dr] { dr->GetReward(); });
+    auto* anim = button->gameObject().AddComponent<engine::Animator>();
+    anim->LoadController("daily_reward");
+    Transform* b = &button->transform();
+    Translate(Label("DayName" + n, b, {130, 40}, {0, 90}, 30, kPlum), "daily.day_" + n);
+    Picture("DayPicture" + n, b, {i == 0 || i == 4 ? 96.f : 120.f, i == 0 || i == 4 ? 126.f : 120.f}, {0, 6},
+            kDays[i].picture);
+    Picture("DayStar" + n, b, {44, 44}, {-52, -90}, "art/ui/star.svg");
+    Label("DayStars" + n, b, {110, 50}, {20, -90}, 36, kPlum)->text = kDays[i].stars;
+    auto* marker = Picture("DayClaimed" + n, b, {96, 96}, {50, 40}, "art/rewards/claimed.svg");
+    marker->gameObject().SetActive(false);
+    dr->rewardAlreadyGotten.emplace_back(&marker->gameObject());
+    auto* counter = Label("TimeCounter" + n, p, {210, 40}, {pos.x, pos.y - 160}, 24, kPlum);
+    counter->gameObject().SetActive(false);
+    dr->timeCounter.emplace_back(counter);
+    dr->day.emplace_back(button);
+}
+
+// Under the days: the claim hint, and what today's tap paid: the stars and, from day 2, the gift.
+void Footer(Transform* p, DailyRewards* dr) {
+    auto* hint = Label("DailyHint", p, {600, 80}, {0, -205}, 56, engine::Color::Hex(0xe4002b));
+    Translate(hint, "daily.claim");
+    dr->hint = engine::Ref<engine::GameObject>(&hint->gameObject());
+    auto* paid = Label("StarsAmmount", p, {240, 80}, {60, -205}, 64, kPlum);
+    paid->gameObject().SetActive(false);
+    Picture("PaidStar", &paid->transform(), {70, 70}, {-150, 0}, "art/ui/star.svg");
+    auto* gift = Picture("Gift", &paid->transform(), {90, 90}, {-250, 0}, "art/rewards/gift_box.svg");
+    dr->starsAmmount = engine::Ref<engine::Text>(paid);
+    dr->gift = engine::Ref<engine::Image>(gift);
+}
+
+void Build(engine::Scene) {
+    services::EnsureRoot();
+    DailyRewards* dr = Controller();
+    engine::Canvas* canvas = ui::CreateCanvas("DailyRewardCanvas", kCanvasOrder, &dr->transform());
     Transform* c = &canvas->transform();
     canvas->gameObject().SetActive(false);
     dr->screen = engine::Ref<engine::GameObject>(&canvas->gameObject());
@@ -79,43 +122,8 @@ void Build(engine::Scene) {
     auto* ribbon = Picture("DailyRibbon", c, {560, 130}, {0, 255}, "art/ui/ribbon.svg");
     Translate(Label("DailyTitle", &ribbon->transform(), {420, 70}, {0, 10}, 46, engine::Color::White()),
               "daily.title");
-
-    for (int i = 0; i < 5; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const Vec2 pos{(float(i) - 2.f) * kDayStep, 40};
-        auto* button = ui::CreateButton("Day" + n, p, {190, 260}, pos, "art/rewards/day_button.svg");
-        // The day's colour is the screen's own tint; the button adds no grey of its own.
-        button->disabledColor = engine::Color::White();
-        button->interactable = false;
-        button->onClick.Add([dr] { dr->GetReward(); });
-        auto* anim = button->gameObject().AddComponent<engine::Animator>();
-        anim->LoadController("daily_reward");
-        Transform* b = &button->transform();
-        Translate(Label("DayName" + n, b, {130, 40}, {0, 90}, 30, kPlum), "daily.day_" + n);
-        Picture("DayPicture" + n, b, {i == 0 || i == 4 ? 96.f : 120.f, i == 0 || i == 4 ? 126.f : 120.f}, {0, 6},
-                kDays[i].picture);
-        Picture("DayStar" + n, b, {44, 44}, {-52, -90}, "art/ui/star.svg");
-        Label("DayStars" + n, b, {110, 50}, {20, -90}, 36, kPlum)->text = kDays[i].stars;
-        auto* marker = Picture("DayClaimed" + n, b, {96, 96}, {50, 40}, "art/rewards/claimed.svg");
-        marker->gameObject().SetActive(false);
-        dr->rewardAlreadyGotten.emplace_back(&marker->gameObject());
-        auto* counter = Label("TimeCounter" + n, p, {210, 40}, {pos.x, pos.y - 160}, 24, kPlum);
-        counter->gameObject().SetActive(false);
-        dr->timeCounter.emplace_back(counter);
-        dr->day.emplace_back(button);
-    }
-
-    auto* hint = Label("DailyHint", p, {600, 80}, {0, -205}, 56, engine::Color::Hex(0xe4002b));
-    Translate(hint, "daily.claim");
-    dr->hint = engine::Ref<engine::GameObject>(&hint->gameObject());
-
-    // What today's tap paid: the stars and, from day 2, the gift.
-    auto* paid = Label("StarsAmmount", p, {240, 80}, {60, -205}, 64, kPlum);
-    paid->gameObject().SetActive(false);
-    Picture("PaidStar", &paid->transform(), {70, 70}, {-150, 0}, "art/ui/star.svg");
-    auto* gift = Picture("Gift", &paid->transform(), {90, 90}, {-250, 0}, "art/rewards/gift_box.svg");
-    dr->starsAmmount = engine::Ref<engine::Text>(paid);
-    dr->gift = engine::Ref<engine::Image>(gift);
+    for (int i = 0; i < 5; ++i) Day(i, p, dr);
+    Footer(p, dr);
 }
 
 }  // namespace
