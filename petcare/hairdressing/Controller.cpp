@@ -208,16 +208,10 @@ void Controller::ChangeItem(int index) {
             look->sprite = paintSprites[size_t(index)];
         if (auto* ps = sprayParticles.get()) {
             auto& s = ps->settings();
-            const int n = int(sprayCols.size());
             s.colorOverLifetimeEnabled = true;
-            if (index < n) {
-                s.startColor = sprayCols[size_t(index)];
-                s.colorOverLifetime = whiteGradient;
-            } else {
-                s.startColor = engine::Color::White();
-                if (index == n) s.colorOverLifetime = bicolorGradient;
-                else if (index == n + 1) s.colorOverLifetime = moonpuffGradient;
-                else if (index == n + 2) s.colorOverLifetime = originalGradient;
+            if (index < int(paints.size())) {
+                s.startColor = paints[size_t(index)].start;
+                s.colorOverLifetime = paints[size_t(index)].mist;
             }
         }
         if (can) can->SetActive(true);

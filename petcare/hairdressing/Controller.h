@@ -36,6 +36,12 @@ namespace HairDressing {
 
 enum class States { Hairstyle = 0, Paint = 1, Decorate = 2 };
 
+/// A paint of the Paint tab: the spray's mist starts in `start` and changes through `mist`.
+struct Paint {
+    engine::Color start;
+    engine::Gradient mist;
+};
+
 class Controller : public Level {
 public:
     States currState = States::Hairstyle;
@@ -66,8 +72,8 @@ public:
     /// The spray can (carries Spray).
     engine::Ref<engine::GameObject> draggingSpray;
     engine::Ref<engine::ParticleSystem> sprayParticles;
-    std::vector<engine::Color> sprayCols;
-    engine::Gradient whiteGradient, bicolorGradient, moonpuffGradient, originalGradient;
+    /// Row i is item i of the Paint tab (its can, wigs and tail are picture i of their lists).
+    std::vector<Paint> paints;
     /// A paint dab's shape.
     engine::SpritePtr maskPref;
     engine::Ref<engine::ParticleSystem> cloudExplosion;
