@@ -189,7 +189,7 @@ TEST_F(Kitchen, DecorationsFadeInOnceWhileTheStepsWait) {
     float frame = cc()->decorationPS->settings().startFrame.min;
     EXPECT_GE(frame, 11.f / 21.f);
     EXPECT_LE(frame, 16.f / 21.f);
-    Cook::DecorationCook* layer = cc()->donutDecorationObj;
+    Cook::DecorationCook* layer = cc()->KindOf(Cook::Type::Donut).decoration;
     EXPECT_TRUE(layer->gameObject().activeSelf());
     EXPECT_TRUE(cc()->inAnimation);
 
