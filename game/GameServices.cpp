@@ -99,8 +99,21 @@ void SoundInit(const engine::Prefab* soundSource, float background, float effect
 bool SoundMute() {
     return ManagerSound::Mute();
 }
-void PlayEffect(const engine::AudioClipPtr& clip) {
-    ManagerSound::PlayEffect(clip);
+ManagerSoundSource* PlayEffect(const engine::AudioClipPtr& clip) {
+    return ManagerSound::PlayEffect(clip);
+}
+static_assert(int(SoundChannel::Background) == ManagerSound::CH_BACKGROUND &&
+              int(SoundChannel::Narration) == ManagerSound::CH_NARRATION &&
+              int(SoundChannel::Effect) == ManagerSound::CH_EFFECT);
+static_assert(sound_priority::Low == ManagerSound::FLAG_PRIORITY_LOW &&
+              sound_priority::High == ManagerSound::FLAG_PRIORITY_HIGH &&
+              sound_priority::ClearChannel == ManagerSound::FLAG_CLEAR_CHANNEL);
+ManagerSoundSource* PlaySound(const engine::AudioClipPtr& clip, bool looped, SoundChannel channel, int priority,
+                              SoundType type) {
+    return ManagerSound::PlaySound(clip, looped, int(channel), priority, int(type));
+}
+void StopSound(ManagerSoundSource* player) {
+    ManagerSound::StopSound(player);
 }
 void PlayNarration(const engine::AudioClipPtr& clip) {
     ManagerSound::PlayNarration(clip);
@@ -126,6 +139,17 @@ void TransitionLoad(const std::string& scene, float seconds) {
 
 void DropDownSetModeBack() {
     if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::BACK);
+}
+void DropDownHide() {
+    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::INVISIBLE);
+}
+bool DropDownBack() {
+    auto* d = Desplegable::Instance();
+    if (d) d->CallbackBack();
+    return d != nullptr;
+}
+bool DropDownPresent() {
+    return Desplegable::Instance() != nullptr;
 }
 void DropDownOnStartLevel(Level* level) {
     if (auto* d = Desplegable::Instance()) d->OnStartLevel(level);
@@ -197,7 +221,12 @@ public:
     engine::AudioClipPtr LoadClip(const std::string& resourceName) override { return real::LoadClip(resourceName); }
     void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) override { real::SoundInit(soundSource, background, effect, narration, global); }
     bool SoundMute() override { return real::SoundMute(); }
-    void PlayEffect(const engine::AudioClipPtr& clip) override { real::PlayEffect(clip); }
+    ManagerSoundSource* PlayEffect(const engine::AudioClipPtr& clip) override { return real::PlayEffect(clip); }
+    ManagerSoundSource* PlaySound(const engine::AudioClipPtr& clip, bool looped, services::SoundChannel channel,
+                                  int priority, services::SoundType type) override {
+        return real::PlaySound(clip, looped, channel, priority, type);
+    }
+    void StopSound(ManagerSoundSource* player) override { real::StopSound(player); }
     void PlayNarration(const engine::AudioClipPtr& clip) override { real::PlayNarration(clip); }
     void PlayBackground(const engine::AudioClipPtr& clip, bool looped) override { real::PlayBackground(clip, looped); }
     void StopType(services::SoundType type) override { real::StopType(type); }
@@ -205,6 +234,9 @@ public:
     void LoadAdditiveMerge(const std::string& scene) override { real::LoadAdditiveMerge(scene); }
     void TransitionLoad(const std::string& scene, float seconds) override { real::TransitionLoad(scene, seconds); }
     void DropDownSetModeBack() override { real::DropDownSetModeBack(); }
+    void DropDownHide() override { real::DropDownHide(); }
+    bool DropDownBack() override { return real::DropDownBack(); }
+    bool DropDownPresent() override { return real::DropDownPresent(); }
     void DropDownOnStartLevel(Level* level) override { real::DropDownOnStartLevel(level); }
     void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) override { real::SubscribeDropDown(std::move(onLanguage), std::move(onBack)); }
     void SetFinishScreenLevel(Level* level) override { real::SetFinishScreenLevel(level); }

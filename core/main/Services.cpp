@@ -43,8 +43,15 @@ void SoundInit(const engine::Prefab* soundSource, float background, float effect
     if (gBackend) gBackend->SoundInit(soundSource, background, effect, narration, global);
 }
 bool SoundMute() { return gBackend ? gBackend->SoundMute() : bool{}; }
-void PlayEffect(const engine::AudioClipPtr& clip) {
-    if (gBackend) gBackend->PlayEffect(clip);
+ManagerSoundSource* PlayEffect(const engine::AudioClipPtr& clip) {
+    return gBackend ? gBackend->PlayEffect(clip) : nullptr;
+}
+ManagerSoundSource* PlaySound(const engine::AudioClipPtr& clip, bool looped, SoundChannel channel, int priority,
+                              SoundType type) {
+    return gBackend ? gBackend->PlaySound(clip, looped, channel, priority, type) : nullptr;
+}
+void StopSound(ManagerSoundSource* player) {
+    if (gBackend && player) gBackend->StopSound(player);
 }
 void PlayNarration(const engine::AudioClipPtr& clip) {
     if (gBackend) gBackend->PlayNarration(clip);
@@ -67,6 +74,11 @@ void TransitionLoad(const std::string& scene, float seconds) {
 void DropDownSetModeBack() {
     if (gBackend) gBackend->DropDownSetModeBack();
 }
+void DropDownHide() {
+    if (gBackend) gBackend->DropDownHide();
+}
+bool DropDownBack() { return gBackend && gBackend->DropDownBack(); }
+bool DropDownPresent() { return gBackend && gBackend->DropDownPresent(); }
 void DropDownOnStartLevel(Level* level) {
     if (gBackend) gBackend->DropDownOnStartLevel(level);
 }

@@ -19,11 +19,21 @@ class GameObject;
 }  // namespace engine
 struct User;
 class Level;
+class ManagerSoundSource;
 
 namespace services {
 
 /// The sound manager's clip types.
 enum class SoundType { Background = 1, Effect = 2, Narration = 4 };
+/// The sound manager's channels, by its own names: PlayEffect queues on `Narration` (1) and
+/// PlayNarration on `Effect` (2).
+enum class SoundChannel { Background = 0, Narration = 1, Effect = 2 };
+/// How a request joins its channel's queue (the sound manager's flags; other bits are ignored).
+namespace sound_priority {
+inline constexpr int Low = 1;        ///< at the end, playing when the channel is free
+inline constexpr int High = 2;       ///< at the head, playing at once
+inline constexpr int ClearChannel = 4;
+}  // namespace sound_priority
 
 /// Makes the application root when there is none (a scene opened straight from the command line).
 void EnsureRoot();
@@ -57,8 +67,14 @@ engine::AudioClipPtr LoadClip(const std::string& resourceName);
 void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global);
 /// Flips the background-music mute; true when it is now muted.
 bool SoundMute();
-void PlayEffect(const engine::AudioClipPtr& clip);
+/// The player is owned by the sound manager; keep it in an engine::Ref to stop it later.
+ManagerSoundSource* PlayEffect(const engine::AudioClipPtr& clip);
 void PlayNarration(const engine::AudioClipPtr& clip);
+/// The general request (a loop the caller stops later); nothing for a missing clip.
+ManagerSoundSource* PlaySound(const engine::AudioClipPtr& clip, bool looped, SoundChannel channel, int priority,
+                              SoundType type);
+/// Stops one player and starts the next one waiting in its channel; nothing for null.
+void StopSound(ManagerSoundSource* player);
 void PlayBackground(const engine::AudioClipPtr& clip, bool looped);
 void StopType(SoundType type);
 
@@ -71,6 +87,12 @@ void TransitionLoad(const std::string& scene, float seconds);
 
 // Options drop-down (Desplegable).
 void DropDownSetModeBack();
+/// Hides the drop-down (an activity with its own return control).
+void DropDownHide();
+/// Leaves the activity through the drop-down; false when there is none (nothing was done).
+bool DropDownBack();
+/// Whether a drop-down is on screen to answer.
+bool DropDownPresent();
 void DropDownOnStartLevel(Level* level);
 /// Hooks the drop-down's language and back events.
 void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack);
@@ -117,14 +139,20 @@ public:
     virtual engine::AudioClipPtr LoadClip(const std::string& resourceName) = 0;
     virtual void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) = 0;
     virtual bool SoundMute() = 0;
-    virtual void PlayEffect(const engine::AudioClipPtr& clip) = 0;
+    virtual ManagerSoundSource* PlayEffect(const engine::AudioClipPtr& clip) = 0;
     virtual void PlayNarration(const engine::AudioClipPtr& clip) = 0;
     virtual void PlayBackground(const engine::AudioClipPtr& clip, bool looped) = 0;
+    virtual ManagerSoundSource* PlaySound(const engine::AudioClipPtr& clip, bool looped, SoundChannel channel,
+                                          int priority, SoundType type) = 0;
+    virtual void StopSound(ManagerSoundSource* player) = 0;
     virtual void StopType(SoundType type) = 0;
     virtual void ScenesInitialize() = 0;
     virtual void LoadAdditiveMerge(const std::string& scene) = 0;
     virtual void TransitionLoad(const std::string& scene, float seconds) = 0;
     virtual void DropDownSetModeBack() = 0;
+    virtual void DropDownHide() = 0;
+    virtual bool DropDownBack() = 0;
+    virtual bool DropDownPresent() = 0;
     virtual void DropDownOnStartLevel(Level* level) = 0;
     virtual void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) = 0;
     virtual void SetFinishScreenLevel(Level* level) = 0;

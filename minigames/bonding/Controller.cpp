@@ -8,7 +8,6 @@
 #include "core/main/Services.h"
 #include "core/quobble/Utils.h"
 #include "core/scenes/ManagerScenes.h"
-#include "core/sound/ManagerSound.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
@@ -40,7 +39,7 @@ void Controller::Awake() {
 void Controller::OnDestroy() {
     if (LeftConnection::controller.get() == this) LeftConnection::controller = nullptr;
     if (RightConnection::controller.get() == this) RightConnection::controller = nullptr;
-    if (mss) ManagerSound::StopSound(mss);
+    if (mss) services::StopSound(mss);
     mss = nullptr;
 }
 
@@ -140,7 +139,7 @@ void Controller::Release() {
         if (left) left->MouseUp();
     }
     if (auto* s = sparkPart.get()) s->Stop();
-    if (mss) ManagerSound::StopSound(mss);
+    if (mss) services::StopSound(mss);
     mss = nullptr;
     leftIndex = -1;
 }
@@ -233,8 +232,9 @@ void LeftConnection::OnMouseDown() {
         s->transform().SetPosition(services::PointerWorldPosition());
         s->Play();
     }
-    if (cc->mss) ManagerSound::StopSound(cc->mss);
-    cc->mss = ManagerSound::PlaySound(cc->sparkSound, true, ManagerSound::CH_NARRATION, 10, ManagerSound::TYPE_EFFECT);
+    if (cc->mss) services::StopSound(cc->mss);
+    cc->mss =
+        services::PlaySound(cc->sparkSound, true, services::SoundChannel::Narration, 10, services::SoundType::Effect);
     cc->leftIndex = index;
     isDragging = true;
 }

@@ -9,7 +9,6 @@
 #include "core/main/Services.h"
 #include "core/profile/ManagerUser.h"
 #include "core/scenes/ManagerScenes.h"
-#include "core/sound/ManagerSound.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
@@ -428,10 +427,10 @@ void Mixer::OnMouseDown() {
 
 engine::Routine Mixer::Mixing() {
     Controller* c = cc.get();
-    sound_ = ManagerSound::PlaySound(c->mixerAudio, true, ManagerSound::CH_EFFECT, 0, ManagerSound::TYPE_EFFECT);
+    sound_ = services::PlaySound(c->mixerAudio, true, services::SoundChannel::Effect, 0, services::SoundType::Effect);
     if (Hand* h = c->hand.get()) h->gameObject().SetActive(false);
     co_await engine::WaitSeconds{7.f};
-    if (sound_) ManagerSound::StopSound(sound_);
+    if (sound_) services::StopSound(sound_);
     sound_ = nullptr;
     animationSpeed = 1.f;
     c = cc.get();

@@ -5,7 +5,6 @@
 
 #include "core/main/Main.h"
 #include "core/main/Services.h"
-#include "core/sound/ManagerSound.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -17,7 +16,6 @@
 #include "engine/time/Time.h"
 #include "petcare/consumables/CabinetGuard.h"
 #include "petcare/consumables/ConsumablesList.h"
-#include "shell/dropdown/Desplegable.h"
 
 namespace Bath {
 namespace {
@@ -164,7 +162,7 @@ void Controller::WaterAnim(bool up) {
 }
 
 void Controller::ReturnSubMenu() {
-    if (auto* d = Desplegable::Instance()) d->CallbackBack();
+    services::DropDownBack();
 }
 
 // --- ShowerDrag ----------------------------------------------------------------------------------
@@ -195,8 +193,8 @@ void ShowerDrag::OnMouseDown() {
     isDragging_ = true;
     c->hasShower = true;
     c->WaterAnim(true);
-    mss = ManagerSound::PlaySound(sound[size_t(std::clamp(c->activeShower, 0, 2))], true, ManagerSound::CH_EFFECT,
-                                  ManagerSound::FLAG_PRIORITY_LOW, ManagerSound::TYPE_EFFECT);
+    mss = services::PlaySound(sound[size_t(std::clamp(c->activeShower, 0, 2))], true, services::SoundChannel::Effect,
+                              services::sound_priority::Low, services::SoundType::Effect);
     if (auto* pet = c->bathAnim.get(); pet && pet->valid()) pet->state().SetAnimation(0, "wet", true);
 }
 
@@ -212,7 +210,7 @@ void ShowerDrag::Update() {
             c->WaterAnim(false);
             if (auto* pet = c->bathAnim.get(); pet && pet->valid()) pet->state().AddAnimation(0, "idle", true, 0);
         }
-        if (auto* s = mss.get()) ManagerSound::StopSound(s);
+        services::StopSound(mss.get());
         mss = nullptr;
         Stop(active);
         return;

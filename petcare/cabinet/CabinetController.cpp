@@ -15,7 +15,6 @@
 #include "engine/time/Time.h"
 #include "petcare/consumables/CabinetGuard.h"
 #include "petcare/consumables/NumberSprite.h"
-#include "shell/dropdown/Desplegable.h"
 
 namespace Cabinet {
 namespace {
@@ -50,7 +49,7 @@ void CabinetController::OnDestroy() {
 
 void CabinetController::Start() {
     hasAD = ManagerAds::IsRewardedVideoReady();
-    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::INVISIBLE);
+    services::DropDownHide();
     // A shop shows what there is to spend.
     if (auto* m = Main::Instance()) m->StarsCoud(true);
     pager_.pages = cabinets;

@@ -4,7 +4,6 @@
 
 #include "core/main/Main.h"
 #include "core/main/Services.h"
-#include "core/sound/ManagerSound.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -219,9 +218,9 @@ void Consumable::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!list) return;
     if (type == BathTypes::Champu || type == BathTypes::Soap) {
         const bool shampoo = type == BathTypes::Champu;
-        if (auto* old = list->mss.get()) ManagerSound::StopSound(old);
-        list->mss = ManagerSound::PlaySound(shampoo ? list->shampoo : list->brush, true, ManagerSound::CH_EFFECT,
-                                            ManagerSound::FLAG_PRIORITY_LOW, ManagerSound::TYPE_EFFECT);
+        services::StopSound(list->mss.get());
+        list->mss = services::PlaySound(shampoo ? list->shampoo : list->brush, true, services::SoundChannel::Effect,
+                                        services::sound_priority::Low, services::SoundType::Effect);
         PlayPet(list, "wet", true);
         if (shampoo && list->shampooPart && !list->currShampooPart)
             list->currShampooPart = engine::Instantiate(list->shampooPart, transform().position());
@@ -242,7 +241,7 @@ void Consumable::OnTriggerExit2D(engine::Collider2D& other) {
     }
     if (list)
         if (auto* s = list->mss.get()) {
-            ManagerSound::StopSound(s);
+            services::StopSound(s);
             list->mss = nullptr;
         }
 }

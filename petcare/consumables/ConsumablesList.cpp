@@ -6,7 +6,6 @@
 #include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "core/profile/ManagerUser.h"
-#include "core/sound/ManagerSound.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -40,7 +39,7 @@ void ConsumablesList::Awake() { MoveListArrows::cc = this; }
 
 void ConsumablesList::OnDestroy() {
     if (MoveListArrows::cc.get() == this) MoveListArrows::cc = nullptr;
-    if (auto* s = mss.get()) ManagerSound::StopSound(s);
+    services::StopSound(mss.get());
     // The room is going: whatever cabinet it had open goes with it.
     Cabinet::CabinetGuard::Closed();
 }

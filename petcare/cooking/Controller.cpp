@@ -16,7 +16,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "petcare/items/SelectableItems.h"
-#include "shell/dropdown/Desplegable.h"
 #include "shell/hand/Hand.h"
 
 namespace Cook {
@@ -85,7 +84,7 @@ void Controller::Start2() {
     if (const Kind& donut = KindOf(Type::Donut); !donut.sweets.empty()) SetBase(donut.sweets[0], donut.firstNumber);
     StartRoutine(FirstState());
     spriteOrder = 5;
-    if (returnControl) returnControl->SetActive(!Desplegable::Instance());
+    if (returnControl) returnControl->SetActive(!services::DropDownPresent());
 }
 
 engine::Routine Controller::FirstState() {
@@ -337,10 +336,7 @@ void Controller::PickItem(int index) {
 }
 
 void Controller::ReturnSubMenu() {
-    if (auto* d = Desplegable::Instance()) {
-        d->CallbackBack();
-        return;
-    }
+    if (services::DropDownBack()) return;
     // Opened without the drop-down (a test scene): home all the same.
     services::TransitionLoad("Menu", 0.33f);
 }

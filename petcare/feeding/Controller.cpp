@@ -4,7 +4,6 @@
 
 #include "core/main/Main.h"
 #include "core/main/Services.h"
-#include "core/sound/ManagerSound.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
@@ -102,8 +101,8 @@ engine::Routine ConsumableList::Later(engine::AudioClipPtr clip, float seconds) 
 void ConsumableList::PlayFX(int id) {
     if (!IsFood(id)) return;
     if (auto* bg = Pick(bgAudioFood))
-        ManagerSound::PlaySound(*bg, false, ManagerSound::CH_NARRATION, ManagerSound::FLAG_PRIORITY_LOW,
-                                ManagerSound::TYPE_EFFECT);
+        services::PlaySound(*bg, false, services::SoundChannel::Narration, services::sound_priority::Low,
+                            services::SoundType::Effect);
     const Reaction r = ReactionFor(id);
     const engine::AudioClipPtr& food = audioFood[size_t(id)];
     if (r.foodSound <= 0) services::PlayEffect(food);

@@ -6,7 +6,6 @@
 #include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "core/profile/ManagerUser.h"
-#include "core/sound/ManagerSound.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/input/Input.h"
@@ -21,7 +20,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "petcare/paint/PaintLayer.h"
-#include "shell/dropdown/Desplegable.h"
 #include "shell/hub/MoonpuffCapture.h"
 
 #include "petcare/items/SelectableItems.h"
@@ -62,7 +60,7 @@ void Controller::Start2() {
 engine::Routine Controller::FirstTab() {
     co_await engine::NextFrame{};
     ChangeState(int(States::Hairstyle));
-    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::INVISIBLE);
+    services::DropDownHide();
 }
 
 void Controller::Update2() {
@@ -330,7 +328,7 @@ void Spray::Update() {
     if (engine::Input::pointerPosition().x < c->sprayXMax) PutBack();
     if (isDragging) {
         c->RewardCheck();
-        if (!fx.alive()) fx = ManagerSound::PlayEffect(c->sprayFX);
+        if (!fx.alive()) fx = services::PlayEffect(c->sprayFX);
         if (auto* ps = c->sprayParticles.get()) ps->Play();
         if (engine::Input::GetMouseButtonUp(0)) {
             PutBack();
@@ -339,7 +337,7 @@ void Spray::Update() {
             transform().SetPosition({w.x, w.y, 0});
         }
     } else if (auto* s = fx.get()) {
-        ManagerSound::StopSound(s);
+        services::StopSound(s);
         fx.reset();
     }
 }

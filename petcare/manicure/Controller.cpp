@@ -7,7 +7,6 @@
 #include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "core/profile/ManagerUser.h"
-#include "core/sound/ManagerSound.h"
 #include "core/sound/ManagerSoundSource.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -24,7 +23,6 @@
 #include "engine/ui/UI.h"
 #include "petcare/items/SelectableItems.h"
 #include "petcare/paint/PaintLayer.h"
-#include "shell/dropdown/Desplegable.h"
 #include "shell/hub/MenuControler.h"
 #include "shell/hub/MoonpuffCapture.h"
 
@@ -88,7 +86,7 @@ void Controller::OnDestroy() {
     if (Nail::controller.get() == this) Nail::controller = nullptr;
     if (DragObject::controller.get() == this) DragObject::controller = nullptr;
     if (SelectableRight::controller.get() == this) SelectableRight::controller = nullptr;
-    if (auto* s = mssBrush.get()) ManagerSound::StopSound(s);
+    services::StopSound(mssBrush.get());
 }
 
 ManagerSoundSource* Controller::brush() const { return mssBrush.get(); }
@@ -112,14 +110,14 @@ void Controller::Start2() {
 engine::Routine Controller::FirstTab() {
     co_await engine::NextFrame{};
     ChangeState(int(States::Polish));
-    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::INVISIBLE);
+    services::DropDownHide();
 }
 
 void Controller::SwitchBrush(const engine::AudioClipPtr& clip) {
     brushClip_ = clip;
-    if (auto* s = mssBrush.get()) ManagerSound::StopSound(s);
-    mssBrush = ManagerSound::PlaySound(clip, true, ManagerSound::CH_NARRATION, ManagerSound::FLAG_PRIORITY_LOW,
-                                       ManagerSound::TYPE_EFFECT);
+    services::StopSound(mssBrush.get());
+    mssBrush = services::PlaySound(clip, true, services::SoundChannel::Narration, services::sound_priority::Low,
+                                   services::SoundType::Effect);
     if (auto* s = mssBrush.get()) s->SetVolume(0);
 }
 
@@ -404,7 +402,7 @@ void Controller::FakeBack() {
     if (auto* marker = connector.get())
         if (auto* panel = marker->transform().parent()) panel->gameObject().SetActive(false);
     Click();
-    if (auto* s = mssBrush.get()) ManagerSound::StopSound(s);
+    services::StopSound(mssBrush.get());
     mssBrush.reset();
     Leave();
 }
@@ -491,8 +489,8 @@ void Nail::Touch(engine::Vec2 point, float step) {
     c->NailDragging(true);
     if (c->currState == States::Paint && paint::FarEnough(lastPos, point, Controller::kDabGap)) {
         if (!paintLoop.alive())
-            paintLoop = ManagerSound::PlaySound(c->paintNail, true, ManagerSound::CH_NARRATION,
-                                                ManagerSound::FLAG_PRIORITY_LOW, ManagerSound::TYPE_EFFECT);
+            paintLoop = services::PlaySound(c->paintNail, true, services::SoundChannel::Narration,
+                                            services::sound_priority::Low, services::SoundType::Effect);
         paint::AddDab(gameObject(), point, c->maskPref);
         lastPos = point;
     }
@@ -525,7 +523,7 @@ void Nail::Touch(engine::Vec2 point, float step) {
 }
 
 void Nail::StopLoop() {
-    if (auto* s = paintLoop.get()) ManagerSound::StopSound(s);
+    services::StopSound(paintLoop.get());
     paintLoop.reset();
 }
 

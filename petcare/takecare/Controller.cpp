@@ -16,7 +16,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "petcare/items/SelectableItems.h"
-#include "shell/dropdown/Desplegable.h"
 #include "shell/hand/Hand.h"
 
 namespace TakeCare {
@@ -104,7 +103,7 @@ void Controller::Start2() {
 engine::Routine Controller::FirstState() {
     co_await engine::NextFrame{};
     ChangeState(int(States::Bol));
-    if (auto* d = Desplegable::Instance()) d->SetMode(DesplegableMode::INVISIBLE);
+    services::DropDownHide();
     // The bowl starts full: the first thing a child can do is feed, and the hand shows how.
     ShowFeedingHand();
 }
@@ -366,10 +365,7 @@ void Controller::FakeBack() {
 }
 
 void Controller::ReturnSubMenu() {
-    if (auto* d = Desplegable::Instance()) {
-        d->CallbackBack();
-        return;
-    }
+    if (services::DropDownBack()) return;
     // Opened without the drop-down (a test scene): home all the same.
     services::TransitionLoad("Menu", 0.33f);
 }

@@ -77,11 +77,11 @@ engine::Collider2D* AddBody(GameObject& g, const BodyDef& def) {
     engine::Collider2D* collider = nullptr;
     if (def.shape == BodyDef::Shape::Box) {
         auto* box = g.AddComponent<engine::BoxCollider2D>();
-        box->SetSize(def.size);
+        if (!def.fitPicture) box->SetSize(def.size);
         collider = box;
     } else if (def.shape == BodyDef::Shape::Circle) {
         auto* circle = g.AddComponent<engine::CircleCollider2D>();
-        circle->SetRadius(def.radius);
+        if (!def.fitPicture) circle->SetRadius(def.radius);
         collider = circle;
     }
     if (collider) {
@@ -99,6 +99,12 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const La
     auto* text = engine::ui::CreateText(name, parent, def.size, def.position, "", def.fontSize, def.alignment);
     Translate(*text, def.key);
     return text;
+}
+
+engine::Image* Image(const std::string& name, engine::Transform* parent, const ImageDef& def) {
+    auto* image = engine::ui::CreateImage(name, parent, def.size, def.position, def.art, def.color);
+    image->raycastTarget = def.raycast;
+    return image;
 }
 
 void Click() {

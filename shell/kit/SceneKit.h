@@ -83,6 +83,8 @@ struct BodyDef {
     bool rigidbody = false;
     engine::RigidbodyType2D type = engine::RigidbodyType2D::Kinematic;
     bool freezeRotation = false;
+    /// Keeps the size (box) or radius (circle) the collider takes from the object's picture.
+    bool fitPicture = false;
 };
 
 /// The collider (null for Shape::None); the rigidbody, when asked for, is added before it.
@@ -113,6 +115,18 @@ struct ButtonDef {
 };
 
 engine::Button* Button(const std::string& name, engine::Transform* parent, const ButtonDef& def);
+
+/// A picture on the canvas.
+struct ImageDef {
+    std::string art;  ///< resource path; empty: a flat colour
+    engine::Vec2 size{100, 100};
+    engine::Vec2 position{};
+    engine::Color color = engine::Color::White();
+    /// Off for decoration, so a press reaches what lies under the picture.
+    bool raycast = false;
+};
+
+engine::Image* Image(const std::string& name, engine::Transform* parent, const ImageDef& def);
 
 /// The menu click every button of the game makes.
 void Click();

@@ -38,11 +38,16 @@ const char* FnName(Fn fn) {
         case Fn::PlayEffect: return "PlayEffect";
         case Fn::PlayNarration: return "PlayNarration";
         case Fn::PlayBackground: return "PlayBackground";
+        case Fn::PlaySound: return "PlaySound";
+        case Fn::StopSound: return "StopSound";
         case Fn::StopType: return "StopType";
         case Fn::ScenesInitialize: return "ScenesInitialize";
         case Fn::LoadAdditiveMerge: return "LoadAdditiveMerge";
         case Fn::TransitionLoad: return "TransitionLoad";
         case Fn::DropDownSetModeBack: return "DropDownSetModeBack";
+        case Fn::DropDownHide: return "DropDownHide";
+        case Fn::DropDownBack: return "DropDownBack";
+        case Fn::DropDownPresent: return "DropDownPresent";
         case Fn::DropDownOnStartLevel: return "DropDownOnStartLevel";
         case Fn::SubscribeDropDown: return "SubscribeDropDown";
         case Fn::SetFinishScreenLevel: return "SetFinishScreenLevel";
@@ -126,9 +131,19 @@ bool RecordingServices::SoundMute() {
     Add(Fn::SoundMute);
     return inner_ ? inner_->SoundMute() : bool{};
 }
-void RecordingServices::PlayEffect(const engine::AudioClipPtr& clip) {
+ManagerSoundSource* RecordingServices::PlayEffect(const engine::AudioClipPtr& clip) {
     Add(Fn::PlayEffect, clip.get());
-    if (inner_) inner_->PlayEffect(clip);
+    return inner_ ? inner_->PlayEffect(clip) : nullptr;
+}
+ManagerSoundSource* RecordingServices::PlaySound(const engine::AudioClipPtr& clip, bool looped,
+                                                 services::SoundChannel channel, int priority,
+                                                 services::SoundType type) {
+    Add(Fn::PlaySound, clip.get(), std::string(looped ? "looped " : "once ") + TypeName(type));
+    return inner_ ? inner_->PlaySound(clip, looped, channel, priority, type) : nullptr;
+}
+void RecordingServices::StopSound(ManagerSoundSource* player) {
+    Add(Fn::StopSound, player);
+    if (inner_) inner_->StopSound(player);
 }
 void RecordingServices::PlayNarration(const engine::AudioClipPtr& clip) {
     Add(Fn::PlayNarration, clip.get());
@@ -157,6 +172,18 @@ void RecordingServices::TransitionLoad(const std::string& scene, float seconds) 
 void RecordingServices::DropDownSetModeBack() {
     Add(Fn::DropDownSetModeBack);
     if (inner_) inner_->DropDownSetModeBack();
+}
+void RecordingServices::DropDownHide() {
+    Add(Fn::DropDownHide);
+    if (inner_) inner_->DropDownHide();
+}
+bool RecordingServices::DropDownBack() {
+    Add(Fn::DropDownBack);
+    return inner_ && inner_->DropDownBack();
+}
+bool RecordingServices::DropDownPresent() {
+    Add(Fn::DropDownPresent);
+    return inner_ && inner_->DropDownPresent();
 }
 void RecordingServices::DropDownOnStartLevel(Level* level) {
     Add(Fn::DropDownOnStartLevel, level);

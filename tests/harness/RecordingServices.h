@@ -26,11 +26,16 @@ enum class Fn {
     PlayEffect,
     PlayNarration,
     PlayBackground,
+    PlaySound,
+    StopSound,
     StopType,
     ScenesInitialize,
     LoadAdditiveMerge,
     TransitionLoad,
     DropDownSetModeBack,
+    DropDownHide,
+    DropDownBack,
+    DropDownPresent,
     DropDownOnStartLevel,
     SubscribeDropDown,
     SetFinishScreenLevel,
@@ -69,7 +74,10 @@ public:
     engine::AudioClipPtr LoadClip(const std::string& resourceName) override;
     void SoundInit(const engine::Prefab* soundSource, float background, float effect, float narration, float global) override;
     bool SoundMute() override;
-    void PlayEffect(const engine::AudioClipPtr& clip) override;
+    ManagerSoundSource* PlayEffect(const engine::AudioClipPtr& clip) override;
+    ManagerSoundSource* PlaySound(const engine::AudioClipPtr& clip, bool looped, services::SoundChannel channel,
+                                  int priority, services::SoundType type) override;
+    void StopSound(ManagerSoundSource* player) override;
     void PlayNarration(const engine::AudioClipPtr& clip) override;
     void PlayBackground(const engine::AudioClipPtr& clip, bool looped) override;
     void StopType(services::SoundType type) override;
@@ -77,6 +85,9 @@ public:
     void LoadAdditiveMerge(const std::string& scene) override;
     void TransitionLoad(const std::string& scene, float seconds) override;
     void DropDownSetModeBack() override;
+    void DropDownHide() override;
+    bool DropDownBack() override;
+    bool DropDownPresent() override;
     void DropDownOnStartLevel(Level* level) override;
     void SubscribeDropDown(std::function<void()> onLanguage, std::function<void()> onBack) override;
     void SetFinishScreenLevel(Level* level) override;

@@ -7,6 +7,7 @@
 #include "core/level/Level.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "shell/kit/SceneKit.h"
 
@@ -39,6 +40,19 @@ TEST_F(SceneKitTest, ABodyGetsItsRigidbodyBeforeItsCollider) {
     ASSERT_EQ(parts.size(), 3u);  // transform, rigidbody, collider
     EXPECT_NE(dynamic_cast<engine::Rigidbody2D*>(parts[1].get()), nullptr);
     EXPECT_EQ(kit::AddBody(*engine::GameObject::Create("Bare"), {}), nullptr);
+}
+
+TEST_F(SceneKitTest, AFittedBodyTakesItsPicturesSizeAndAnUnfittedOneItsOwn) {
+    auto* plate = kit::Sprite("Plate", nullptr, {.art = "art/ui/plate.svg", .w = 200, .h = 100});
+    auto* fitted = static_cast<engine::BoxCollider2D*>(
+        kit::AddBody(plate->gameObject(), {.shape = kit::BodyDef::Shape::Box, .fitPicture = true}));
+    auto* other = kit::Sprite("Other", nullptr, {.art = "art/ui/plate.svg", .w = 200, .h = 100});
+    auto* sized = static_cast<engine::BoxCollider2D*>(
+        kit::AddBody(other->gameObject(), {.shape = kit::BodyDef::Shape::Box, .size = {0.5f, 0.5f}}));
+    Step();
+    EXPECT_NEAR(fitted->size().x, 2.f, 1e-3f);
+    EXPECT_NEAR(fitted->size().y, 1.f, 1e-3f);
+    EXPECT_NEAR(sized->size().x, 0.5f, 1e-6f);
 }
 
 TEST_F(SceneKitTest, AButtonRunsItsActionOnEveryPress) {
