@@ -128,8 +128,7 @@ DecorationCook* Layer(const std::string& name, engine::Transform* parent, const 
 void Tabs(Controller& c, engine::Transform* canvas) {
     auto* frame = ui::CreateRect("TabsFrame", canvas, {200, 460}, Screen(100, 402));
     // The marker first, so that it is drawn behind the tab it marks.
-    auto* marker = ui::CreateImage("Connector", &frame->transform(), {170, 140}, {28, 0}, kArt + "connector.svg");
-    marker->raycastTarget = false;
+    auto* marker = kit::Image("Connector", &frame->transform(), {.art = kArt + "connector.svg", .size = {170, 140}, .position = {28, 0}});
     c.connector = marker->rectTransform();
     c.staticPanel = ui::CreateRect("Steps", &frame->transform(), {200, 460}, {});
     engine::Ref<Controller> ref(&c);
@@ -158,7 +157,7 @@ void KindPanel(Controller& c, engine::Transform* canvas) {
                                  {.art = kArt + "kind_card.svg", .size = {170, 170}, .position = {0, 180.f - 180.f * float(k)},
                                   .onPress = [ref, k] { if (auto* cc = ref.get()) cc->ChoseFood(k); },
                                   .click = false});
-        ui::CreateImage("Picture", &card->transform(), {150, 150}, {}, kArt + row.stem + "_0.svg")->raycastTarget = false;
+        kit::Image("Picture", &card->transform(), {.art = kArt + row.stem + "_0.svg", .size = {150, 150}});
     }
 }
 
@@ -179,8 +178,7 @@ void ItemPanel(Controller& c, engine::Transform* canvas) {
     for (int i = 0; i < 8; ++i) {
         auto* b = CreateItemButton("Item" + std::to_string(i), &items->transform(), {110, 110}, {}, i);
         // 2: the ring round the chosen topping.
-        auto* ring = ui::CreateImage("Selected", &b->transform(), {124, 124}, {}, kArt + "selected.svg");
-        ring->raycastTarget = false;
+        auto* ring = kit::Image("Selected", &b->transform(), {.art = kArt + "selected.svg", .size = {124, 124}});
         ring->gameObject().SetActive(false);
         engine::Ref<Controller> ref(&c);
         b->click->onClick.Add([ref, i] {

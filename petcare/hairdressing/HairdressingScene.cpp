@@ -95,7 +95,7 @@ void DecorationSlots(GameObject* cat, engine::SkeletonAnimation* figure) {
 /// A paintable base: the wig of a style or the tail.
 void Paintable(GameObject* g, engine::SpritePtr look, int layer) {
     kit::AddSprite(*g, std::move(look), 0)->sortingLayer = layer;
-    g->AddComponent<engine::BoxCollider2D>();
+    kit::AddBody(*g, {.shape = kit::BodyDef::Shape::Box, .fitPicture = true});
     g->AddComponent<Wig>();
 }
 

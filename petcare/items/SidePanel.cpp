@@ -31,8 +31,7 @@ SidePanel BuildSidePanel(engine::Transform* canvas, const SidePanelDef& def) {
     std::vector<std::string> names;
     for (size_t i = 0; i < def.tabIcons.size(); ++i) names.push_back("Tab" + std::to_string(i));
     kit::Tabs(&out.tabs->transform(), {.names = names, .icons = def.tabIcons, .top = 210, .step = 210, .onTab = def.onTab});
-    auto* marker = engine::ui::CreateImage("Connector", &panel->transform(), {30, 46}, {-190 + 140, 210}, def.connector);
-    marker->raycastTarget = false;
+    auto* marker = kit::Image("Connector", &panel->transform(), {.art = def.connector, .size = {30, 46}, .position = {-190 + 140, 210}});
     out.connector = marker->rectTransform();
 
     kit::ScrollListDef list = def.list;

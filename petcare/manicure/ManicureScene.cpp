@@ -123,10 +123,9 @@ engine::ParticleSettings Dust(Color colour) {
 void BuildTool(Controller* c, engine::Transform* root) {
     auto* tool = kit::Part("Tool", root);
     tool->transform().SetPosition({5.3f, 0.9f, 0});
-    kit::AddBody(*tool, {.rigidbody = true});
-    // Its radius is the tool's own, set as a tool is picked.
-    auto* tip = tool->AddComponent<engine::CircleCollider2D>();
-    tip->SetTrigger(true);
+    // The tip's size is the tool's own, set as a tool is picked.
+    auto* tip = static_cast<engine::CircleCollider2D*>(kit::AddBody(
+        *tool, {.shape = kit::BodyDef::Shape::Circle, .trigger = true, .rigidbody = true, .fitPicture = true}));
     auto* drag = tool->AddComponent<DragObject>();
     drag->col = tip;
     for (const ToolRow& row : kTools) {
@@ -227,16 +226,14 @@ engine::Button* RightItem(int i, engine::Transform* column) {
     auto* b = ui::CreateButton("RightItem" + N(i), column, {150, 66}, {0, 188.f - 74.f * float(i)},
                                Art("bracelet_" + N(i) + ".svg"));
     b->GetComponent<engine::Image>()->preserveAspect = true;
-    auto* tag = ui::CreateImage("Price", &b->transform(), {110, 40}, {0, -24}, "art/petcare/items/price_tag.svg");
-    tag->raycastTarget = false;
-    ui::CreateImage("Star", &tag->transform(), {30, 30}, {-36, 1}, "art/ui/star.svg")->raycastTarget = false;
+    auto* tag = kit::Image("Price", &b->transform(), {.art = "art/petcare/items/price_tag.svg", .size = {110, 40}, .position = {0, -24}});
+    kit::Image("Star", &tag->transform(), {.art = "art/ui/star.svg", .size = {30, 30}, .position = {-36, 1}});
     auto* label = ui::CreateText("Amount", &tag->transform(), {70, 36}, {14, 0}, "", 26);
     label->bold = true;
     label->raycastTarget = false;
     label->color = Color::Hex(0x3b2a4a);
     tag->gameObject().SetActive(false);
-    auto* ad = ui::CreateImage("Ad", &b->transform(), {44, 44}, {58, 26}, "art/petcare/items/ad_badge.svg");
-    ad->raycastTarget = false;
+    auto* ad = kit::Image("Ad", &b->transform(), {.art = "art/petcare/items/ad_badge.svg", .size = {44, 44}, .position = {58, 26}});
     ad->gameObject().SetActive(false);
     auto* sel = b->gameObject().AddComponent<SelectableRight>();
     sel->ad = ad;

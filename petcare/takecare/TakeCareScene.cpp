@@ -215,8 +215,7 @@ void Effects(Controller& c) {
 void Tabs(Controller& c, engine::Transform* canvas) {
     auto* frame = ui::CreateRect("TabPanel", canvas, {130, 470}, Screen(1268, 430));
     // The marker first, so that it is drawn behind the tab it marks.
-    auto* marker = ui::CreateImage("Connector", &frame->transform(), {150, 112}, {-14, 0}, kArt + "connector.svg");
-    marker->raycastTarget = false;
+    auto* marker = kit::Image("Connector", &frame->transform(), {.art = kArt + "connector.svg", .size = {150, 112}, .position = {-14, 0}});
     c.connector = marker->rectTransform();
     c.staticPanel = ui::CreateRect("Tabs", &frame->transform(), {130, 470}, {});
     kit::TabsDef tabs{.size = {100, 100}, .top = 171, .step = 114};
