@@ -201,26 +201,11 @@ Looks DecorationLooks() {
 }
 
 engine::ParticleSettings SparkleBurst() {
-    engine::ParticleSettings s;
-    s.looping = false;
-    s.playOnAwake = false;
-    s.duration = 0.5f;
-    s.rateOverTime = 0;
-    s.bursts = {{0.f, 26}};
-    s.startLifetime = {0.6f, 1.1f};
-    s.startSpeed = {1.2f, 2.6f};
-    s.startSize = {0.45f, 0.8f};
-    s.startRotation = {0.f, 360.f};
-    s.gravityModifier = 0.15f;
-    s.shape = engine::ParticleShape::Circle;
-    s.radius = 0.9f;
-    s.sizeOverLifetimeEnabled = true;
-    s.sizeStart = 1.f;
-    s.sizeEnd = 0.2f;
-    s.textureSheetEnabled = true;
-    s.tilesX = 7;
-    s.tilesY = 3;
-    return s;
+    return {.duration = 0.5f, .looping = false, .playOnAwake = false, .startLifetime = {0.6f, 1.1f},
+            .startSpeed = {1.2f, 2.6f}, .startSize = {0.45f, 0.8f}, .startRotation = {0.f, 360.f},
+            .gravityModifier = 0.15f, .rateOverTime = 0, .bursts = {{0.f, 26}}, .shape = engine::ParticleShape::Circle,
+            .radius = 0.9f, .sizeOverLifetimeEnabled = true, .sizeStart = 1.f, .sizeEnd = 0.2f,
+            .textureSheetEnabled = true, .tilesX = 7, .tilesY = 3};
 }
 
 /// The plate, the base on it and its coating: the controller's pictures go on these.

@@ -127,18 +127,10 @@ void Tail(Controller* c, GameObject* cat, engine::SkeletonAnimation* figure, int
 
 /// The puff of a style change, over the wig (not in the photograph).
 engine::ParticleSystem* CloudPuff(GameObject* pivot) {
-    engine::ParticleSettings s;
-    s.looping = false;
-    s.playOnAwake = false;
-    s.rateOverTime = 0;
-    s.startLifetime = {0.5f, 0.8f};
-    s.startSpeed = {1.2f, 2.6f};
-    s.startSize = {0.5f, 0.9f};
-    s.radius = 0.6f;
-    s.drag = 2.f;
-    s.sizeOverLifetimeEnabled = true;
-    s.sizeStart = 1.f;
-    s.sizeEnd = 0.2f;
+    const engine::ParticleSettings s{.looping = false, .playOnAwake = false, .startLifetime = {0.5f, 0.8f},
+                                     .startSpeed = {1.2f, 2.6f}, .startSize = {0.5f, 0.9f}, .drag = 2.f,
+                                     .rateOverTime = 0, .radius = 0.6f, .sizeOverLifetimeEnabled = true,
+                                     .sizeStart = 1.f, .sizeEnd = 0.2f};
     return kit::Particles("CloudExplosion", &pivot->transform(),
                           {.settings = s, .layer = kEffects, .sprite = engine::Sprites::Load("art/ui/cloud_small.svg", 120, 0)},
                           {0, 0.4f, 0});
@@ -167,16 +159,9 @@ void BuildCat(Controller* c, engine::Transform* root, int paints) {
 }
 
 engine::ParticleSettings Mist() {
-    engine::ParticleSettings s;
-    s.playOnAwake = false;
-    s.rateOverTime = 140;
-    s.startLifetime = {0.25f, 0.45f};
-    s.startSpeed = {0.2f, 0.6f};
-    s.startSize = {0.12f, 0.3f};
-    s.radius = 0.22f;
-    s.simulationSpace = engine::ParticleSpace::World;
-    s.colorOverLifetimeEnabled = true;
-    return s;
+    return {.playOnAwake = false, .startLifetime = {0.25f, 0.45f}, .startSpeed = {0.2f, 0.6f}, .startSize = {0.12f, 0.3f},
+            .simulationSpace = engine::ParticleSpace::World, .rateOverTime = 140, .radius = 0.22f,
+            .colorOverLifetimeEnabled = true};
 }
 
 void BuildSpray(Controller* c, engine::Transform* root) {

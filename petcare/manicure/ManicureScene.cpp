@@ -108,15 +108,8 @@ engine::Transform* BuildHand(Controller* c, const Pet& pet, const std::string& n
 }
 
 engine::ParticleSettings Dust(Color colour) {
-    engine::ParticleSettings s;
-    s.playOnAwake = false;
-    s.rateOverTime = 30;
-    s.startLifetime = {0.3f, 0.6f};
-    s.startSpeed = {0.4f, 1.2f};
-    s.startSize = {0.08f, 0.2f};
-    s.startColor = colour;
-    s.simulationSpace = engine::ParticleSpace::World;
-    return s;
+    return {.playOnAwake = false, .startLifetime = {0.3f, 0.6f}, .startSpeed = {0.4f, 1.2f}, .startSize = {0.08f, 0.2f},
+            .startColor = colour, .simulationSpace = engine::ParticleSpace::World, .rateOverTime = 30};
 }
 
 // The tool: the object is its working tip, the picture hangs to the lower right of it.

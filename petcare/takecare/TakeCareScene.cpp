@@ -2,6 +2,7 @@
 // bowl on its left and the toys on its right; on the right edge the column of items and the four tabs;
 // the way home in the top left corner.
 #include <array>
+#include <utility>
 #include <string>
 
 #include "core/activity/Activity.h"
@@ -73,20 +74,11 @@ engine::SkeletonAnimation* Toy(const std::string& name, const std::string& rig, 
 
 /// A one-shot burst of particles from the shared sheet (4 x 2 frames) or a picture of its own.
 engine::ParticleSystem* Burst(const std::string& name, Vec3 at, int count, engine::SpritePtr sprite, int frame = -1) {
-    engine::ParticleSettings s;
-    s.looping = false;
-    s.playOnAwake = false;
-    s.duration = 0.5f;
-    s.rateOverTime = 0;
-    s.bursts = {{0.f, count}};
-    s.startLifetime = {0.6f, 1.0f};
-    s.startSpeed = {1.5f, 3.f};
-    s.startSize = {0.3f, 0.5f};
-    s.startRotation = {0.f, 360.f};
-    s.gravityModifier = 0.3f;
-    s.shape = engine::ParticleShape::Circle;
-    s.radius = 0.3f;
-    s.simulationSpace = engine::ParticleSpace::World;
+    engine::ParticleSettings s{.duration = 0.5f, .looping = false, .playOnAwake = false, .startLifetime = {0.6f, 1.0f},
+                               .startSpeed = {1.5f, 3.f}, .startSize = {0.3f, 0.5f}, .startRotation = {0.f, 360.f},
+                               .gravityModifier = 0.3f, .simulationSpace = engine::ParticleSpace::World,
+                               .rateOverTime = 0, .bursts = {{0.f, count}}, .shape = engine::ParticleShape::Circle,
+                               .radius = 0.3f};
     if (frame >= 0) {
         s.textureSheetEnabled = true;
         s.tilesX = 4;
@@ -260,19 +252,17 @@ void ItemPanel(Controller& c, engine::Transform* canvas) {
 }
 
 void Sounds(Controller& c) {
-    c.eatSFX = services::LoadClip("Sounds/eat_munch");
-    c.bolSFX = services::LoadClip("Sounds/bowl_clink");
-    c.foodSFX = services::LoadClip("Sounds/food_pour");
-    c.toySFX = services::LoadClip("Sounds/toy_squeak");
-    c.ballSFX = services::LoadClip("Sounds/ball_kick");
-    c.mantaSFX = services::LoadClip("Sounds/blanket_swish");
-    c.magicSFX = services::LoadClip("Sounds/magic");
-    c.magicTennisBalls = services::LoadClip("Sounds/magic");
-    c.rope = services::LoadClip("Sounds/rope");
-    c.stars = services::LoadClip("Sounds/stars_burst");
-    c.goal = services::LoadClip("Sounds/goal_cheer");
-    c.supporters = services::LoadClip("Sounds/crowd_supporters");
-    c.footshoot = services::LoadClip("Sounds/ball_kick");
+    using Clip = engine::AudioClipPtr Controller::*;
+    const std::pair<Clip, const char*> effects[] = {
+        {&Controller::eatSFX, "eat_munch"},       {&Controller::bolSFX, "bowl_clink"},
+        {&Controller::foodSFX, "food_pour"},      {&Controller::toySFX, "toy_squeak"},
+        {&Controller::ballSFX, "ball_kick"},      {&Controller::mantaSFX, "blanket_swish"},
+        {&Controller::magicSFX, "magic"},         {&Controller::magicTennisBalls, "magic"},
+        {&Controller::rope, "rope"},              {&Controller::stars, "stars_burst"},
+        {&Controller::goal, "goal_cheer"},        {&Controller::supporters, "crowd_supporters"},
+        {&Controller::footshoot, "ball_kick"},
+    };
+    for (auto [clip, name] : effects) c.*clip = services::LoadClip(std::string("Sounds/") + name);
     c.bouncing = {services::LoadClip("Sounds/ball_bounce"), services::LoadClip("Sounds/ball_bounce_low")};
     c.yummy = {services::LoadClip("Sounds/voice_yummy_1"), services::LoadClip("Sounds/voice_aww_1")};
     c.yummyTime = 3.f;
