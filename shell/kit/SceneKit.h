@@ -218,6 +218,9 @@ Opened<C> Open(const activity::Definition& def, const Opening& opening) {
 
 /// The hint hand standing in the world, its fingertip on the point it shows; starts hidden.
 Hand* HintHand(int order = 50, engine::Transform* parent = nullptr);
+/// The hint hand on a canvas of its own ("HandCanvas", drawn at `order` over the room's UI): it points
+/// with its fingertip and never takes the press meant for what lies under it; starts hidden.
+Hand* CanvasHintHand(engine::Transform* parent, int order = 20);
 
 /// Sprites numbered from 0: `stem` + "0.svg", "1.svg"... (or with the digits `width` wide, "00.svg").
 std::vector<engine::SpritePtr> Numbered(const std::string& stem, int count, int w, int h, int width = 1,

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "shell/hand/Hand.h"
 #include "shell/kit/SceneKit.h"
 
 namespace {
@@ -115,4 +116,15 @@ TEST_F(SceneKitTest, AScrollListLaysItsCellsInOneColumnInsideAMaskedView) {
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->constraintCount, 1);
     EXPECT_EQ(grid->cellSize.y, 40.f);
+}
+
+TEST_F(SceneKitTest, TheCanvasHintHandWaitsHiddenOnItsOwnCanvasAboveTheRoom) {
+    auto* root = engine::GameObject::Create("Room");
+    Hand* hand = kit::CanvasHintHand(&root->transform(), 25);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->gameObject().activeSelf());
+    auto* canvas = engine::GameObject::Find("HandCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->transform().parent(), &root->transform());
+    EXPECT_EQ(canvas->GetComponent<engine::Canvas>()->sortingOrder, 25);
 }
