@@ -275,11 +275,7 @@ void BuildScene(const activity::Definition& def) {
     Tabs(*c, &canvas->transform());
     ItemPanel(*c, &canvas->transform());
 
-    // The hand points with its fingertip and never takes the tap meant for the sweet.
-    engine::Canvas* top = ui::CreateCanvas("HandCanvas", 20, &root->transform());
-    auto* hand = Hand::CreateOnCanvas(&top->transform());
-    hand->gameObject().SetActive(false);
-    c->hand = hand;
+    c->hand = kit::CanvasHintHand(&root->transform());
 }
 
 }  // namespace Cook

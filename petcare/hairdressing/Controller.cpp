@@ -23,6 +23,7 @@
 #include "shell/hub/MoonpuffCapture.h"
 
 #include "petcare/items/SelectableItems.h"
+#include "petcare/items/SidePanel.h"
 
 namespace HairDressing {
 namespace {
@@ -155,24 +156,10 @@ void Controller::RefreshPrices() {
 void Controller::SetActiveChilds(const std::vector<engine::SpritePtr>& sprites, float posY) {
     auto* panel = dynamicParent.get();
     if (!panel) return;
-    const int n = int(sprites.size());
-    int i = 0;
-    for (engine::Transform* child : panel->transform().children()) {
-        const bool shown = i < n;
-        child->gameObject().SetActive(shown);
-        if (shown)
-            if (auto* img = child->gameObject().GetComponent<engine::Image>()) img->sprite = sprites[size_t(i)];
-        ++i;
-    }
     auto* grid = panel->gameObject().GetComponent<engine::GridLayoutGroup>();
     const float cell = grid ? grid->cellSize.y + grid->spacing.y : 0.f;
     const float pad = grid ? grid->paddingTop + grid->paddingBottom : 0.f;
-    panel->SetSizeDelta({panel->sizeDelta().x, float(n) * cell + pad});
-    // Back to the top of the list for each tab.
-    if (auto* scroll = panel->gameObject().GetComponentInParent<engine::ScrollRect>()) {
-        scroll->StopMovement();
-        scroll->SetVerticalNormalizedPosition(1.f);
-    }
+    ShowItems(*panel, sprites, float(sprites.size()) * cell + pad);
     if (auto* marker = connector.get()) marker->SetAnchoredPosition({marker->anchoredPosition().x, posY});
 }
 

@@ -45,3 +45,19 @@ SidePanel BuildSidePanel(engine::Transform* canvas, const SidePanelDef& def) {
     }
     return out;
 }
+
+void ShowItems(engine::RectTransform& items, const std::vector<engine::SpritePtr>& pictures, float height) {
+    size_t i = 0;
+    for (engine::Transform* child : items.transform().children()) {
+        const bool shown = i < pictures.size();
+        child->gameObject().SetActive(shown);
+        if (shown)
+            if (auto* img = child->gameObject().GetComponent<engine::Image>()) img->sprite = pictures[i];
+        ++i;
+    }
+    items.SetSizeDelta({items.sizeDelta().x, height});
+    if (auto* scroll = items.gameObject().GetComponentInParent<engine::ScrollRect>()) {
+        scroll->StopMovement();
+        scroll->SetVerticalNormalizedPosition(1.f);
+    }
+}

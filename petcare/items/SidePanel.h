@@ -24,3 +24,7 @@ struct SidePanel {
 };
 
 SidePanel BuildSidePanel(engine::Transform* canvas, const SidePanelDef& def);
+
+/// Shows one item button of the list per picture (the rest hidden), gives the list `height` and takes
+/// it back to its top, as a tab opens.
+void ShowItems(engine::RectTransform& items, const std::vector<engine::SpritePtr>& pictures, float height);

@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "petcare/items/SelectableItems.h"
+#include "petcare/items/SidePanel.h"
 #include "petcare/paint/PaintLayer.h"
 #include "shell/hub/MenuControler.h"
 #include "shell/hub/MoonpuffCapture.h"
@@ -157,20 +158,7 @@ void Controller::Update2() {
 void Controller::SetActiveChilds(const std::vector<engine::SpritePtr>& sprites, int tab) {
     auto* panel = dynamicParent.get();
     if (!panel) return;
-    const int n = int(sprites.size());
-    int i = 0;
-    for (engine::Transform* child : panel->transform().children()) {
-        const bool shown = i < n;
-        child->gameObject().SetActive(shown);
-        if (shown)
-            if (auto* img = child->gameObject().GetComponent<engine::Image>()) img->sprite = sprites[size_t(i)];
-        ++i;
-    }
-    panel->SetSizeDelta({panel->sizeDelta().x, float(parentHeight * n)});
-    if (auto* scroll = panel->gameObject().GetComponentInParent<engine::ScrollRect>()) {
-        scroll->StopMovement();
-        scroll->SetVerticalNormalizedPosition(1.f);
-    }
+    ShowItems(*panel, sprites, float(parentHeight * int(sprites.size())));
     auto* tabs = staticPanel.get();
     auto* tabT = tabs ? tabs->transform().GetChild(tab) : nullptr;
     auto* rt = tabT ? engine::RectTransform::Of(tabT->gameObject()) : nullptr;

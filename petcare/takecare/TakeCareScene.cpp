@@ -282,11 +282,7 @@ void BuildScene(const activity::Definition& def) {
     ItemPanel(*c, &canvas->transform());
     Tabs(*c, &canvas->transform());
 
-    // The hand points with its fingertip and never takes the press meant for the food.
-    engine::Canvas* top = ui::CreateCanvas("HandCanvas", 20, &root->transform());
-    auto* hand = Hand::CreateOnCanvas(&top->transform());
-    hand->gameObject().SetActive(false);
-    c->hand = hand;
+    c->hand = kit::CanvasHintHand(&root->transform());
 }
 
 }  // namespace TakeCare
