@@ -29,6 +29,12 @@ class SpriteRenderer;
 
 namespace kit {
 
+/// A point of the 1334 x 750 reference screen (pixels, origin top left, as a layout is drawn) as a
+/// position from the canvas's centre.
+inline engine::Vec2 OnCanvas(float x, float y) { return {x - 667.f, 375.f - y}; }
+/// The same point in world units (100 pixels each, the screen's centre at 0).
+inline engine::Vec3 InWorld(float x, float y) { return {(x - 667.f) / 100.f, (375.f - y) / 100.f, 0}; }
+
 /// A picture on an object.
 struct SpriteDef {
     std::string art;  ///< resource path; empty: no picture yet (the controller sets it later)
