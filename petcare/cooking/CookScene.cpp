@@ -84,8 +84,6 @@ Sprites Numbered(const std::string& stem, int n, int px = 0) {
 /// A point of the sweet's 360-unit art box (y down) in the sweet's local units.
 Vec3 OnSweet(float x, float y) { return {(x - 180.f) / 100.f, (180.f - y) / 100.f, 0}; }
 
-/// Reference pixels (top-left origin) to a position from the canvas's centre.
-Vec2 Screen(float x, float y) { return {x - 667.f, 375.f - y}; }
 
 /// A coating shape for a tall ice cream: one glaze per scoop (x, y, radius in the art box). The shape
 /// hangs under the coating, which sits 0.25 up and at 0.9 of the sweet.
@@ -126,7 +124,7 @@ DecorationCook* Layer(const std::string& name, engine::Transform* parent, const 
 }
 
 void Tabs(Controller& c, engine::Transform* canvas) {
-    auto* frame = ui::CreateRect("TabsFrame", canvas, {200, 460}, Screen(100, 402));
+    auto* frame = ui::CreateRect("TabsFrame", canvas, {200, 460}, kit::OnCanvas(100, 402));
     // The marker first, so that it is drawn behind the tab it marks.
     auto* marker = kit::Image("Connector", &frame->transform(), {.art = kArt + "connector.svg", .size = {170, 140}, .position = {28, 0}});
     c.connector = marker->rectTransform();
@@ -140,7 +138,7 @@ void Tabs(Controller& c, engine::Transform* canvas) {
                    // The Food tab goes back to the chooser of the kind of base.
                    if (auto* cc = ref.get()) cc->ChangeState(i == 0 ? int(States::Type) : i);
                }});
-    auto* home = kit::Button("Return", canvas, {.art = kArt + "btn_home.svg", .size = {96, 96}, .position = Screen(100, 692),
+    auto* home = kit::Button("Return", canvas, {.art = kArt + "btn_home.svg", .size = {96, 96}, .position = kit::OnCanvas(100, 692),
                                                 .onPress = [ref] { if (auto* cc = ref.get()) cc->ReturnSubMenu(); },
                                                 .click = false});
     c.returnControl = &home->gameObject();
@@ -148,7 +146,7 @@ void Tabs(Controller& c, engine::Transform* canvas) {
 
 /// The chooser of the kind of base: a card per kind.
 void KindPanel(Controller& c, engine::Transform* canvas) {
-    auto* kinds = ui::CreateImage("KindPanel", canvas, {420, 580}, Screen(1100, 448), kArt + "panel_items.svg");
+    auto* kinds = ui::CreateImage("KindPanel", canvas, {420, 580}, kit::OnCanvas(1100, 448), kArt + "panel_items.svg");
     c.horitzontalPanel = &kinds->gameObject();
     engine::Ref<Controller> ref(&c);
     for (int k = 0; k < int(Kinds().size()); ++k) {
@@ -162,7 +160,7 @@ void KindPanel(Controller& c, engine::Transform* canvas) {
 }
 
 void ItemPanel(Controller& c, engine::Transform* canvas) {
-    auto* panel = ui::CreateImage("ItemPanel", canvas, {420, 580}, Screen(1100, 448), kArt + "panel_items.svg");
+    auto* panel = ui::CreateImage("ItemPanel", canvas, {420, 580}, kit::OnCanvas(1100, 448), kArt + "panel_items.svg");
     c.dynamicPanel = panel->rectTransform();
     auto* white = ui::CreateImage("WhitePanel", &panel->transform(), {380, 530}, {0, -6}, kArt + "panel_white.svg");
     c.whitePanel = white->rectTransform();

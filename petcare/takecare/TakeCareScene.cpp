@@ -47,10 +47,6 @@ constexpr std::array<TabRow, 4> kTabs{{{"TabBol", "tab_bowl", {136, 88}},
 /// The Toys tab, a row per Toy.
 constexpr std::array<const char*, 5> kToys{"toy_rope", "toy_basketball", "toy_football", "toy_frog", "toy_horse"};
 
-/// Reference pixels (top-left origin) to world units (100 px each, the screen's centre at 0).
-Vec3 World(float x, float y) { return {(x - 667.f) / 100.f, (375.f - y) / 100.f, 0}; }
-/// Reference pixels to a position from the canvas's centre.
-Vec2 Screen(float x, float y) { return {x - 667.f, 375.f - y}; }
 
 engine::SpritePtr Art(const std::string& name, int w, int h) { return engine::Sprites::Load(kArt + name + ".svg", w, h); }
 
@@ -91,12 +87,12 @@ engine::ParticleSystem* Burst(const std::string& name, Vec3 at, int count, engin
 
 /// The puppy, its mouth (the feeding target) and its reaction to a tap.
 void Puppy(Controller& c) {
-    auto* mouth = kit::Part("Mouth", nullptr, World(520, 478));
+    auto* mouth = kit::Part("Mouth", nullptr, kit::InWorld(520, 478));
     mouth->tag = "Player";
     kit::AddBody(*mouth, {.shape = kit::BodyDef::Shape::Box, .size = {1.1f, 0.8f}, .trigger = true});
     c.mouth = mouth;
 
-    auto* puppy = kit::Part("Puppy", nullptr, World(520, 690));
+    auto* puppy = kit::Part("Puppy", nullptr, kit::InWorld(520, 690));
     puppy->transform().SetLocalScale({0.8f, 0.8f, 1});
     c.anim = puppy->AddComponent<engine::SkeletonAnimation>("art/characters/puppy/skeleton.json", "NS_idle");
     c.anim->sortingOrder = 5;
@@ -107,13 +103,13 @@ void Puppy(Controller& c) {
 /// The bowl, the food in it (pressed to take a piece) and the piece on its way to the mouth.
 void Bowl(Controller& c) {
     c.bolSprites = Numbered("bowl", 220, 120);
-    auto* bowl = Picture("Bowl", World(250, 660), 3, c.bolSprites[0]);
+    auto* bowl = Picture("Bowl", kit::InWorld(250, 660), 3, c.bolSprites[0]);
     c.bolPosition = &bowl->gameObject();
     c.foodSprites = Numbered("food", 170, 80);
     c.foodSpritesMedium = Numbered("food", 170, 80, "_medium");
     c.foodSpritesLow = Numbered("food", 170, 80, "_low");
     c.cookieSprites = Numbered("piece", 64, 64);
-    c.food = Picture("Food", World(250, 618), 4, c.foodSprites[0]);
+    c.food = Picture("Food", kit::InWorld(250, 618), 4, c.foodSprites[0]);
     kit::AddBody(c.food->gameObject(), {.shape = kit::BodyDef::Shape::Box, .size = {2.2f, 1.4f}, .offset = {0, -0.3f}});
     c.food->gameObject().AddComponent<PuppyFood>();
 
@@ -126,15 +122,15 @@ void Bowl(Controller& c) {
 
 /// Toys: the ball in front, the rope, the frog and the horse take turns at one spot.
 void Toys(Controller& c) {
-    c.balls = Toy("Ball", "ball", World(690, 690), {1.3f, 1.3f}, 6);
+    c.balls = Toy("Ball", "ball", kit::InWorld(690, 690), {1.3f, 1.3f}, 6);
     c.balls->gameObject().AddComponent<BallInteract>()->anim = c.balls;
-    c.ropee = Toy("Rope", "rope", World(885, 690), {2.3f, 1.4f}, 4);
+    c.ropee = Toy("Rope", "rope", kit::InWorld(885, 690), {2.3f, 1.4f}, 4);
     auto* tennis = c.ropee->gameObject().AddComponent<TennisInteract>();
     tennis->anim = c.ropee;
     tennis->isRope = true;
-    c.frog = Toy("Frog", "frog", World(885, 690), {1.8f, 1.7f}, 4);
+    c.frog = Toy("Frog", "frog", kit::InWorld(885, 690), {1.8f, 1.7f}, 4);
     c.frog->gameObject().AddComponent<ToyInteract>()->anim = c.frog;
-    c.horse = Toy("Horse", "horse", World(885, 690), {2.1f, 2.1f}, 4);
+    c.horse = Toy("Horse", "horse", kit::InWorld(885, 690), {2.1f, 2.1f}, 4);
     c.horse->gameObject().AddComponent<ToyInteract>()->anim = c.horse;
 }
 
@@ -145,9 +141,9 @@ void Room(Controller& c) {
     c.mantaSprites = Numbered("blanket", 460, 170);
     c.mantaSprites[0] = Art("blanket_0", 170, 460);
     c.mantaSprites[5] = Art("blanket_5", 170, 460);
-    c.manta = Picture("Blanket", World(520, 660), 1, c.mantaSprites[0]);
+    c.manta = Picture("Blanket", kit::InWorld(520, 660), 1, c.mantaSprites[0]);
     c.manta->transform().SetLocalRotation(90);
-    c.toys = Picture("ToyPicture", World(885, 640), 2);
+    c.toys = Picture("ToyPicture", kit::InWorld(885, 640), 2);
 
     Puppy(c);
     Bowl(c);
@@ -157,7 +153,7 @@ void Room(Controller& c) {
 void Effects(Controller& c) {
     auto sheet = engine::Sprites::Load("art/ui/particles.svg", 256, 128);
     // Pieces pour from above into the bowl.
-    c.foodPart = Burst("FoodPour", World(250, 470), 14, c.cookieSprites[0]);
+    c.foodPart = Burst("FoodPour", kit::InWorld(250, 470), 14, c.cookieSprites[0]);
     auto& pour = c.foodPart->settings();
     pour.shape = engine::ParticleShape::Box;
     pour.boxSize = {0.9f, 0.1f};
@@ -168,10 +164,10 @@ void Effects(Controller& c) {
     pour.duration = 0.5f;
 
     // Crumbs of the food being eaten.
-    c.eatParticles = Burst("Crumbs", World(520, 478), 12, c.cookieSprites[0]);
+    c.eatParticles = Burst("Crumbs", kit::InWorld(520, 478), 12, c.cookieSprites[0]);
     c.eatParticles->settings().startSize = {0.12f, 0.22f};
 
-    c.magic = Burst("Magic", World(520, 640), 26, sheet, kit::kSparkle);
+    c.magic = Burst("Magic", kit::InWorld(520, 640), 26, sheet, kit::kSparkle);
     c.magic->settings().shape = engine::ParticleShape::Box;
     c.magic->settings().boxSize = {4.f, 1.2f};
     c.magic->settings().gravityModifier = -0.05f;
@@ -181,20 +177,20 @@ void Effects(Controller& c) {
     hearts->transform().SetLocalPosition({0, 0.5f, 0});
 
     // Little balls that bounce on the floor: every bounce is heard.
-    c.basketballBouncing = Burst("BounceBalls", World(690, 560), 8, Art("mini_ball", 48, 48));
+    c.basketballBouncing = Burst("BounceBalls", kit::InWorld(690, 560), 8, Art("mini_ball", 48, 48));
     auto& b = c.basketballBouncing->settings();
     b.startLifetime = {2.4f, 2.8f};
     b.startSpeed = {3.f, 5.f};
     b.startSize = {0.3f, 0.42f};
     b.gravityModifier = 1.f;
     b.collisionEnabled = true;
-    b.collisionFloor = World(0, 705).y;
+    b.collisionFloor = kit::InWorld(0, 705).y;
     b.bounce = 0.65f;
     b.shape = engine::ParticleShape::Cone;
     b.coneAngle = 35;
     c.basketballBouncing->gameObject().AddComponent<BounceSound>()->particles = c.basketballBouncing;
 
-    c.football = Burst("Confetti", World(690, 560), 30, sheet, kit::kPaper);
+    c.football = Burst("Confetti", kit::InWorld(690, 560), 30, sheet, kit::kPaper);
     auto& f = c.football->settings();
     f.startFrame = {0.f, 0.99f};
     f.startColor = engine::MinMaxColor(engine::Color::Hex(0xff7fb6), engine::Color::Hex(0x9bcbeb));
@@ -205,7 +201,7 @@ void Effects(Controller& c) {
 }
 
 void Tabs(Controller& c, engine::Transform* canvas) {
-    auto* frame = ui::CreateRect("TabPanel", canvas, {130, 470}, Screen(1268, 430));
+    auto* frame = ui::CreateRect("TabPanel", canvas, {130, 470}, kit::OnCanvas(1268, 430));
     // The marker first, so that it is drawn behind the tab it marks.
     auto* marker = kit::Image("Connector", &frame->transform(), {.art = kArt + "connector.svg", .size = {150, 112}, .position = {-14, 0}});
     c.connector = marker->rectTransform();
@@ -226,7 +222,7 @@ void Tabs(Controller& c, engine::Transform* canvas) {
 }
 
 void ItemPanel(Controller& c, engine::Transform* canvas) {
-    auto* panel = ui::CreateImage("ItemPanel", canvas, {170, 612}, Screen(1120, 438), kArt + "panel_items.svg");
+    auto* panel = ui::CreateImage("ItemPanel", canvas, {170, 612}, kit::OnCanvas(1120, 438), kArt + "panel_items.svg");
     auto* items = ui::CreateRect("Items", &panel->transform(), {140, 576}, {});
     items->SetAnchors({0.5f, 1}, {0.5f, 1});
     items->SetPivot({0.5f, 1});
