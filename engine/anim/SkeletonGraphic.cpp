@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDraw.h"
 
 namespace engine {
 
@@ -65,8 +66,8 @@ void SkeletonGraphic::DrawUI(const UiDrawContext& dc) {
     Color col = drawColor();
     if (col.a <= 0) return;
     if (overrideTexture) {
-        if (SDL_Texture* tex = overrideTexture->Upload(dc.renderer))
-            dc.DrawQuad(tex, transform().LocalToWorld(), PictureRect(), {0, 0, 1, 1}, col);
+        if (SDL_Texture* tex = overrideTexture->Upload(dc.painter.renderer))
+            DrawQuad(dc, tex, transform().LocalToWorld(), PictureRect(), {0, 0, 1, 1}, col);
         return;
     }
     if (!valid()) return;

@@ -24,6 +24,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ArtSizes.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"

@@ -7,13 +7,12 @@
 namespace engine {
 namespace {
 std::mutex gMutex;
-std::vector<LogLine> gCaptured;
+Log::Sink gSink = nullptr;
 FILE* gFile = nullptr;
 std::string gPath;
 long gFileSize = 0;
 long gMaxFileSize = Log::kDefaultMaxFileSize;
 bool gEcho = true;
-constexpr size_t kMaxCaptured = 200000;
 
 // Caller holds the lock. The full file becomes the one old copy and a new file starts.
 void Rotate() {
@@ -40,8 +39,7 @@ void Open(const std::string& path) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(gMutex);
-    if (gCaptured.size() >= kMaxCaptured) gCaptured.erase(gCaptured.begin(), gCaptured.begin() + kMaxCaptured / 2);
-    gCaptured.push_back({level, std::string(text)});
+    if (gSink) gSink(level, text);
     if (gEcho) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);
@@ -69,19 +67,9 @@ void Log::SetMaxFileSize(long bytes) {
 }
 
 void Log::SetEcho(bool on) { gEcho = on; }
-const std::vector<LogLine>& Log::Captured() { return gCaptured; }
-void Log::ClearCaptured() { std::lock_guard lock(gMutex); gCaptured.clear(); }
-
-bool Log::Contains(std::string_view text) { return Count(text) > 0; }
-int Log::Count(std::string_view text) {
-    int n = 0;
-    for (auto& l : gCaptured) n += l.text == text;
-    return n;
-}
-bool Log::ContainsFragment(std::string_view fragment) {
-    for (auto& l : gCaptured)
-        if (l.text.find(fragment) != std::string::npos) return true;
-    return false;
+void Log::SetSink(Sink sink) {
+    std::lock_guard lock(gMutex);
+    gSink = sink;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The debug log: three levels, the game's own texts with no prefix, written to standard error and to
-// a plain-text file in the persistent data folder. Tests capture the lines.
+// a plain-text file in the persistent data folder. Tests record the lines through a sink; the capture
+// itself lives in the test harness, so the shipped game keeps no copy of its log.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,13 @@ public:
     /// Standard error on or off (tests turn it off to keep their output short).
     static void SetEcho(bool on);
 
-    /// Captured lines since the last ClearCaptured (always on; bounded so a long run stays small).
+    /// Also hands every line to `sink`, under the log's lock (the test harness records them); null for none.
+    using Sink = void (*)(LogLevel level, std::string_view text);
+    static void SetSink(Sink sink);
+
+#ifdef MOONPUFFS_LOG_CAPTURE
+    // Defined by the test harness, which sets MOONPUFFS_LOG_CAPTURE and installs its sink at start-up.
+    /// Captured lines since the last ClearCaptured (bounded so a long run stays small).
     static const std::vector<LogLine>& Captured();
     static void ClearCaptured();
     /// True if some captured line equals text exactly.
@@ -39,6 +46,7 @@ public:
     static bool ContainsFragment(std::string_view fragment);
     /// Number of captured lines equal to text.
     static int Count(std::string_view text);
+#endif
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 
+struct SDL_Rect;
+
 namespace engine {
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };

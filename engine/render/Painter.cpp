@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/ArtSizes.h"
+#include "engine/render/Blit.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/LineGeometry.h"
 #include "engine/render/SoftBlit.h"

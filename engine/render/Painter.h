@@ -2,18 +2,18 @@
 // The drawing primitives every renderer component goes through, on any SDL_Renderer (accelerated in
 // the window, software offscreen), so both backends run the same code. Positions arrive in world
 // units and are mapped by the target's world-to-pixels matrix.
-#include <SDL.h>
-
 #include <vector>
 
 #include "engine/render/Gradient.h"
 #include "engine/render/ParticleSim.h"
 #include "engine/render/Sprite.h"
 
+struct SDL_Renderer;
+
 namespace engine {
 
 struct Painter {
-    SDL_Renderer* renderer = nullptr;
+    SDL_Renderer* renderer = nullptr;  ///< the backend's, opaque outside the engine's sources
     Affine worldToPixels;  ///< world -> target pixels of the current target
 
     /// A sprite under `model` (its object's world matrix), tinted, optionally mirrored.
@@ -31,11 +31,6 @@ struct Painter {
     /// a missing sprite draws soft-edged squares. `simToWorld` places the simulation space.
     void DrawParticles(const ParticleSim& sim, const Sprite* sheet, const Affine& simToWorld) const;
 };
-
-/// Copies the src rectangle of an uploaded texture (all of it when null) to dst in target pixels through
-/// SDL's blitter, turned by angle degrees about center, mirrored by flip (SDL_RendererFlip bits) and tinted.
-void BlitTexture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FRect dst, double angle,
-                 const SDL_FPoint* center, int flip, SDL_Color col);
 
 /// World-space bounding box of a sprite under a matrix, as target pixels (x, y top left).
 Rect PixelBounds(const Sprite& sprite, const Affine& modelToPixels);

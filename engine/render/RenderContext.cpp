@@ -15,7 +15,10 @@ std::vector<RenderContext*> gLive;  // in creation order
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(renderer) { gLive.push_back(this); }
+RenderContext::RenderContext(SDL_Renderer* renderer)
+    : renderer_(renderer), frames_(std::make_unique<gfx::FrameRecorder>()) {
+    gLive.push_back(this);
+}
 
 RenderContext::~RenderContext() {
     std::erase(gLive, this);
@@ -47,10 +50,10 @@ void RenderContext::FillRect(const Rect& r, Color c) {
               SDL_BLENDMODE_BLEND);
 }
 
-void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
-    if (vertices.empty()) return;
-    gfx::Geometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                  indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+void RenderContext::SetIncremental(bool on) {
+    incremental_ = on;
+    frames_->Invalidate();
 }
+void RenderContext::Invalidate() { frames_->Invalidate(); }
 
 }  // namespace engine

@@ -3,17 +3,20 @@
 // headless) whose logical size is the screen's (1334 x 750 unless the screen has another shape), so
 // that all drawing is in screen pixels with the origin at the top left. While a camera draws, the context also carries that camera's
 // world-to-pixels matrix for its current target (the screen or a render texture).
-#include <SDL.h>
-
-#include <vector>
+#include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
 class Camera;
+namespace gfx {
+class FrameRecorder;
+}
 
 class RenderContext {
 public:
@@ -41,8 +44,6 @@ public:
 
     void Clear(Color c);
     void FillRect(const Rect& r, Color c);
-    /// Triangles in reference pixels; texture may be null for flat colour.
-    void DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
     /// World units -> pixels of the current target, for the camera drawing now.
     Affine worldToPixels;
@@ -55,11 +56,11 @@ public:
 
     /// Frames redraw only what changed since the last one. Only for a screen that keeps its pixels
     /// from one frame to the next (a software renderer's surface), and only if nothing else draws on it.
-    void SetIncremental(bool on) { incremental_ = on; frames_.Invalidate(); }
+    void SetIncremental(bool on);
     bool incremental() const { return incremental_; }
     /// The next frame draws everything (the screen lost its picture).
-    void Invalidate() { frames_.Invalidate(); }
-    gfx::FrameRecorder& frames() { return frames_; }
+    void Invalidate();
+    gfx::FrameRecorder& frames() { return *frames_; }
     /// The CPU surface the renderer draws into (software renderers), so that sprites may be drawn into
     /// it directly; nullptr when unknown.
     void SetSoftwareSurface(SDL_Surface* s) { surface_ = s; }
@@ -69,7 +70,7 @@ private:
     SDL_Renderer* renderer_;
     bool incremental_ = false;
     SDL_Surface* surface_ = nullptr;
-    gfx::FrameRecorder frames_;
+    std::unique_ptr<gfx::FrameRecorder> frames_;
 };
 
 }  // namespace engine

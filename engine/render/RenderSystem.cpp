@@ -1,10 +1,13 @@
 #include "engine/render/RenderSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {

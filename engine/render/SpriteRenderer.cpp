@@ -107,8 +107,10 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         if (!masked_ || key != maskedKey_) {
             if (!masked_) masked_ = Texture::Create(1, 1);
             maskedKey_.clear();
-            if (!MaskedPicture(r, ctx.worldToPixels, *area, inside, cutoff, drawMasks, drawGroup, *masked_, maskedBox_))
-                return;
+            SDL_Rect box{maskedBox_.x, maskedBox_.y, maskedBox_.w, maskedBox_.h};
+            const bool drawn = MaskedPicture(r, ctx.worldToPixels, *area, inside, cutoff, drawMasks, drawGroup, *masked_, box);
+            maskedBox_ = {box.x, box.y, box.w, box.h};
+            if (!drawn) return;
             maskedKey_ = std::move(key);
         }
         const SDL_Rect src{0, 0, maskedBox_.w, maskedBox_.h};

@@ -29,7 +29,7 @@ private:
     // unchanged one is copied again instead of being masked anew.
     std::string maskedKey_;
     std::shared_ptr<Texture> masked_;
-    SDL_Rect maskedBox_{0, 0, 0, 0};
+    struct { int x = 0, y = 0, w = 0, h = 0; } maskedBox_;  ///< target pixels it covers
 };
 
 }  // namespace engine

@@ -120,9 +120,8 @@ void Canvas::Draw(RenderContext& ctx) {
     UiEventSystem::Ensure();  // a canvas built inactive never woke to add it
     UiDrawContext dc;
     dc.ctx = &ctx;
-    dc.renderer = ctx.renderer();
     dc.worldToPixels = ScreenToReferenceMatrix();
-    dc.painter.renderer = dc.renderer;
+    dc.painter.renderer = ctx.renderer();
     dc.painter.worldToPixels = dc.worldToPixels;
     std::optional<Rect> current;
     bool clipping = false;
@@ -134,9 +133,9 @@ void Canvas::Draw(RenderContext& ctx) {
                 SDL_Rect r{int(std::floor(current->x)), int(std::floor(current->y)), int(std::ceil(current->w)),
                            int(std::ceil(current->h))};
                 if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // clipped to nothing (an empty rect means "off")
-                gfx::SetClip(dc.renderer, &r);
+                gfx::SetClip(dc.painter.renderer, &r);
             } else {
-                gfx::SetClip(dc.renderer, nullptr);
+                gfx::SetClip(dc.painter.renderer, nullptr);
             }
         }
         if (clipping && (current->w <= 0 || current->h <= 0)) continue;
@@ -145,7 +144,7 @@ void Canvas::Draw(RenderContext& ctx) {
         if (clipping) b = *Intersect(current, b);
         if (b.w > 0 && b.h > 0) RecordDrawn(&item.graphic->gameObject(), b);
     }
-    if (clipping) gfx::SetClip(dc.renderer, nullptr);
+    if (clipping) gfx::SetClip(dc.painter.renderer, nullptr);
 }
 
 }  // namespace engine

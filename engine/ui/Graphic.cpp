@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Blit.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDraw.h"
 
 namespace engine {
 namespace {
@@ -45,13 +47,14 @@ bool BlitSolid(SDL_Renderer* renderer, const SDL_FRect& fr, SDL_Color c) {
 }
 }  // namespace
 
-void UiDrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv,
-                                  const std::vector<int>& indices, Color color) const {
+void DrawTriangles(const UiDrawContext& dc, SDL_Texture* texture, const std::vector<Vec2>& world,
+                   const std::vector<Vec2>& uv, const std::vector<int>& indices, Color color) {
+    SDL_Renderer* renderer = dc.painter.renderer;
     if (!renderer || world.size() < 3 || color.a <= 0) return;
     std::vector<SDL_Vertex> v(world.size());
     SDL_Color c = ToSdl(color);
     for (size_t i = 0; i < world.size(); ++i) {
-        Vec2 p = worldToPixels.Apply(world[i]);
+        Vec2 p = dc.worldToPixels.Apply(world[i]);
         Vec2 t = i < uv.size() ? uv[i] : Vec2{};
         v[i] = SDL_Vertex{{p.x, p.y}, c, {t.x, t.y}};
     }
@@ -60,9 +63,10 @@ void UiDrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<Vec2>&
                   int(indices.size()));
 }
 
-void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, Rect uv, Color color) const {
+void DrawQuad(const UiDrawContext& dc, SDL_Texture* texture, const Affine& model, Rect r, Rect uv, Color color) {
+    SDL_Renderer* renderer = dc.painter.renderer;
     if (!renderer || color.a <= 0) return;
-    Affine m = worldToPixels * model;
+    Affine m = dc.worldToPixels * model;
     bool axisAligned = std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f;
     if (texture && axisAligned && uv == Rect(0, 0, 1, 1)) {
         // Whole textures on unrotated rectangles (labels, most pictures) go through the blitter: faster
@@ -84,7 +88,7 @@ void UiDrawContext::DrawQuad(SDL_Texture* texture, const Affine& model, Rect r, 
     std::vector<Vec2> w = {model.Apply({r.x, r.y + r.h}), model.Apply({r.x + r.w, r.y + r.h}),
                            model.Apply({r.x + r.w, r.y}), model.Apply({r.x, r.y})};
     std::vector<Vec2> t = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
-    DrawTriangles(texture, w, t, {0, 1, 2, 0, 2, 3}, color);
+    DrawTriangles(dc, texture, w, t, {0, 1, 2, 0, 2, 3}, color);
 }
 
 void Graphic::Awake() { RectTransform::Of(gameObject()); }

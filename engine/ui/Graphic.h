@@ -9,9 +9,6 @@
 #include "engine/object/Component.h"
 #include "engine/render/Painter.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
 
 class RectTransform;
@@ -19,20 +16,13 @@ class Canvas;
 class Texture;
 class RenderContext;
 
-/// What a graphic draws with: the frame's renderer and the mapping from world (screen pixels, y up)
-/// to reference pixels (top-left origin).
+/// What a graphic draws with: the frame's context and a painter on its renderer, mapping world (screen
+/// pixels, y up) to reference pixels (top-left origin). The engine's UI draws its pictures through
+/// engine/ui/UiDraw.h.
 struct UiDrawContext {
     RenderContext* ctx = nullptr;
-    SDL_Renderer* renderer = nullptr;
     Affine worldToPixels;
     Painter painter;
-
-    /// A textured polygon: positions in world units, uv in 0..1 (top-left origin); triangles by index
-    /// (or consecutive triples when indices are empty). A null texture draws flat colour.
-    void DrawTriangles(SDL_Texture* texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv,
-                       const std::vector<int>& indices, Color color) const;
-    /// A texture area (uv, top-left origin) stretched over a local rectangle under `model`.
-    void DrawQuad(SDL_Texture* texture, const Affine& model, Rect local, Rect uv, Color color) const;
 };
 
 class Graphic : public Component {

@@ -11,6 +11,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDraw.h"
 
 namespace engine {
 
@@ -121,7 +122,7 @@ void Image::DrawUI(const UiDrawContext& dc) {
     Rect r = DrawRect();
     if (r.w == 0 || r.h == 0) return;
     Affine model = transform().LocalToWorld();
-    SDL_Texture* tex = sprite && sprite->texture ? sprite->texture->Upload(dc.renderer) : nullptr;
+    SDL_Texture* tex = sprite && sprite->texture ? sprite->texture->Upload(dc.painter.renderer) : nullptr;
     Rect uv{0, 0, 1, 1};
     if (tex) {
         float tw = float(sprite->texture->width()), th = float(sprite->texture->height());
@@ -138,7 +139,7 @@ void Image::DrawUI(const UiDrawContext& dc) {
                 return;
             }
         }
-        dc.DrawQuad(tex, model, r, uv, col);
+        DrawQuad(dc, tex, model, r, uv, col);
         return;
     }
     bool bar = fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical;
@@ -186,7 +187,7 @@ void Image::DrawUI(const UiDrawContext& dc) {
             part.h = r.h * f;
             if (fromEnd) part.y = r.y + r.h - part.h;
         }
-        dc.DrawQuad(nullptr, model, part, uv, col);
+        DrawQuad(dc, nullptr, model, part, uv, col);
         return;
     }
     std::vector<Vec2> tris = FillTriangles(fillMethod, fillOrigin, fillClockwise, fillAmount);
@@ -195,11 +196,11 @@ void Image::DrawUI(const UiDrawContext& dc) {
         // A radial wipe of enlarged vector art: from a rasterisation at the drawn size (uv stay the same).
         Affine m = dc.worldToPixels * model;
         float rsx = 1, rsy = 1;
-        SDL_RenderGetScale(dc.renderer, &rsx, &rsy);
+        SDL_RenderGetScale(dc.painter.renderer, &rsx, &rsy);
         const float kx = std::hypot(m.a, m.b) * rsx * r.w / sprite->rect.w;
         const float ky = std::hypot(m.c, m.d) * rsy * r.h / sprite->rect.h;
-        if (auto sized = ArtSizes::For(*sprite->texture, std::fabs(kx), std::fabs(ky), dc.renderer))
-            if (SDL_Texture* t = sized->Upload(dc.renderer)) tex = t;
+        if (auto sized = ArtSizes::For(*sprite->texture, std::fabs(kx), std::fabs(ky), dc.painter.renderer))
+            if (SDL_Texture* t = sized->Upload(dc.painter.renderer)) tex = t;
     }
     std::vector<Vec2> world(tris.size()), uvs(tris.size());
     for (size_t i = 0; i < tris.size(); ++i) {
@@ -207,19 +208,19 @@ void Image::DrawUI(const UiDrawContext& dc) {
         world[i] = model.Apply({r.x + n.x * r.w, r.y + n.y * r.h});
         uvs[i] = {uv.x + n.x * uv.w, uv.y + (1 - n.y) * uv.h};  // texture rows run downwards
     }
-    dc.DrawTriangles(tex, world, uvs, {}, col);
+    DrawTriangles(dc, tex, world, uvs, {}, col);
 }
 
 void RawImage::DrawUI(const UiDrawContext& dc) {
     Color col = drawColor();
     if (col.a <= 0) return;
     SDL_Texture* tex = nullptr;
-    if (renderTexture) tex = renderTexture->Target(dc.renderer);
-    else if (texture) tex = texture->Upload(dc.renderer);
+    if (renderTexture) tex = renderTexture->Target(dc.painter.renderer);
+    else if (texture) tex = texture->Upload(dc.painter.renderer);
     if (!tex) return;
     // uvRect has its origin at the bottom left; textures at the top left.
     Rect uv{uvRect.x, 1 - uvRect.y - uvRect.h, uvRect.w, uvRect.h};
-    dc.DrawQuad(tex, transform().LocalToWorld(), rectTransform()->rect(), uv, col);
+    DrawQuad(dc, tex, transform().LocalToWorld(), rectTransform()->rect(), uv, col);
 }
 
 }  // namespace engine

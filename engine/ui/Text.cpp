@@ -8,6 +8,7 @@
 #include "engine/render/ArtSizes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDraw.h"
 
 namespace engine {
 
@@ -87,16 +88,16 @@ void Text::DrawUI(const UiDrawContext& dc) {
     // Enlarged on the output (a large window, a big canvas): the glyphs rendered again at the size they
     // reach there, copied pixel for pixel into the same box.
     float rsx = 1, rsy = 1;
-    if (dc.renderer) SDL_RenderGetScale(dc.renderer, &rsx, &rsy);
+    if (dc.painter.renderer) SDL_RenderGetScale(dc.painter.renderer, &rsx, &rsy);
     const float kx = std::fabs(m.a) * rsx, ky = std::fabs(m.d) * rsy;
     if (upright && kx > 0 && ky > 0) {
-        if (auto sized = ArtSizes::For(*tex, kx, ky, dc.renderer)) {
+        if (auto sized = ArtSizes::For(*tex, kx, ky, dc.painter.renderer)) {
             // Glyphs at a scaled font size come out within a few per cent of the scaled block: that one
             // is copied at its own size, whole output pixels from its corner. A nearby size standing in
             // while the size is animated is stretched over the block instead.
             const float fit = float(sized->width()) / (float(tex->width()) * kx);
             if (std::fabs(fit - 1.f) > 0.04f) {
-                dc.DrawQuad(sized->Upload(dc.renderer), model, BlockRect({float(tex->width()), float(tex->height())}),
+                DrawQuad(dc, sized->Upload(dc.painter.renderer), model, BlockRect({float(tex->width()), float(tex->height())}),
                             {0, 0, 1, 1}, tint);
                 return;
             }
@@ -105,7 +106,7 @@ void Text::DrawUI(const UiDrawContext& dc) {
             Vec2 snapped{std::round(tl.x * rsx) / rsx, std::round(tl.y * rsy) / rsy};
             block.x += (snapped.x - tl.x) / m.a;
             block.y += (snapped.y - tl.y) / m.d;
-            dc.DrawQuad(sized->Upload(dc.renderer), model, block, {0, 0, 1, 1}, tint);
+            DrawQuad(dc, sized->Upload(dc.painter.renderer), model, block, {0, 0, 1, 1}, tint);
             return;
         }
     }
@@ -117,7 +118,7 @@ void Text::DrawUI(const UiDrawContext& dc) {
         block.x += (snapped.x - tl.x) / m.a;
         block.y += (snapped.y - tl.y) / m.d;
     }
-    dc.DrawQuad(tex->Upload(dc.renderer), model, block, {0, 0, 1, 1}, tint);
+    DrawQuad(dc, tex->Upload(dc.painter.renderer), model, block, {0, 0, 1, 1}, tint);
 }
 
 Rect Text::ReferenceBounds() const { return Graphic::ReferenceBounds(); }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
 #include "harness/GameHarness.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/ArtSizes.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Time.h"

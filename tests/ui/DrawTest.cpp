@@ -2,6 +2,8 @@
 // every script leave ink, raw images show a texture, missing art shows the placeholder.
 #include "UiFixture.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <set>
 
