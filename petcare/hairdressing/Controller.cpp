@@ -178,10 +178,10 @@ void Controller::ChangeItem(int index) {
     }
     switch (currState) {
     case States::Decorate: {
-        if (index >= int(decorateSprites.size())) return;
+        if (index >= int(decorateSprites.size()) || index >= int(decorationSlots.size())) return;
         RewardCheck();
         services::PlayEffect(decorationSwap);
-        const int slot = index >= flowerIndexStart ? 2 : index >= diademIndexStart ? 1 : 0;
+        const int slot = decorationSlots[size_t(index)];
         auto* c = cat.get();
         if (auto* r = RendererOf(c ? c->GetChild(slot) : nullptr)) r->sprite = decorateSprites[size_t(index)];
         break;

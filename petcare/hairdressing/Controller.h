@@ -61,7 +61,8 @@ public:
     engine::Ref<engine::Transform> tailPivot;
     std::vector<engine::SpritePtr> hairSprites, paintSprites, decorateSprites;
     engine::Vec2 hairCellSize{200, 150}, paintCellSize{200, 150}, decorateCellSize{200, 150};
-    int diademIndexStart = 5, flowerIndexStart = 11;
+    /// Row i is item i of the Decorate tab: the head slot it goes to (0 bows, 1 crowns, 2 flowers).
+    std::vector<int> decorationSlots;
     /// Wig picture per colour, one list per style (styles 0 to 5).
     std::array<std::vector<engine::SpritePtr>, 6> styleSprites;
     std::vector<engine::SpritePtr> tailSprites;

@@ -33,7 +33,10 @@ using engine::Vec3;
 const std::string kArt = "art/petcare/hairdressing/";
 constexpr int kStyles = 6;
 constexpr int kOriginal = 9;     // the paint the wigs start in
-constexpr int kDecorations = 8;
+/// The Decorate tab, a row an item (its picture deco_i): where on the head it goes.
+enum class Slot { Bow = 0, Crown = 1, Flower = 2 };
+constexpr std::array<Slot, 8> kDecorations{Slot::Bow,   Slot::Bow,   Slot::Bow,    Slot::Crown,
+                                           Slot::Crown, Slot::Crown, Slot::Flower, Slot::Flower};
 constexpr int kButtons = 10;     // the longest tab
 // Objects on this layer are the cat: what the photograph sees.
 constexpr int kPetLayer = 8;
@@ -187,8 +190,6 @@ void Tuning(Controller* c) {
     c->rewardTimer = 5;
     c->wowTimer = 7;
     c->sprayXMax = 400;
-    c->diademIndexStart = 3;
-    c->flowerIndexStart = 6;
     c->hairCellSize = {190, 118};
     c->paintCellSize = {190, 150};
     c->decorateCellSize = {190, 130};
@@ -200,7 +201,10 @@ void Tuning(Controller* c) {
     c->paints = Paints();
     for (size_t k = 0; k < c->paints.size(); ++k)
         c->paintSprites.push_back(engine::Sprites::Load(kArt + "can_" + N(int(k)) + ".svg", 120, 180));
-    for (int d = 0; d < kDecorations; ++d) c->decorateSprites.push_back(engine::Sprites::Load(kArt + "deco_" + N(d) + ".svg"));
+    for (size_t d = 0; d < kDecorations.size(); ++d) {
+        c->decorateSprites.push_back(engine::Sprites::Load(kArt + "deco_" + N(int(d)) + ".svg"));
+        c->decorationSlots.push_back(int(kDecorations[d]));
+    }
 }
 
 void BuildPanel(Controller* c, engine::Transform* canvas) {
