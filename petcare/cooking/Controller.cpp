@@ -362,13 +362,14 @@ void DecorationCook::FitTo(int food) {
 
 void DecorationCook::SetDecoration(int index, int order, int food) {
     if (food > 0) FitTo(food);
-    const Sprites* sets[] = {&sticks, &balls, &hearths, &stars};
+    if (looks.empty()) return;
+    const DecorationLook& look = looks[size_t(std::clamp(index, 0, int(looks.size()) - 1))];
     for (auto* r : decorations_) {
-        if (index <= 0) {
-            r->sprite = redBall;
+        if (!look.scattered) {
+            if (!look.pictures.empty()) r->sprite = look.pictures[0];
             r->transform().SetLocalRotation(0);
         } else {
-            const Sprites& set = *sets[std::min(index, 4) - 1];
+            const Sprites& set = look.pictures;
             if (!set.empty()) r->sprite = set[size_t(engine::Random::Range(0, int(set.size())))];
             r->transform().SetLocalRotation(r->transform().localRotation() + float(engine::Random::Range(0, 360)));
         }

@@ -138,12 +138,19 @@ private:
     engine::Ref<engine::BoxCollider2D> collider_;
 };
 
+/// A decoration of the Decoration tab, a row an item: the pictures its pieces take (one at random for
+/// each piece, at a random turn when scattered; upright otherwise).
+struct DecorationLook {
+    Sprites pictures;
+    bool scattered = true;
+};
+
 /// A decoration layer over one kind of sweet: its pieces take the chosen pictures and fade in.
 class DecorationCook : public engine::Behaviour {
 public:
     static inline engine::Ref<Controller> cc;
-    engine::SpritePtr redBall;
-    Sprites sticks, balls, hearths, stars;
+    /// Row i is item i (an item past the end takes the last row).
+    std::vector<DecorationLook> looks;
     float waitTime = 0.1f, animTime = 0.5f;
 
     void SetDecoration(int index, int order, int food);

@@ -102,22 +102,13 @@ engine::Prefab ScoopGlazes(std::vector<Vec3> scoops) {
     }};
 }
 
-struct Looks {
-    engine::SpritePtr redBall;
-    Sprites sticks, balls, hearths, stars;
-};
-
 DecorationCook* Layer(const std::string& name, engine::Transform* parent, const std::vector<Vec2>& spots,
-                      const Looks& looks) {
+                      const std::vector<DecorationLook>& looks) {
     auto* g = GameObject::Create(name, parent);
     int n = 0;
     for (Vec2 s : spots) kit::Sprite("Piece" + std::to_string(n++), &g->transform(), {.order = 5}, OnSweet(s.x, s.y));
     auto* layer = g->AddComponent<DecorationCook>();
-    layer->redBall = looks.redBall;
-    layer->sticks = looks.sticks;
-    layer->balls = looks.balls;
-    layer->hearths = looks.hearths;
-    layer->stars = looks.stars;
+    layer->looks = looks;
     layer->waitTime = 0.1f;
     layer->animTime = 0.5f;
     return layer;
@@ -186,14 +177,13 @@ void ItemPanel(Controller& c, engine::Transform* canvas) {
     KindPanel(c, canvas);
 }
 
-Looks DecorationLooks() {
-    Looks looks;
-    looks.redBall = PieceSprite("deco_red_ball", 48);
-    for (int j = 0; j < 3; ++j) {
-        looks.sticks.push_back(PieceSprite("deco_stick_" + std::to_string(j), 48));
-        looks.balls.push_back(PieceSprite("deco_ball_" + std::to_string(j), 48));
-        looks.hearths.push_back(PieceSprite("deco_heart_" + std::to_string(j), 48));
-        looks.stars.push_back(PieceSprite("deco_star_" + std::to_string(j), 48));
+/// The Decoration tab, a row an item: the red balls sit upright, the others lie scattered, each piece
+/// one of three pictures.
+std::vector<DecorationLook> DecorationLooks() {
+    std::vector<DecorationLook> looks{{{PieceSprite("deco_red_ball", 48)}, false}};
+    for (const char* stem : {"deco_stick_", "deco_ball_", "deco_heart_", "deco_star_"}) {
+        DecorationLook& look = looks.emplace_back();
+        for (int j = 0; j < 3; ++j) look.pictures.push_back(PieceSprite(stem + std::to_string(j), 48));
     }
     return looks;
 }
@@ -223,7 +213,7 @@ GameObject* Plate(Controller& c, engine::Transform* root) {
 
 void Sweet(Controller& c, engine::Transform* root) {
     GameObject* sweet = Plate(c, root);
-    const Looks looks = DecorationLooks();
+    const std::vector<DecorationLook> looks = DecorationLooks();
     for (size_t k = 0; k < c.kinds.size(); ++k)
         c.kinds[k].decoration = Layer(Kinds()[k].layer, &sweet->transform(), Kinds()[k].spots, looks);
 

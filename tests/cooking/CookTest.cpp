@@ -218,7 +218,8 @@ TEST_F(Kitchen, DecorationsFadeInOnceWhileTheStepsWait) {
     EXPECT_EQ(layer->runningRoutines(), 1);
     for (auto* piece : layer->decorations()) {
         EXPECT_EQ(piece->sortingOrder, 6);
-        EXPECT_NE(std::find(layer->sticks.begin(), layer->sticks.end(), piece->sprite), layer->sticks.end());
+        const Cook::Sprites& sticks = layer->looks[1].pictures;
+        EXPECT_NE(std::find(sticks.begin(), sticks.end(), piece->sprite), sticks.end());
     }
     EXPECT_EQ(cc()->spriteOrder, 7);
     Tap("TabTopping");
