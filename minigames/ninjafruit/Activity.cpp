@@ -9,49 +9,52 @@
 namespace NinjaFruit {
 namespace {
 
+void Shop(activity::Player& p, const Controller& c) {
+    // One fruit, then play.
+    if (!p.TapNamed(c.fruitsBought.empty() ? "Fruit0" : "Play")) return p.Wait(10);
+    p.Wait(30);
+}
+
+void Slice(activity::Player& p, const Controller& c) {
+    // A quick swipe through the highest whole fruit on screen.
+    const engine::GameObject* best = nullptr;
+    float bestY = -1e9f;
+    for (auto& f : c.liveFruits) {
+        const engine::GameObject* g = f.get();
+        if (!g || g->IsMarkedForDestroy()) continue;
+        const float y = g->transform().position().y;
+        if (y > -2.6f && y > bestY) best = g, bestY = y;
+    }
+    if (!best) return p.Wait(2);
+    const engine::Vec2 at = p.WorldToReference(best->transform().position());
+    p.Drag({at.x - 90.f, at.y + 10.f}, {at.x + 90.f, at.y - 10.f}, 3);
+    p.Wait(2);
+}
+
+void CarryGlass(activity::Player& p, const Controller& c) {
+    auto from = p.Where(c.glassFull.get());
+    if (!from || !c.point2) return p.Wait(10);
+    p.Drag(*from, p.WorldToReference(c.point2->position()), 40);
+    p.Wait(60);
+}
+
 activity::StrategyFactory Autoplay() {
     return activity::MakeStrategy([] {
         return [](activity::Player& p) {
             Controller* c = Controller::cc.get();
             if (!c || c->gameFinished) return p.Wait(10);
-            // The shop: one fruit, then play.
-            if (c->shop && c->shop->activeSelf()) {
-                if (c->fruitsBought.empty()) {
-                    if (!p.TapNamed("Fruit0")) return p.Wait(10);
-                    return p.Wait(30);
-                }
-                if (!p.TapNamed("Play")) return p.Wait(10);
-                return p.Wait(30);
-            }
-            // Slicing: a quick swipe through the highest whole fruit on screen.
-            if (c->fruitCount < c->fruitToSlice || c->inGame) {
-                const engine::GameObject* best = nullptr;
-                float bestY = -1e9f;
-                for (auto& f : c->liveFruits) {
-                    const engine::GameObject* g = f.get();
-                    if (!g || g->IsMarkedForDestroy()) continue;
-                    const float y = g->transform().position().y;
-                    if (y > -2.6f && y > bestY) best = g, bestY = y;
-                }
-                if (!best) return p.Wait(2);
-                const engine::Vec2 at = p.WorldToReference(best->transform().position());
-                p.Drag({at.x - 90.f, at.y + 10.f}, {at.x + 90.f, at.y - 10.f}, 3);
-                return p.Wait(2);
-            }
-            // The mixer, the glass, the drink.
-            if (c->fase5 && c->fase5->activeSelf()) {
-                if (!p.TapNamed("Pet")) return p.Wait(10);
-                return p.Wait(200);
-            }
-            if (c->glassFull && c->glassFull->activeSelf()) {
-                auto from = p.Where(c->glassFull.get());
-                if (!from || !c->point2) return p.Wait(10);
-                p.Drag(*from, p.WorldToReference(c->point2->position()), 40);
-                return p.Wait(60);
-            }
-            if (c->mixer && c->mixer->activeSelf()) {
+            switch (c->phase()) {
+            case Phase::Shop: return Shop(p, *c);
+            case Phase::Slicing: return Slice(p, *c);
+            case Phase::Mixer:
                 if (!p.TapNamed("Mixer")) return p.Wait(10);
                 return p.Wait(60);
+            case Phase::Glass: return CarryGlass(p, *c);
+            case Phase::Drink:
+                if (!p.TapNamed("Pet")) return p.Wait(10);
+                return p.Wait(200);
+            case Phase::Cheer:
+            case Phase::Done: break;
             }
             p.Wait(10);
         };

@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/hand/Hand.h"
+#include "shell/kit/SceneKit.h"
 #include "shell/progress/ProgressBarUI.h"
 
 using engine::GameObject;
@@ -35,12 +36,21 @@ using engine::Vec3;
 namespace NinjaFruit {
 
 int AdEntryOfFruit(int fruitId) {
-    switch (fruitId) {
-    case 6: return 0;
-    case 5: return 1;
-    case 3: return 2;
-    default: return -1;
+    const FruitRow* fruit = FruitOf(fruitId);
+    return fruit ? fruit->adEntry : -1;
+}
+
+const char* PhaseName(Phase phase) {
+    switch (phase) {
+    case Phase::Shop: return "shop";
+    case Phase::Slicing: return "slicing";
+    case Phase::Cheer: return "cheer";
+    case Phase::Mixer: return "mixer";
+    case Phase::Glass: return "glass";
+    case Phase::Drink: return "drink";
+    case Phase::Done: return "done";
     }
+    return "?";
 }
 
 namespace {
@@ -48,6 +58,10 @@ void Show(const engine::Ref<GameObject>& g, bool on) {
     if (auto* o = g.get()) o->SetActive(on);
 }
 bool Exists(const engine::Ref<GameObject>& g) { return g && !g->IsMarkedForDestroy(); }
+bool IsBig(int fruitId) {
+    const FruitRow* fruit = FruitOf(fruitId);
+    return fruit && fruit->big;
+}
 }  // namespace
 
 // --- Controller ----------------------------------------------------------------------------------------
@@ -85,6 +99,34 @@ FruitShopping* Controller::ShopButton(int index) const {
     return row->transform().GetChild(index)->gameObject().GetComponent<FruitShopping>();
 }
 
+void Controller::Enter(Phase next) {
+    phase_ = next;
+    engine::Log::Info(std::string("NinjaFruit: ") + PhaseName(next));
+    switch (next) {
+    case Phase::Shop: break;  // the scene opens on the shop
+    case Phase::Slicing:
+        Show(shop, false);
+        Show(bg, false);
+        break;
+    case Phase::Cheer:
+        if (auto* b = bar.get()) b->gameObject().SetActive(false);
+        // The slice count belongs to the slicing: the mixer's kitchen does not show it.
+        if (auto* t = pointText.get()) t->gameObject().SetActive(false);
+        break;
+    case Phase::Mixer:
+        Show(rayObj, false);
+        Show(bg, true);
+        Show(mixer, true);
+        break;
+    case Phase::Glass: Show(glassFull, true); break;
+    case Phase::Drink:
+        Show(mixer, false);
+        Show(fase5, true);
+        break;
+    case Phase::Done: break;
+    }
+}
+
 void Controller::Start2() {
     if (auto* s = shinePS.get()) rayObj = &s->transform().parent()->gameObject();
     if (auto* t = pointText.get()) t->gameObject().SetActive(false);
@@ -99,6 +141,7 @@ void Controller::Start2() {
         }
     }
     localTimer = 0;
+    Enter(Phase::Shop);
     if (!Main::ads_enabled)
         for (auto& lock : blocked) Show(lock, false);
 }
@@ -136,8 +179,7 @@ void Controller::UnlockFruit(int index) {
 void Controller::StartGame() {
     if (inGame || fruitCount > 0) return;
     if (fruitsBought.empty()) fruitsBought.push_back(0);
-    Show(shop, false);
-    Show(bg, false);
+    Enter(Phase::Slicing);
     services::DropDownSetModeBack();
     StartRoutine(FruitSpawn());
 }
@@ -158,9 +200,7 @@ engine::Routine Controller::FruitSpawn() {
     }
     engine::Log::Info("Finish Game");
     inGame = false;
-    if (auto* b = bar.get()) b->gameObject().SetActive(false);
-    // The slice count belongs to the slicing: the mixer's kitchen does not show it.
-    if (auto* t = pointText.get()) t->gameObject().SetActive(false);
+    Enter(Phase::Cheer);
     if (auto* m = Main::Instance()) m->WellDone(0);
     services::StarsExplosionMiddle(40);
     // Fruits still in the air can be sliced and paid; once none is left (or after the full pause)
@@ -186,7 +226,7 @@ void Controller::ThrowFruit() {
     if (auto* f = g->GetComponent<Fruit>()) f->spriteIndex = id;
     if (auto* r = g->GetComponentInChildren<engine::SpriteRenderer>(true))
         if (id >= 0 && id < int(fruitsSprites.size())) r->sprite = fruitsSprites[size_t(id)];
-    if (id == 1 || id == 4) g->transform().SetLocalScale({2, 2, 1});
+    if (IsBig(id)) g->transform().SetLocalScale({2, 2, 1});
     engine::Destroy(g, 3.f);
     std::erase_if(liveFruits, [](const engine::Ref<GameObject>& f) { return !Exists(f); });
     liveFruits.push_back(g);
@@ -213,7 +253,7 @@ void Controller::CutFruit(int spriteIndex, engine::Transform& fruit, float velRo
     const bool valid = spriteIndex >= 0 && spriteIndex < int(cuttedFruitsSprites.size());
     if (GameObject* cut = engine::Instantiate(cuttedFruitTemplate, at)) {
         cut->transform().SetRotation(fruit.rotation());
-        if (spriteIndex == 1 || spriteIndex == 4) cut->transform().SetLocalScale({2, 2, 1});
+        if (IsBig(spriteIndex)) cut->transform().SetLocalScale({2, 2, 1});
         for (engine::Transform* half : cut->transform().children()) {
             auto* f = half->gameObject().GetComponent<Fruit>();
             if (!f) continue;
@@ -233,21 +273,27 @@ void Controller::CutFruit(int spriteIndex, engine::Transform& fruit, float velRo
         engine::Destroy(cut, 2.f);
     }
 
-    // One special effect at a time.
-    if (!Exists(currPineapleStain) && !Exists(currCocoTree) && !Exists(currDragon)) {
-        if (spriteIndex == 6) {
-            if (GameObject* s = engine::Instantiate(pineapleStain, {at.x, at.y, 0})) {
-                currPineapleStain = s;
-                engine::Destroy(s, 2.f);
-            }
-        } else if (spriteIndex == 5) {
-            if (GameObject* d = engine::Instantiate(dragon, {-20.f, fruit.localPosition().y, 0})) {
-                currDragon = d;
-                engine::Destroy(d, 2.f);
-            }
-        } else if (spriteIndex == 3) {
-            currCocoTree = engine::Instantiate(cocoTree, {0, 0, 0});
+    if (const FruitRow* row = FruitOf(spriteIndex)) SliceEffect(*row, fruit);
+}
+
+void Controller::SliceEffect(const FruitRow& row, const engine::Transform& fruit) {
+    if (Exists(currPineapleStain) || Exists(currCocoTree) || Exists(currDragon)) return;
+    const Vec3 at = fruit.position();
+    switch (row.effect) {
+    case Effect::Stain:
+        if (GameObject* s = engine::Instantiate(pineapleStain, {at.x, at.y, 0})) {
+            currPineapleStain = s;
+            engine::Destroy(s, 2.f);
         }
+        break;
+    case Effect::Dragon:
+        if (GameObject* d = engine::Instantiate(dragon, {-20.f, fruit.localPosition().y, 0})) {
+            currDragon = d;
+            engine::Destroy(d, 2.f);
+        }
+        break;
+    case Effect::Palm: currCocoTree = engine::Instantiate(cocoTree, {0, 0, 0}); break;
+    case Effect::None: break;
     }
 }
 
@@ -270,9 +316,7 @@ void Controller::Update2() {
 void Controller::MixerPhase() { StartRoutine(MixerPhaseRoutine()); }
 
 engine::Routine Controller::MixerPhaseRoutine() {
-    Show(rayObj, false);
-    Show(bg, true);
-    Show(mixer, true);
+    Enter(Phase::Mixer);
     if (Hand* h = hand.get(); h && mixer) {
         // `mixer` is the whole corner (mixer, glass, pet): the hand taps the mixer itself.
         engine::Transform* target = &mixer->transform();
@@ -293,8 +337,7 @@ engine::Routine Controller::DrinkingMilkshake() {
     // Long enough to see the glass's stars fly, short enough that the pet's tap (and its hand) come
     // before a child wonders what to do.
     co_await engine::WaitSeconds{kDrinkPause};
-    Show(mixer, false);
-    Show(fase5, true);
+    Enter(Phase::Drink);
 }
 
 engine::Routine Controller::Finish() {
@@ -304,11 +347,9 @@ engine::Routine Controller::Finish() {
     services::Collect(winReward);
     if (auto* m = Main::Instance()) m->Yeah();
     if (auto* f = fase5.get(); f && f->transform().childCount() > 0)
-        if (auto* pet = f->transform().GetChild(0)->gameObject().GetComponent<engine::SkeletonAnimation>()) {
-            pet->state().SetAnimation(0, AnimationNames::NsOk, false);
-            pet->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-        }
+        kit::PlayOnce(f->transform().GetChild(0)->gameObject().GetComponent<engine::SkeletonAnimation>(), AnimationNames::NsOk);
     co_await engine::WaitSeconds{1.f};
+    Enter(Phase::Done);
     End(true);
 }
 
@@ -435,7 +476,7 @@ engine::Routine Mixer::Mixing() {
     animationSpeed = 1.f;
     c = cc.get();
     if (!c) co_return;
-    Show(c->glassFull, true);
+    c->Enter(Phase::Glass);
     if (Hand* h = c->hand.get(); h && c->glassFull && c->point2) {
         h->gameObject().SetActive(true);
         h->HoldAndTravel(Controller::HandPoint(c->glassFull->transform().position()), Controller::HandPoint(c->point2->position()), 2.f);
@@ -486,10 +527,7 @@ void PeacockDrink::OnMouseDown() {
     Controller* c = cc.get();
     if (tapped || !c) return;
     tapped = true;
-    if (auto* d = c->drink.get()) {
-        d->state().SetAnimation(0, AnimationNames::Drink, false);
-        d->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-    }
+    kit::PlayOnce(c->drink.get(), AnimationNames::Drink);
     c->StartRoutine(c->Finish());
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
 }

@@ -15,6 +15,7 @@
 #include "engine/object/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
+#include "minigames/ninjafruit/Fruits.h"
 
 class Hand;
 class ProgressBarUI;
@@ -32,11 +33,24 @@ class Transform;
 
 namespace NinjaFruit {
 
-/// The entry of User.ninjaFruitAds that belongs to an advert fruit (6, 5 and 3 to 0, 1 and 2); -1
+/// The entry of User.ninjaFruitAds that belongs to an advert fruit (its row's: 6, 5 and 3 to 0, 1 and 2); -1
 /// for a fruit that is not an advert fruit.
 int AdEntryOfFruit(int fruitId);
 
 class FruitShopping;
+
+/// The game's steps, in order. Each shows its own part of the scene.
+enum class Phase {
+    Shop,     ///< fruits are bought; the play button starts the slicing
+    Slicing,  ///< fruits are thrown until enough are sliced
+    Cheer,    ///< the pause after the last throw; fruits still in the air may be sliced
+    Mixer,    ///< the mixer waits for its tap, then mixes
+    Glass,    ///< the full glass is carried to the pet
+    Drink,    ///< the pet with its drink waits for a tap
+    Done,     ///< drunk: the game has ended
+};
+
+const char* PhaseName(Phase phase);
 
 class Controller : public Level {
 public:
@@ -86,6 +100,10 @@ public:
     /// A whole fruit thrown and neither sliced nor gone yet.
     bool FruitInTheAir() const;
 
+    Phase phase() const { return phase_; }
+    /// The one place the game moves to a step: it shows and hides what that step shows.
+    void Enter(Phase next);
+
     void StartGame();
     void BuyFruit(int index);
     void UnlockFruit(int index);
@@ -114,6 +132,9 @@ private:
     engine::Routine FruitSpawn();
     engine::Routine MixerPhaseRoutine();
     void ThrowFruit();
+    /// One special effect at a time, chosen by the fruit's row.
+    void SliceEffect(const FruitRow& row, const engine::Transform& fruit);
+    Phase phase_ = Phase::Shop;
 };
 
 /// A whole fruit in flight, or a cut half.

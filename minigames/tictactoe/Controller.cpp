@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "shell/hand/Hand.h"
+#include "shell/kit/SceneKit.h"
 
 namespace TicTacToe {
 
@@ -102,10 +103,7 @@ engine::Routine Controller::EnemyMove() {
 
 engine::Routine Controller::Win(float time) {
     canPlay = false;
-    if (auto* a = anim.get()) {
-        a->state().SetAnimation(0, AnimationNames::Ok, false);
-        a->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-    }
+    kit::PlayOnce(anim.get(), AnimationNames::Ok);
     co_await engine::WaitSeconds{time};
     if (auto* m = Main::Instance()) m->OnAnswerGoodLevel(this);
     services::JackpotCollect(this, 100, false);
@@ -115,10 +113,7 @@ engine::Routine Controller::Win(float time) {
 
 engine::Routine Controller::Lose(float time) {
     canPlay = false;
-    if (auto* a = anim.get()) {
-        a->state().SetAnimation(0, AnimationNames::Wrong, false);
-        a->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-    }
+    kit::PlayOnce(anim.get(), AnimationNames::Wrong);
     if (auto* m = Main::Instance()) m->OnAnswerWrongLevelVoice(this);
     co_await engine::WaitSeconds{time};
     End(false);

@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Svg.h"
 #include "shell/hand/Hand.h"
+#include "shell/kit/SceneKit.h"
 #include "shell/progress/ProgressBarUI.h"
 
 namespace Tracing {
@@ -30,12 +31,6 @@ using engine::Vec3;
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
-
-void PlayOkOrWrong(engine::SkeletonAnimation* a, const char* name) {
-    if (!a) return;
-    a->state().SetAnimation(0, name, false);
-    a->state().AddAnimation(0, AnimationNames::Idle, true, 0);
-}
 }  // namespace
 
 // --- Pointers and Letters --------------------------------------------------------------------------------
@@ -149,74 +144,65 @@ void Controller::LoadItem() {
     index = 0;
 }
 
-void Controller::BuildLetter(const LetterData& l) {
-    const engine::Rect b = l.Bounds();
-    const Vec2 centre = b.Center();
-    const float s = letterScale;
-    auto local = [&](Vec2 p) { return Vec3{(p.x - centre.x) * s, (centre.y - p.y) * s, 0}; };
+Vec3 Controller::LetterLocal(const LetterData& l, Vec2 p) const {
+    const Vec2 centre = l.Bounds().Center();
+    return {(p.x - centre.x) * letterScale, (centre.y - p.y) * letterScale, 0};
+}
 
-    auto* root = GameObject::Create("Letter " + l.name, pivot);
+void Controller::BuildLetter(const LetterData& l) {
+    auto* root = kit::Part("Letter " + l.name, pivot);
     itemUsing = root;
 
     // The picture, drawn from the strokes at the size it shows.
-    auto* picture = GameObject::Create("Picture", &root->transform());
-    auto* view = picture->AddComponent<engine::SpriteRenderer>();
-    view->sortingOrder = 1;
-    auto raster = engine::svg::RasterizeMemory(LetterSvg(l, s * 100.f), 0, 0);
+    auto* view = kit::Sprite("Picture", &root->transform(), {.order = 1});
+    auto raster = engine::svg::RasterizeMemory(LetterSvg(l, letterScale * 100.f), 0, 0);
     if (raster.texture) view->sprite = engine::Sprite::Create(raster.texture);
     else engine::Log::Info("Tracing: the picture of " + l.source + " failed: " + raster.error);
 
-    // The shape: a band along every stroke, rounded at each point.
-    auto* shapeObject = GameObject::Create("Shape", &root->transform());
+    BuildShape(l, &root->transform());
+    BuildCheckpoints(l, &root->transform());
+    if (!pointers.empty()) Activate(0);
+}
+
+void Controller::BuildShape(const LetterData& l, engine::Transform* letter) {
+    // A band along every stroke, rounded at each point.
+    auto* shapeObject = kit::Part("Shape", letter);
     auto* shape = shapeObject->AddComponent<Letters>();
-    const float half = l.strokeWidth * 0.5f * s;
+    const float half = l.strokeWidth * 0.5f * letterScale;
     for (const auto& stroke : l.strokes) {
         for (size_t k = 0; k < stroke.size(); ++k) {
-            auto* joint = GameObject::Create("Joint", &shapeObject->transform());
-            joint->transform().SetLocalPosition(local(stroke[k]));
-            auto* circle = joint->AddComponent<engine::CircleCollider2D>();
-            circle->SetRadius(half);
-            circle->SetTrigger(true);
-            shape->shape.push_back(circle);
+            auto* joint = kit::Part("Joint", &shapeObject->transform(), LetterLocal(l, stroke[k]));
+            shape->shape.push_back(kit::AddBody(*joint, {.shape = kit::BodyDef::Shape::Circle, .radius = half, .trigger = true}));
             if (k == 0) continue;
-            const Vec3 a = local(stroke[k - 1]), c = local(stroke[k]);
-            auto* band = GameObject::Create("Band", &shapeObject->transform());
-            band->transform().SetLocalPosition((a + c) * 0.5f);
+            const Vec3 a = LetterLocal(l, stroke[k - 1]), c = LetterLocal(l, stroke[k]);
+            auto* band = kit::Part("Band", &shapeObject->transform(), (a + c) * 0.5f);
             band->transform().SetLocalRotation(std::atan2(c.y - a.y, c.x - a.x) * kRadToDeg);
-            auto* box = band->AddComponent<engine::BoxCollider2D>();
-            box->SetSize({(c - a).xy().Length(), half * 2});
-            box->SetTrigger(true);
-            shape->shape.push_back(box);
+            const Vec2 size{(c - a).xy().Length(), half * 2};
+            shape->shape.push_back(kit::AddBody(*band, {.shape = kit::BodyDef::Shape::Box, .size = size, .trigger = true}));
         }
     }
+}
 
-    // The checkpoints, in tracing order: only they go into `pointers`.
+void Controller::BuildCheckpoints(const LetterData& l, engine::Transform* letter) {
+    // In tracing order: only they go into `pointers`.
     pointers.clear();
-    const float markerPx = l.strokeWidth * s * 100.f * 0.95f;
+    const float markerPx = l.strokeWidth * letterScale * 100.f * 0.95f;
     for (const auto& stroke : l.strokes)
         for (size_t k = 0; k < stroke.size(); ++k) {
             const PointerType type = k == 0 ? PointerType::StartPointer
                                      : k + 1 == stroke.size() ? PointerType::EndPointer
                                                               : PointerType::ContinuePointer;
-            auto* go = GameObject::Create("Pointer" + std::to_string(pointers.size()), &root->transform());
-            go->transform().SetLocalPosition(local(stroke[k]));
-            auto* marker = go->AddComponent<engine::SpriteRenderer>();
-            marker->sprite = type == PointerType::StartPointer ? startMarker
-                             : type == PointerType::EndPointer ? endMarker
-                                                               : continueMarker;
-            marker->sortingOrder = 6;
+            auto* go = kit::Part("Pointer" + std::to_string(pointers.size()), letter, LetterLocal(l, stroke[k]));
+            auto* marker = kit::AddSprite(*go, markers[size_t(type)], 6);
             marker->transform().SetLocalScale({markerPx / 100.f, markerPx / 100.f, 1});
-            auto* hit = go->AddComponent<engine::CircleCollider2D>();
             // Well inside the band: entered early, a checkpoint at a corner would have the finger
             // still heading the old way when the new direction is first judged.
-            hit->SetRadius(0.42f);
-            hit->SetTrigger(true);
+            kit::AddBody(*go, {.shape = kit::BodyDef::Shape::Circle, .radius = 0.42f, .trigger = true});
             auto* p = go->AddComponent<Pointers>();
             p->pointerType = type;
             go->SetActive(false);
             pointers.push_back(p);
         }
-    if (!pointers.empty()) Activate(0);
 }
 
 void Controller::Activate(int k) {
@@ -360,7 +346,7 @@ engine::Routine Controller::GoBack() {
     positions.clear();
     ColourDots(errorColor);
     if (auto* m = Main::Instance()) m->OnAnswerWrongLevelVoice(this);
-    PlayOkOrWrong(anim.get(), AnimationNames::Wrong);
+    kit::PlayOnce(anim.get(), AnimationNames::Wrong);
     co_await engine::WaitSeconds{1.f};
     if (brushParent && brushParent->childCount() > 0) engine::Destroy(&brushParent->GetChild(brushParent->childCount() - 1)->gameObject());
     ColourDots(rightColor);
@@ -375,7 +361,7 @@ engine::Routine Controller::NextLabel() {
         m->OnAnswerGoodLevel(this);
         m->Yeah();
     }
-    PlayOkOrWrong(anim.get(), AnimationNames::Ok);
+    kit::PlayOnce(anim.get(), AnimationNames::Ok);
     if (m) m->Collect(starsReward);
     co_await engine::WaitSeconds{2.f};
     RemoveItem();

@@ -3,6 +3,7 @@
 // checkpoint to the next, leaving paint dots. The last few points must keep heading for the next
 // checkpoint and the finger must stay on the letter; otherwise the section turns red, is wiped and
 // is traced again from its start. Each finished letter pays stars.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -80,8 +81,8 @@ public:
     engine::GameObject* moonpuff = nullptr;
     engine::Ref<Hand> hand;
     engine::Ref<engine::SkeletonAnimation> anim;
-    // Checkpoint markers.
-    engine::SpritePtr startMarker, continueMarker, endMarker;
+    /// The checkpoint markers, by PointerType.
+    std::array<engine::SpritePtr, 3> markers;
 
     void NextPointer(bool isClicked);
     void RedoSection();
@@ -112,6 +113,10 @@ private:
     void LoadItem();
     void RemoveItem();
     void BuildLetter(const LetterData& l);
+    void BuildShape(const LetterData& l, engine::Transform* letter);
+    void BuildCheckpoints(const LetterData& l, engine::Transform* letter);
+    /// A letter point's place under the letter's object.
+    engine::Vec3 LetterLocal(const LetterData& l, engine::Vec2 p) const;
     void CreatePoint(engine::Vec2 p);
     void CreateMiddlePoint(engine::Vec2 initialPos, engine::Vec2 lastPos);
     void ColourDots(engine::Color c);

@@ -1,5 +1,6 @@
 #include "shell/kit/SceneKit.h"
 
+#include "core/art/AnimationNames.h"
 #include "core/localisation/AutotranslatedText.h"
 #include "core/localisation/Labels.h"
 #include "core/main/Main.h"
@@ -50,6 +51,14 @@ engine::ParticleSettings ParticleDef::SheetSettings() {
     s.tilesX = 4;
     s.tilesY = 2;
     s.sizeOverLifetimeEnabled = true;
+    return s;
+}
+
+engine::ParticleSettings ParticleDef::BurstSettings() {
+    engine::ParticleSettings s;
+    s.looping = false;
+    s.playOnAwake = false;
+    s.rateOverTime = 0;
     return s;
 }
 
@@ -172,6 +181,12 @@ engine::SkeletonAnimation* Host(const HostDef& def, engine::Transform* parent) {
     auto* figure = host->AddComponent<engine::SkeletonAnimation>(def.skeleton, def.animation);
     figure->sortingOrder = def.order;
     return figure;
+}
+
+void PlayOnce(engine::SkeletonAnimation* figure, const std::string& animation) {
+    if (!figure) return;
+    figure->state().SetAnimation(0, animation, false);
+    figure->state().AddAnimation(0, AnimationNames::Idle, true, 0);
 }
 
 engine::SpriteRenderer* Backdrop(const std::string& art, int layer) {

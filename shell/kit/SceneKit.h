@@ -71,6 +71,9 @@ struct ParticleDef {
     engine::SpritePtr sprite;
 
     static engine::ParticleSettings SheetSettings();
+    /// A burst that only Emit fills: not looping, not playing on awake, nothing over time; the rest
+    /// as a new system has it.
+    static engine::ParticleSettings BurstSettings();
 };
 
 engine::ParticleSystem* AddParticles(engine::GameObject& g, const ParticleDef& def);
@@ -186,6 +189,9 @@ struct HostDef {
 };
 
 engine::SkeletonAnimation* Host(const HostDef& def, engine::Transform* parent = nullptr);
+
+/// The figure plays `animation` once, then idles again (a host's answer to a move). Null does nothing.
+void PlayOnce(engine::SkeletonAnimation* figure, const std::string& animation);
 
 /// The opening every activity scene shares.
 struct Opening {

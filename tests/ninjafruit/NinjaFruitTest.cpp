@@ -44,14 +44,17 @@ int StarsOnDisk() {
 }
 
 TEST(NinjaFruitGame, BuyingPlayingSlicingMixingAndTheDrinkPayWhatEachStepPromises) {
+    using NinjaFruit::Phase;
     auto game = Boot(200);
     auto* c = cc();
+    EXPECT_EQ(c->phase(), Phase::Shop);
     ASSERT_TRUE(game->TapObject("Fruit0"));
     EXPECT_EQ(ManagerUser::UserInfo.starsAmount, 190) << "the whole price at the tap";
     EXPECT_EQ(c->fruitsBought, std::vector<int>{0});
     ASSERT_TRUE(game->StepUntil([] { return engine::GameObject::Find("Play") != nullptr; }, 60));
     game->Step(30);
     ASSERT_TRUE(game->TapObject("Play"));
+    EXPECT_EQ(c->phase(), Phase::Slicing);
 
     // Swipes across fruits in the air until enough are sliced.
     for (int tries = 0; tries < 400 && c->fruitCount < c->fruitToSlice; ++tries) {
@@ -67,16 +70,22 @@ TEST(NinjaFruitGame, BuyingPlayingSlicingMixingAndTheDrinkPayWhatEachStepPromise
     }
     ASSERT_EQ(c->fruitCount, c->fruitToSlice);
     ASSERT_TRUE(game->StepUntil([] { return engine::Log::Contains("Finish Game"); }, 300));
+    EXPECT_EQ(c->phase(), Phase::Cheer);
     ASSERT_TRUE(game->StepUntil([&] { return c->mixer->activeSelf(); }, 400));
+    EXPECT_EQ(c->phase(), Phase::Mixer);
     game->Step(10);
     ASSERT_TRUE(game->TapObject("Mixer"));
     ASSERT_TRUE(game->StepUntil([&] { return c->glassFull->activeSelf(); }, 600));
+    EXPECT_EQ(c->phase(), Phase::Glass);
     game->Step(5);
     game->Drag(OnScreen(c->glassFull->transform().position()), OnScreen(c->point2->position()), 30);
     ASSERT_TRUE(game->StepUntil([&] { return c->fase5->activeSelf(); }, 400));
+    EXPECT_EQ(c->phase(), Phase::Drink);
+    EXPECT_FALSE(c->mixer->activeSelf()) << "the drink replaces the mixer corner";
     game->Step(10);
     ASSERT_TRUE(game->TapObject("Pet"));
     ASSERT_TRUE(game->StepUntil([] { return cc()->gameFinished; }, 400));
+    EXPECT_EQ(c->phase(), Phase::Done);
     EXPECT_TRUE(c->victory);
     EXPECT_TRUE(engine::Log::Contains("Level End"));
     const int expected = 190 + c->starsReward * c->fruitToSlice + 2 * c->starsReward + c->winReward;
@@ -102,6 +111,37 @@ TEST(NinjaFruitShop, TwoQuickPurchasesTakeOnlyWhatTheBalanceCovers) {
         game->Step(120);
         EXPECT_EQ(StarsOnDisk(), k.left) << k.first << " " << k.second;
     }
+}
+
+// The fruits as a child has always seen them: what each costs, which wait for an advert behind a
+// lock (and which saved flag opens it), which fly and fall apart at twice the size.
+TEST(NinjaFruitShop, EachFruitHasItsPriceOrItsLockAndTheBigOnesAreCutLarge) {
+    struct Row { const char* price; int lock; bool big; };
+    const Row rows[] = {{"10", -1, false}, {"30", -1, true}, {"15", -1, false}, {"", 2, false},
+                        {"20", -1, true},  {"", 1, false},   {"", 0, false}};
+    auto game = Boot();
+    auto* c = cc();
+    for (int id = 0; id < 7; ++id) {
+        SCOPED_TRACE("fruit " + std::to_string(id));
+        auto* shop = c->ShopButton(id);
+        ASSERT_NE(shop, nullptr);
+        auto* label = shop->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+        EXPECT_EQ(label->text, rows[id].price);
+        EXPECT_EQ(NinjaFruit::AdEntryOfFruit(id), rows[id].lock);
+        if (rows[id].lock >= 0) {
+            ASSERT_TRUE(c->blocked[size_t(rows[id].lock)]);
+            EXPECT_EQ(c->blocked[size_t(rows[id].lock)]->name, "Lock" + std::to_string(id));
+        }
+        c->CutFruit(id, *c->point1, 0);
+        game->Step();
+        auto* cut = engine::GameObject::Find("CutFruit");
+        ASSERT_NE(cut, nullptr);
+        EXPECT_FLOAT_EQ(cut->transform().localScale().x, rows[id].big ? 2.f : 1.f);
+        engine::Destroy(cut);
+        game->Step();
+    }
+    EXPECT_EQ(NinjaFruit::AdEntryOfFruit(7), -1);
+    EXPECT_EQ(NinjaFruit::AdEntryOfFruit(-1), -1);
 }
 
 TEST(NinjaFruitShop, AStoredAdvertFlagUnlocksTheFruitOfItsOwnId) {

@@ -6,9 +6,11 @@
 
 #include "ShellFixture.h"
 #include "core/level/Level.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "shell/hand/Hand.h"
 #include "shell/kit/Plan.h"
@@ -65,6 +67,26 @@ TEST_F(SceneKitTest, AButtonRunsItsActionOnEveryPress) {
     b->onClick();
     b->onClick();
     EXPECT_EQ(pressed, 2);
+}
+
+TEST_F(SceneKitTest, ABurstShowsOnlyWhatIsEmitted) {
+    auto* burst = kit::Particles("Burst", nullptr, {.settings = kit::ParticleDef::BurstSettings(), .sheet = ""});
+    Step(30);
+    EXPECT_EQ(burst->particleCount(), 0);
+    burst->Emit(12);
+    Step();
+    EXPECT_EQ(burst->particleCount(), 12);
+}
+
+TEST_F(SceneKitTest, AFigurePlaysItsAnswerOnceAndIdlesAgain) {
+    auto* figure = kit::Host({});
+    kit::PlayOnce(figure, "ok");
+    ASSERT_TRUE(figure->state().GetCurrent(0));
+    EXPECT_EQ(figure->state().GetCurrent(0)->animationName(), "ok");
+    StepSeconds(figure->state().GetCurrent(0)->AnimationEnd() + 0.2f);
+    ASSERT_TRUE(figure->state().GetCurrent(0));
+    EXPECT_EQ(figure->state().GetCurrent(0)->animationName(), "idle");
+    kit::PlayOnce(nullptr, "ok");
 }
 
 TEST_F(SceneKitTest, NumberedArtIsPaddedToItsWidth) {
