@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include "core/activity/Activity.h"
 #include "core/profile/ManagerUser.h"
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
@@ -56,6 +57,12 @@ int main(int argc, char** argv) {
     if (parsed.options.listScenes) {
         for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
             std::printf("%s\n", engine::SceneManager::NameOfBuildIndex(i).c_str());
+        return 0;
+    }
+    // What the render checks play: every activity of the table that plays itself, in hub order.
+    if (parsed.options.listActivities) {
+        for (const auto& a : activity::All())
+            if (a.build && a.autoplay) std::printf("%s\n", a.scene.c_str());
         return 0;
     }
     if (std::string why = game::DriverProblem(parsed.options); !why.empty()) {

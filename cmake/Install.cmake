@@ -4,8 +4,19 @@
 include(GNUInstallDirs)
 
 install(TARGETS moonpuffs RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${MOONPUFFS_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/moonpuffs/data
-  PATTERN "README.md" EXCLUDE)
+# The data tree as the build assembles it (cmake/Data.cmake): data/ of the sources, each activity
+# folder's art at its place under art/, and the merged texts instead of the shared ones.
+set(installed_data ${CMAKE_INSTALL_DATADIR}/moonpuffs/data)
+install(DIRECTORY ${MOONPUFFS_DATA_SOURCE}/ DESTINATION ${installed_data}
+  PATTERN "README.md" EXCLUDE PATTERN "narrations" EXCLUDE REGEX "/i18n/labels\\.json$" EXCLUDE)
+foreach(entry ${MOONPUFFS_ACTIVITY_ART})
+  string(REPLACE "=" ";" pair "${entry}")
+  list(GET pair 0 where)
+  list(GET pair 1 folder)
+  install(DIRECTORY ${folder}/ DESTINATION ${installed_data}/${where} PATTERN "README.md" EXCLUDE)
+endforeach()
+install(FILES ${MOONPUFFS_DATA_DIR}/i18n/labels.json DESTINATION ${installed_data}/i18n)
+install(DIRECTORY ${MOONPUFFS_DATA_DIR}/narrations DESTINATION ${installed_data})
 install(DIRECTORY ${MOONPUFFS_GENERATED_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/moonpuffs/generated
   PATTERN ".cache" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/tools/install/moonpuffs.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

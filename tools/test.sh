@@ -10,7 +10,7 @@ export UBSAN_OPTIONS=print_stacktrace=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOONPUFFS_SANITIZE=ON -DMOONPUFFS_BENCHMARKS=OFF -DMOONPUFFS_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-python3 -B tools/art/check_art.py
+python3 -B tools/art/check_art.py --data build-asan/data
 # The fast renderer against the reference path on played frames, in an optimised build (the sanitizers
 # would make playing every case twice take most of the run).
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOONPUFFS_TESTS=OFF -DMOONPUFFS_BENCHMARKS=OFF >/dev/null

@@ -3,8 +3,8 @@
 # source packages once (tools/web/deps.sh), compiles the game with emscripten and leaves the whole
 # site as static files in build-web/site/ (index.html at its root).
 #
-# The sounds come from a desktop build's generated/ folder (MOONPUFFS_HOST_BUILD, build-web/host by
-# default, where only the sound and narration tools are built).
+# The sounds and the data tree (with the merged texts) come from a desktop build (MOONPUFFS_HOST_BUILD,
+# build-web/host by default, where only the sound, narration and text tools are built).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${WEB_JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
@@ -23,4 +23,4 @@ cmake --build "$host" -j "$jobs" --target moonpuffs_audio_assets
 source tools/web/env.sh
 [ -f build-web/game/build.ninja ] || bash tools/web/configure.sh >/dev/null
 cmake --build build-web/game -j "$jobs"
-python3 tools/web/site.py "$PWD" build-web/game "$host/generated" build-web/site
+python3 tools/web/site.py "$PWD" build-web/game "$host/generated" build-web/site "$host/data"

@@ -35,7 +35,7 @@ struct Definition {
     std::string label;        ///< key in the label table for the hub's caption
     std::string icon;         ///< art path of the hub button's picture
     MoonpuffWorld world = MoonpuffWorld::None;  ///< the hub page that carries the button
-    int order = 0;            ///< position on its page: left column top to bottom, then the right
+    int order = 0;            ///< position on its page: columns left to right, each top to bottom
     Kind kind = Kind::Game;
     int gameID = 0;           ///< index of the pet the game belongs to (0 sloth, 1 cat, 2 unicorn)
     std::string gameName;     ///< the controller's `gameName` (the finish screen and the log read it)

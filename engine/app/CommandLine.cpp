@@ -25,6 +25,7 @@ const char* UsageText() {
            "  --dump-profile            print the profile as JSON and exit; writes nothing\n"
            "  --bench FRAMES            headless: time FRAMES frames of the scene and print one line\n"
            "  --list-scenes             print the registered scenes, one a line, and exit\n"
+           "  --list-activities         print the activities that play themselves, one a line, and exit\n"
            "  --version                 print the version and exit\n"
            "A headless run ends with --frames, --screenshot, a script's quit line, --autoplay or --bench.\n";
 }
@@ -47,6 +48,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--list-scenes") o.listScenes = true;
+        else if (a == "--list-activities") o.listActivities = true;
         else if (a == "--version") o.version = true;
         else if (a == "--monkey") {
             if (const char* v = need(i, a)) {
@@ -124,7 +126,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     if (r.error.empty() && o.autoplay && o.monkey) r.error = "--autoplay and --monkey do not go together";
     // Without a window nobody can close it: a headless run must have something that ends it (a
     // script is checked for its quit line when it is read).
-    const bool printsOnly = o.help || o.version || o.dumpProfile || o.listScenes;
+    const bool printsOnly = o.help || o.version || o.dumpProfile || o.listScenes || o.listActivities;
     if (r.error.empty() && o.headless && !printsOnly && o.frames < 0 && o.bench <= 0 && !o.autoplay &&
         o.scriptPath.empty())
         r.error = o.monkey ? "--monkey runs until --frames N ends it"

@@ -27,6 +27,7 @@ struct AppOptions {
     long bench = 0;
     /// Print the registered scenes, one a line, and exit.
     bool listScenes = false;
+    bool listActivities = false;
     /// The game on screen plays itself (the game layer installs the player).
     bool autoplay = false;
     /// Seed of the random child (soak runs), when set.

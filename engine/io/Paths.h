@@ -8,7 +8,7 @@ namespace engine::paths {
 const std::string& PersistentDataPath();
 void SetPersistentDataPath(const std::string& path);
 
-/// The shipped data folder (data/ of the source tree, or $MOONPUFFS_DATA).
+/// The shipped data folder (the build folder's assembled data/, the installed one, or $MOONPUFFS_DATA).
 const std::string& DataPath();
 /// Puts the shipped data folder elsewhere from now on (a test's own art); empty puts the default back.
 void SetDataPath(const std::string& path);

@@ -1,7 +1,8 @@
 // The scene "Menu": the hub. A canvas with the strip of three pages (jungle, salon, sweets), each with
-// its pet in the middle and its games in two columns either side; the paging arrows and the card
+// its pet in the middle and its games in columns either side; the paging arrows and the card
 // album stay fixed over the strip.
 #include <algorithm>
+#include <vector>
 
 #include "core/localisation/Translate.h"
 #include "core/main/Main.h"
@@ -29,6 +30,34 @@ constexpr float kColumnX = 385.f;        // the button columns either side of th
 // the screen's lower edge.
 const float kRowsY[] = {145.f, -40.f, -225.f};
 constexpr Vec2 kCaption{210, 52};        // a game's name under its button: two short lines fit
+constexpr float kPetClear = 190.f;       // half the pet's width and a margin
+constexpr float kArrowClear = 162.f;     // from the page's edge past the paging arrow and a margin
+
+// Where a page's buttons go: up to six in two columns of three either side of the pet, the first
+// three on the left. More take more columns on each side, scaled down to fit between the pet and the
+// paging arrows, above the page's cards; reading order stays column by column. The band is the
+// reference page's, which every screen shape shows whole.
+struct Place {
+    Vec2 pos;
+    float scale = 1;
+};
+std::vector<Place> PagePlaces(size_t count) {
+    std::vector<Place> places;
+    if (count <= 6) {
+        for (size_t i = 0; i < count; ++i) places.push_back({{i < 3 ? -kColumnX : kColumnX, kRowsY[i % 3]}});
+        return places;
+    }
+    const size_t columns = (count + 2) / 3, left = (columns + 1) / 2;
+    const float inner = kPetClear, outer = kPage / 2 - kArrowClear;
+    const float width = (outer - inner) / float(left);
+    const float scale = std::min(1.f, width / (kCaption.x + 10));
+    for (size_t i = 0; i < count; ++i) {
+        const size_t c = i / 3;
+        const float x = c < left ? -outer + width * (float(c) + 0.5f) : inner + width * (float(c - left) + 0.5f);
+        places.push_back({{x, kRowsY[i % 3]}, scale});
+    }
+    return places;
+}
 
 /// Taps on a pet: a pop and a little jump.
 class PetTap : public engine::Behaviour {
@@ -64,9 +93,10 @@ engine::Text* Caption(const std::string& name, engine::Transform* parent, Vec2 s
     return text;
 }
 
-void GameButton(const activity::Definition& game, engine::Transform* page, Vec2 pos, MenuControler* controler) {
+void GameButton(const activity::Definition& game, engine::Transform* page, Place place, MenuControler* controler) {
     const bool open = bool(game.build) && MenuControler::IsAvailable(game.scene);
-    auto* button = ui::CreateButton("Game_" + game.scene, page, {kButton, kButton}, pos, game.icon);
+    auto* button = ui::CreateButton("Game_" + game.scene, page, {kButton, kButton}, place.pos, game.icon);
+    if (place.scale != 1) button->transform().SetLocalScale({place.scale, place.scale, 1});
     Caption("Label_" + game.scene, &button->transform(), kCaption, {0, -kButton / 2 - kCaption.y / 2 + 2}, game.label,
             24);
     if (open) {
@@ -149,13 +179,11 @@ void Build(engine::Scene) {
         // Between the opened drop-down on the left and the star counter on the right.
         Caption(std::string(def.name) + "Title", &controls->transform(), {420, 68}, {0, 312}, def.title, 36,
                 "art/ui/plate_title.svg");
-        int slot = 0;
-        for (const activity::Definition& game : activity::All()) {
-            if (game.world != def.world) continue;
-            const float gx = slot < 3 ? -kColumnX : kColumnX;
-            GameButton(game, &controls->transform(), {gx, kRowsY[slot % 3]}, controler);
-            ++slot;
-        }
+        std::vector<const activity::Definition*> games;
+        for (const activity::Definition& game : activity::All())
+            if (game.world == def.world) games.push_back(&game);
+        const std::vector<Place> places = PagePlaces(games.size());
+        for (size_t i = 0; i < games.size(); ++i) GameButton(*games[i], &controls->transform(), places[i], controler);
         auto* pet = Pet(def.pet, def.rig, &page->transform(), controler, def.petLabel);
         // This world's collection, in the page's bottom-left corner.
         if (MenuControler::IsAvailable("Cards")) {

@@ -31,8 +31,7 @@ TEST(ActivityTable, EveryEntryNamesAScenePictureLabelAndPlaceOnTheHub) {
         EXPECT_TRUE(gameNames.insert(d.gameName).second) << "one entry per gameName";
         EXPECT_TRUE(engine::resources::Find(d.icon)) << d.icon;
         for (const auto& t : Labels::Translations(d.label)) EXPECT_FALSE(t.Text.empty()) << d.label << " " << t.Language;
-        // A hub page has two columns of three buttons.
-        EXPECT_TRUE(d.order >= 0 && d.order < 6) << d.order;
+        // A page takes any number of buttons; two of one world in the same place would have no order.
         EXPECT_TRUE(slots[d.world].insert(d.order).second) << "one button per place";
         if (d.kind == activity::Kind::Game && d.build) {
             EXPECT_TRUE(d.autoplay) << "a built game plays itself";

@@ -52,9 +52,11 @@ struct Target {
 std::vector<std::string> ShippedFigures() {
     std::vector<std::string> out;
     namespace fs = std::filesystem;
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(paths::DataPath()) / "art"))
+    // The data tree links each folder's art in: follow the links.
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(paths::DataPath()) / "art",
+                                                          fs::directory_options::follow_directory_symlink))
         if (e.path().filename() == "skeleton.json")
-            out.push_back(fs::relative(e.path(), paths::DataPath()).generic_string());
+            out.push_back(e.path().lexically_relative(paths::DataPath()).generic_string());
     std::sort(out.begin(), out.end());
     return out;
 }

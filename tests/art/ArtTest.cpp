@@ -81,7 +81,9 @@ TEST(Art, PetsRaiseTheBathEventsAndTheQuietVariantsDoNot) {
 
 TEST(Art, EverySvgRasterisesThroughTheEngine) {
     int count = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(engine::paths::DataPath()) / "art")) {
+    // The data tree links each folder's art in: follow the links.
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(engine::paths::DataPath()) / "art",
+                                                              fs::directory_options::follow_directory_symlink)) {
         if (entry.path().extension() != ".svg") continue;
         ++count;
         const auto size = engine::svg::IntrinsicSize(entry.path().string());

@@ -2,7 +2,8 @@
 // pictures do. The references are drawn by the plain reference path, never by the fast renderer under
 // test; the fast path draws every frame of the play (so its changed-area redraw is exercised) and may
 // differ from them only by smoothing and a pixel of rounding (PictureDiff.h).
-// MOONPUFFS_WRITE_LOOKS=1 draws the pictures with the reference path and writes them instead.
+// An activity of the table without a stored picture is compared with the reference path drawn in the
+// same run. MOONPUFFS_WRITE_LOOKS=1 draws the pictures with the reference path and writes them instead.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -105,8 +106,17 @@ void ExpectLooksAsItsReference(const Look& look) {
         ASSERT_TRUE(ref->SavePNG(path)) << path;
         GTEST_SKIP() << "wrote " << path;
     }
-    auto ref = Texture::LoadFile(path);
-    ASSERT_TRUE(ref) << "no reference picture " << path;
+    std::shared_ptr<Texture> ref;
+    if (std::filesystem::exists(path)) {
+        ref = Texture::LoadFile(path);
+        ASSERT_TRUE(ref) << "unreadable reference picture " << path;
+    } else {
+        // An activity that brings no stored picture (a new game is one folder) is held to the
+        // reference path drawn now, by the same measure; every other look must have its picture.
+        ASSERT_TRUE(activity::Find(look.scene)) << "no reference picture " << path;
+        ref = Draw(look, true);
+        ASSERT_TRUE(ref);
+    }
     ASSERT_EQ(ref->width(), look.width);
     ASSERT_EQ(ref->height(), look.height);
     auto shot = Draw(look, false);

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Checks the game's art: every SVG under data/art parses, is self-contained and renders; every
-skeleton.json is well formed, its references exist, and it has the animations the code plays.
+"""Checks the game's art: every SVG under data/art and every activity folder's art/ parses, is
+self-contained and renders; every skeleton.json is well formed, its references exist, and it has the
+animations the code plays.
 
   python3 tools/art/check_art.py              (exit status 1 and one line per problem when something is wrong)
   python3 tools/art/check_art.py --no-render  (skip the rsvg-convert pass)
+  python3 tools/art/check_art.py --data build/data   (a build's assembled data tree)
 """
 import argparse
 import glob
@@ -13,6 +15,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -258,15 +261,38 @@ def check_skeleton(path, names, ints, report):
             report(path, "lacks the animation %r that the game plays" % need)
 
 
+def assembled_view(folder):
+    """The data tree as the build assembles it (cmake/Data.cmake), as links in FOLDER: data/ with each
+    activity folder's art/ at art/<group>/<name>."""
+    view = os.path.join(folder, "data")
+    os.makedirs(os.path.join(view, "art"))
+    for entry in os.listdir(DATA):
+        if entry != "art":
+            os.symlink(os.path.join(DATA, entry), os.path.join(view, entry))
+    for entry in os.listdir(ART):
+        os.symlink(os.path.join(ART, entry), os.path.join(view, "art", entry))
+    for group in ("petcare", "minigames"):
+        for name in sorted(os.listdir(os.path.join(REPO, group))):
+            art = os.path.join(REPO, group, name, "art")
+            if os.path.isdir(art):
+                os.makedirs(os.path.join(view, "art", group), exist_ok=True)
+                os.symlink(art, os.path.join(view, "art", group, name))
+    return view
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--no-render", action="store_true", help="skip rendering every SVG with rsvg-convert")
     ap.add_argument("--data", help="check this data folder instead of the repository's data/")
     args = ap.parse_args()
-    if args.data:
-        global DATA, ART
-        DATA = os.path.abspath(args.data)
+    global DATA, ART
+    with tempfile.TemporaryDirectory() as folder:
+        DATA = os.path.abspath(args.data) if args.data else assembled_view(folder)
         ART = os.path.join(DATA, "art")
+        return check(args)
+
+
+def check(args):
     report = Report()
     svgs = sorted(glob.glob(os.path.join(ART, "**", "*.svg"), recursive=True))
     skeletons = sorted(glob.glob(os.path.join(ART, "**", "skeleton.json"), recursive=True))

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the bath, lake, shelf and cabinet art (data/art/petcare/{bath,consumables,cabinet}) and the
+"""Writes the bath, lake, shelf and cabinet art (petcare/{bath,consumables,cabinet}/art) and the
 bath water rig. Edit the drawings here, then run:  python3 tools/art/make_bath_art.py
 """
 import json
@@ -7,7 +7,7 @@ import math
 import os
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-ART = os.path.join(REPO, "data", "art", "petcare")
+ART = REPO  # each folder's art/ is petcare/<folder>/art
 INK = "#3b2a4a"
 
 
@@ -18,7 +18,7 @@ def svg(w, h, body, defs=""):
 
 
 def write(folder, name, text):
-    path = os.path.join(ART, folder, name)
+    path = os.path.join(ART, "petcare", folder, "art", name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(text)

@@ -6,7 +6,7 @@ plate behind a picture, the connection dot and the shutter.
 """
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "art", "minigames", "bonding")
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "minigames", "bonding", "art")
 PLUM = "#3b2a4a"
 SHADOW = "#5b4a7a"
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the kitchen's art, data/art/petcare/cooking/*.svg: the kitchen, fifteen bases (five donuts,
+"""Writes the kitchen's art, petcare/cooking/art/*.svg: the kitchen, fifteen bases (five donuts,
 five macarons, five ice creams, the last two with three and five scoops), coatings, decoration pieces,
 toppings, tab and chooser icons, markers and the 21-frame sparkle sheet.
 
@@ -14,7 +14,7 @@ import os
 import random
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(REPO, "data", "art", "petcare", "cooking")
+OUT = os.path.join(REPO, "petcare", "cooking", "art")
 O = "#3b2a4a"
 
 

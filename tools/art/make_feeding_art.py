@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the feeding room's art (data/art/petcare/feeding): the kitchen, the table and shelf, the
+"""Writes the feeding room's art (petcare/feeding/art): the kitchen, the table and shelf, the
 plates, the fridge door, the 21 foods, the treat pieces and the three treat rigs, and the grape pop
 animation (data/anim/treat_grape.json). Edit the drawings here, then run:
     python3 tools/art/make_feeding_art.py
@@ -9,7 +9,7 @@ import math
 import os
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(REPO, "data", "art", "petcare", "feeding")
+OUT = os.path.join(REPO, "petcare", "feeding", "art")
 INK = "#3b2a4a"
 _gid = [0]
 

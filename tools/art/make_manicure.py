@@ -3,7 +3,7 @@
 bracelets. Run from the repository root: python3 tools/art/make_manicure.py"""
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "art", "petcare", "manicure")
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "petcare", "manicure", "art")
 PLUM = "#3b2a4a"
 # The paint colours in panel order; 6 is the rainbow "moonpuff" colour.
 COLOURS = ["#ffd1e6", "#ff7fb6", "#e4002b", "#ed8b00", "#f4da40", "#7fdc5a", None, "#40c1ac", "#407ec9", "#b79ce8"]

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the memory game's cards: the back, the blank face and twelve pictures
-(data/art/minigames/memory/). Each picture is one friendly thing in its own colour, so two cards
+(minigames/memory/art/). Each picture is one friendly thing in its own colour, so two cards
 can be told apart at a glance."""
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "art", "minigames", "memory")
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "minigames", "memory", "art")
 PLUM = "#3b2a4a"
 S = f'stroke="{PLUM}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"'
 

@@ -6,7 +6,7 @@ marks, the mixer, the glasses, and the three special effects (pineapple splash, 
 """
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "art", "minigames", "ninjafruit")
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "minigames", "ninjafruit", "art")
 PLUM = "#3b2a4a"
 
 

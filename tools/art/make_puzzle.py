@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the jigsaw's piece outlines and board (data/art/minigames/puzzle/): a 3 x 3 cut of a 480 px
+"""Writes the jigsaw's piece outlines and board (minigames/puzzle/art/): a 3 x 3 cut of a 480 px
 picture into 160 px cells whose shared edges carry round tabs, seeded so that the cut never changes.
 
 piece_<row>_<col>.svg  the piece's shape (white, plum edge) on a 224 px canvas: the cell plus 32 px on
@@ -8,7 +8,7 @@ board.svg              the empty board with every piece's place drawn faintly.""
 import os
 import random
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "art", "minigames", "puzzle")
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "minigames", "puzzle", "art")
 N, CELL, TAB = 3, 160, 32
 PLUM = "#3b2a4a"
 

@@ -6,7 +6,7 @@ import os
 import re
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "art")
-OUT = os.path.join(ROOT, "petcare", "hairdressing")
+OUT = os.path.join(ROOT, "..", "..", "petcare", "hairdressing", "art")
 PLUM = "#3b2a4a"
 
 # The paint colours in panel order: seven plain ones, then two-tone, rainbow and the original pink.

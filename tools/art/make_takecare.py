@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the puppy room's art, data/art/petcare/takecare/: the room, six bowls, six foods (full, medium
+"""Writes the puppy room's art, petcare/takecare/art/: the room, six bowls, six foods (full, medium
 and low in the bowl, and one piece), six blankets (0 and 5 drawn upright: the room lays them down
 turned a quarter), the toy and tab icons, the panel pieces, and the rigs of the four toys (ball, rope,
 frog, horse) with their animations.
@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_rigs import anim, att, bone, move, rot, scale, show, slot, tint  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(REPO, "data", "art", "petcare", "takecare")
+OUT = os.path.join(REPO, "petcare", "takecare", "art")
 REL = "art/petcare/takecare/"
 O = "#3b2a4a"
 

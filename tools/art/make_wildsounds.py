@@ -6,7 +6,7 @@ plate and the speaker button that plays the sound again.
 """
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "art", "minigames", "wildsounds")
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "minigames", "wildsounds", "art")
 PLUM = "#3b2a4a"
 
 EYES = ('<circle cx="82" cy="100" r="11" fill="%s" stroke="none"/><circle cx="138" cy="100" r="11" fill="%s" stroke="none"/>'

@@ -18,7 +18,7 @@ done
 python3 $art/preview_skeleton.py data/art/ui/egg/skeleton.json -a open --frames 6 --scale 0.6 -o "$out/egg_open_frames.png"
 for pet in sloth cat unicorn; do python3 $art/mock_hub.py $pet -o "$out/hub_${pet}.png"; done
 for w in data/art/worlds/*.svg; do rsvg-convert "$w" -o "$out/world_$(basename "${w%.svg}").png"; done
-python3 $art/contact_sheet.py $(ls data/art/ui/*.svg | grep -v -E 'curtain|fade_') data/art/minigames/tictactoe/*.svg \
+python3 $art/contact_sheet.py $(ls data/art/ui/*.svg | grep -v -E 'curtain|fade_') minigames/tictactoe/art/*.svg \
   --width 1334 -o "$out/ui_kit.png"
 rsvg-convert data/art/ui/curtain.svg -o "$out/ui_curtain.png"
 python3 $art/contact_sheet.py data/art/cards/*.svg --cell 110 --width 1334 -o "$out/cards.png"

@@ -48,12 +48,11 @@ mkdir -p "$keep"
 trap 'rm -rf "$work"' EXIT
 
 if [ ${#cases[@]} -eq 0 ]; then
+    # The hub and every activity of the game's table that plays itself.
+    listed=$("$game" --list-activities) || { echo "differential: $game --list-activities failed" >&2; exit 2; }
     cases=(Hub)
-    while read -r s; do cases+=("$s"); done < <("$game" --list-activities 2>/dev/null || true)
-    if [ ${#cases[@]} -eq 1 ]; then
-        cases+=(Bath Lake TakeCare Tic-Tac-Toe Maze WildSounds Hairdressing ManicureSloth Memory Puzzle Tracing
-                Crosswords Feeding Cook Manicure NinjaFruit Operations Bonding)
-    fi
+    while read -r s; do [ -n "$s" ] && cases+=("$s"); done <<< "$listed"
+    [ ${#cases[@]} -gt 1 ] || { echo "differential: $game lists no activity" >&2; exit 2; }
 fi
 
 # One case at one shape: play it both ways, compare each frame both have, print the worst.

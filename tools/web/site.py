@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Assembles the browser build's static site in build-web/site/ from the compiled game, data/, the
-sounds of a desktop build (turned into Ogg Vorbis), Debian's fonts and the SVG renderer from npm.
+"""Assembles the browser build's static site in build-web/site/ from the compiled game, the data tree
+and the sounds of a desktop build (turned into Ogg Vorbis), Debian's fonts and the SVG renderer from npm.
 
-usage: site.py SOURCE_ROOT GAME_BUILD GENERATED_DIR SITE_DIR
+usage: site.py SOURCE_ROOT GAME_BUILD GENERATED_DIR SITE_DIR [DATA_DIR]
+DATA_DIR is the desktop build's assembled data tree (data/ with every activity folder's art and the
+merged texts); by default the data/ beside GENERATED_DIR.
 """
 import concurrent.futures
 import gzip
@@ -25,7 +27,8 @@ FONT_ROOT = "/usr/share/fonts/truetype"
 
 
 def files_below(folder):
-    for base, dirs, names in os.walk(folder):
+    # The data tree is links into the sources: follow them.
+    for base, dirs, names in os.walk(folder, followlinks=True):
         dirs[:] = sorted(d for d in dirs if not d.startswith("."))
         for n in sorted(names):
             yield os.path.join(base, n)
@@ -58,6 +61,9 @@ def write_pack(path, entries):
 
 def main():
     src, game, generated, site = sys.argv[1:5]
+    data = sys.argv[5] if len(sys.argv) > 5 else os.path.join(os.path.dirname(os.path.abspath(generated)), "data")
+    if not os.path.isfile(os.path.join(data, "i18n", "labels.json")):
+        sys.exit("site: %s is not an assembled data tree (build the desktop tree's moonpuffs_audio_assets)" % data)
     web = os.path.join(src, "tools", "web")
     cache = os.path.join(os.path.dirname(site), "ogg")
     if os.path.isdir(site):
@@ -78,9 +84,9 @@ def main():
     # Everything the hub needs: data, effects and music, the English narrations (instructions name
     # their English clip) and the fonts. Other languages' narrations come when first needed.
     entries = []
-    for p in files_below(os.path.join(src, "data")):
+    for p in files_below(data):
         if os.path.basename(p) != "README.md":
-            entries.append(("data/" + os.path.relpath(p, os.path.join(src, "data")), p))
+            entries.append(("data/" + os.path.relpath(p, data), p))
     entries += sounds("Sounds") + sounds("Narrations/en")
     for font in FONTS:
         entries.append((FONT_ROOT.lstrip("/") + "/" + font, os.path.join(FONT_ROOT, font)))
