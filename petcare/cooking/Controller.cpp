@@ -32,12 +32,6 @@ void Show(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 
-const Sprites& BasesOf(const Controller& c, Type t) {
-    return t == Type::Icecream ? c.iceCreamsSprites : t == Type::Macaron ? c.macaronsSprites : c.donutsSprites;
-}
-
-int FirstNumber(Type t) { return t == Type::Icecream ? 10 : t == Type::Macaron ? 5 : 0; }
-
 }  // namespace
 
 // --- opening -----------------------------------------------------------------------------------------
@@ -87,7 +81,7 @@ void Controller::Start2() {
     if (auto* m = Main::Instance()) m->StarsCoud(true);
     // A plain donut waits on the plate, so that a step tab pressed before any choice has a sweet to
     // work on.
-    if (!donutsSprites.empty()) SetBase(donutsSprites[0], 0);
+    if (const Kind& donut = KindOf(Type::Donut); !donut.sweets.empty()) SetBase(donut.sweets[0], donut.firstNumber);
     StartRoutine(FirstState());
     spriteOrder = 5;
     if (returnControl) returnControl->SetActive(!services::DropDownPresent());
@@ -158,8 +152,7 @@ void Controller::ChangeState(int state) {
     // A decoration fading in finishes before the panel changes under it.
     if (inAnimation) return;
     if (auto* m = Main::Instance()) m->OnClickSound();
-    if (currState == States::Topping) SetMarker(currTopping, false);
-    currState = States(state);
+    Enter(States(state));
     Hand* h = hand.get();
     if (currState != States::Type) {
         ShowPanel(true);
@@ -200,24 +193,25 @@ void Controller::ChangeState(int state) {
             dynamicParent->SetSizeDelta({0, 5 * (grid->spacing.y + grid->cellSize.y)});
 }
 
+void Controller::Enter(States step) {
+    if (currState == States::Topping) SetMarker(currTopping, false);
+    currState = step;
+}
+
 void Controller::ChoseFood(int food) {
     if (auto* m = Main::Instance()) m->OnClickSound();
     foodType_ = Type(std::clamp(food, 0, 2));
-    currState = States::Food;
+    Enter(States::Food);
     ShowPanel(true);
     ResetSweet();
-    const Sprites& set = BasesOf(*this, foodType_);
-    SetCell(foodType_ == Type::Icecream ? icecreamCell : foodType_ == Type::Macaron ? macaronCell : donutCell);
-    ShowPictures(set, 0);
-    if (!set.empty()) SetBase(set[0], FirstNumber(foodType_));
+    const Kind& kind = KindOf(foodType_);
+    SetCell(kind.cell);
+    ShowPictures(kind.sweets, 0);
+    if (!kind.sweets.empty()) SetBase(kind.sweets[0], kind.firstNumber);
     ShowPrices(int(foodType_), foodJS_);
 }
 
 // --- the sweet ---------------------------------------------------------------------------------------
-
-DecorationCook* Controller::LayerOf(Type type) const {
-    return type == Type::Icecream ? iceCreamDecorationObj : type == Type::Macaron ? macaroonDecorationObj : donutDecorationObj;
-}
 
 void Controller::RemoveCoatingShape() {
     if (auto* shape = candyIceCream.get()) engine::Destroy(&shape->gameObject());
@@ -230,9 +224,7 @@ void Controller::ResetSweet() {
     collider_ = nullptr;
     Show(candyObj, false);
     currCandy_ = -1;
-    Show(donutDecorationObj, false);
-    Show(macaroonDecorationObj, false);
-    Show(iceCreamDecorationObj, false);
+    for (const Kind& kind : kinds) Show(kind.decoration, false);
     RemoveCoatingShape();
     if (toppingParent)
         for (int i = 0; i < toppingParent->childCount(); ++i) engine::Destroy(&toppingParent->GetChild(i)->gameObject());
@@ -244,13 +236,13 @@ void Controller::SetBase(const engine::SpritePtr& sprite, int number) {
     if (renderer) renderer->sprite = sprite;
     currFood_ = number;
     engine::Vec3 p = foodObj->transform().localPosition();
-    foodObj->transform().SetLocalPosition({p.x, baseHeight[int(foodType_)], 0});
+    foodObj->transform().SetLocalPosition({p.x, KindOf(foodType_).baseHeight, 0});
     // The old outline goes with the old picture, so that a tap lands on what the child sees.
     if (auto* c = collider_.get()) engine::Destroy(c);
     collider_ = foodObj->AddComponent<engine::BoxCollider2D>();
     // A coating stays on, shaped for the new base; decorations on the extra scoops follow them.
     if (currCandy_ >= 0 && candyObj && candyObj->activeSelf()) PlaceCoating(currCandy_);
-    if (foodType_ == Type::Icecream && iceCreamDecorationObj) iceCreamDecorationObj->FitTo(currFood_);
+    if (auto* layer = KindOf(Type::Icecream).decoration; foodType_ == Type::Icecream && layer) layer->FitTo(currFood_);
 }
 
 void Controller::PlaceCoating(int index) {
@@ -262,10 +254,11 @@ void Controller::PlaceCoating(int index) {
     auto* renderer = candyObj->GetComponent<engine::SpriteRenderer>();
     if (renderer) renderer->sprite = set[size_t(index)];
     auto& t = candyObj->transform();
+    const Kind& kind = KindOf(foodType_);
+    t.SetLocalPosition({kind.coatingAt.x, kind.coatingAt.y, 0});
+    t.SetLocalScale({kind.coatingScale, kind.coatingScale, 1});
     bool ownRenderer = true;
     if (foodType_ == Type::Icecream) {
-        t.SetLocalPosition({0, 0.25f, 0});
-        t.SetLocalScale({0.9f, 0.9f, 1});
         if (currFood_ == kIceCreamThreeScoops || currFood_ == kIceCreamFiveScoops) {
             // A shape made for the other tall ice cream does not fit this one.
             if (shapeFood_ != currFood_) RemoveCoatingShape();
@@ -286,13 +279,6 @@ void Controller::PlaceCoating(int index) {
         }
     } else {
         RemoveCoatingShape();
-        if (foodType_ == Type::Macaron) {
-            t.SetLocalPosition({0, 0.4f, 0});
-            t.SetLocalScale({1.2f, 1.2f, 1});
-        } else {
-            t.SetLocalPosition({0, 0.15f, 0});
-            t.SetLocalScale({0.95f, 0.95f, 1});
-        }
     }
     if (renderer) renderer->SetEnabled(ownRenderer);
 }
@@ -316,8 +302,8 @@ void Controller::PickItem(int index) {
     }
     switch (currState) {
         case States::Food: {
-            const Sprites& set = BasesOf(*this, foodType_);
-            if (size_t(index) < set.size()) SetBase(set[size_t(index)], index + FirstNumber(foodType_));
+            const Kind& kind = KindOf(foodType_);
+            if (size_t(index) < kind.sweets.size()) SetBase(kind.sweets[size_t(index)], index + kind.firstNumber);
             break;
         }
         case States::Candy:
@@ -332,7 +318,7 @@ void Controller::PickItem(int index) {
                 decorationPS->Play();
             }
             services::PlayEffect(marbles);
-            if (auto* layer = LayerOf(foodType_)) {
+            if (auto* layer = KindOf(foodType_).decoration) {
                 layer->gameObject().SetActive(true);
                 layer->SetDecoration(index, spriteOrder, foodType_ == Type::Icecream ? currFood_ : 0);
             }
@@ -376,13 +362,14 @@ void DecorationCook::FitTo(int food) {
 
 void DecorationCook::SetDecoration(int index, int order, int food) {
     if (food > 0) FitTo(food);
-    const Sprites* sets[] = {&sticks, &balls, &hearths, &stars};
+    if (looks.empty()) return;
+    const DecorationLook& look = looks[size_t(std::clamp(index, 0, int(looks.size()) - 1))];
     for (auto* r : decorations_) {
-        if (index <= 0) {
-            r->sprite = redBall;
+        if (!look.scattered) {
+            if (!look.pictures.empty()) r->sprite = look.pictures[0];
             r->transform().SetLocalRotation(0);
         } else {
-            const Sprites& set = *sets[std::min(index, 4) - 1];
+            const Sprites& set = look.pictures;
             if (!set.empty()) r->sprite = set[size_t(engine::Random::Range(0, int(set.size())))];
             r->transform().SetLocalRotation(r->transform().localRotation() + float(engine::Random::Range(0, 360)));
         }

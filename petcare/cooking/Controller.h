@@ -3,6 +3,7 @@
 // cream) and which one, then a candy coating, a scatter of decorations and toppings dropped by tapping
 // the sweet, in any order through the step tabs. Items come from priced panels; what is paid for once
 // stays free. There is no score and no end: the child goes home with a back control.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,19 @@ class DecorationCook;
 
 using Sprites = std::vector<engine::SpritePtr>;
 
+/// A kind of base, one row per Type: its sweets, the number of its first one (the kinds' sweets are
+/// numbered on from one kind to the next, as the "Cook" list saves them), how high it stands on the
+/// plate, its cell in the panel, where its coating sits and the layer of its decorations.
+struct Kind {
+    Sprites sweets;
+    int firstNumber = 0;
+    float baseHeight = 0;
+    engine::Vec2 cell;
+    engine::Vec2 coatingAt;
+    float coatingScale = 1;
+    DecorationCook* decoration = nullptr;
+};
+
 class Controller : public Level {
 public:
     // The panels.
@@ -46,7 +60,7 @@ public:
     engine::RectTransform* dynamicParent = nullptr; ///< holds the item buttons, in a grid
     engine::GameObject* horitzontalPanel = nullptr; ///< the chooser of the kind of base
     engine::RectTransform* connector = nullptr;     ///< slides to the active tab
-    engine::Vec2 donutCell, icecreamCell, macaronCell, candyCell, decorationCell, topingCell;
+    engine::Vec2 candyCell, decorationCell, topingCell;
 
     // The sweet.
     engine::GameObject* foodObj = nullptr;          ///< the base: a sprite and a collider that fits it
@@ -56,16 +70,12 @@ public:
     engine::GameObject* returnControl = nullptr;
     engine::Prefab candyThreeBalls, candyFiveBalls; ///< coating shapes of ice creams 13 and 14
     engine::Ref<engine::Transform> candyIceCream;   ///< the shape cloned for the current ice cream
-    DecorationCook* donutDecorationObj = nullptr;
-    DecorationCook* macaroonDecorationObj = nullptr;
-    DecorationCook* iceCreamDecorationObj = nullptr;
     engine::Transform* toppingParent = nullptr;
     engine::ParticleSystem* decorationPS = nullptr;
-    /// Height of the base on the plate for each kind (world units), so every kind sits on it.
-    float baseHeight[3] = {0, 0, 0};
+    /// Row Type(i) is kind i.
+    std::array<Kind, 3> kinds;
 
     // Pictures and sounds.
-    Sprites donutsSprites, iceCreamsSprites, macaronsSprites;
     Sprites donutsCandySprites, candySprites;
     Sprites decorationSprites, toppingsSprites;
     engine::AudioClipPtr squirt, marbles, toppin;
@@ -84,6 +94,7 @@ public:
     void ChangeState(int state);
     void PickItem(int index);
     void ReturnSubMenu();
+    const Kind& KindOf(Type type) const { return kinds[size_t(type)]; }
 
     // What the child has made so far (read by tests and the autoplay strategy).
     int currFood() const { return currFood_; }
@@ -113,7 +124,8 @@ private:
     void PlaceCoating(int index);
     void RemoveCoatingShape();
     void SetMarker(int index, bool on);
-    DecorationCook* LayerOf(Type type) const;
+    /// The one place the step changes.
+    void Enter(States step);
 
     std::vector<SelectableItems*> selectablesBut_;
     JsonItems foodJS_, candyJS_, decorationJS_, toppingJS_;
@@ -126,12 +138,19 @@ private:
     engine::Ref<engine::BoxCollider2D> collider_;
 };
 
+/// A decoration of the Decoration tab, a row an item: the pictures its pieces take (one at random for
+/// each piece, at a random turn when scattered; upright otherwise).
+struct DecorationLook {
+    Sprites pictures;
+    bool scattered = true;
+};
+
 /// A decoration layer over one kind of sweet: its pieces take the chosen pictures and fade in.
 class DecorationCook : public engine::Behaviour {
 public:
     static inline engine::Ref<Controller> cc;
-    engine::SpritePtr redBall;
-    Sprites sticks, balls, hearths, stars;
+    /// Row i is item i (an item past the end takes the last row).
+    std::vector<DecorationLook> looks;
     float waitTime = 0.1f, animTime = 0.5f;
 
     void SetDecoration(int index, int order, int food);

@@ -16,8 +16,8 @@
 #include "engine/ui/UI.h"
 #include "petcare/cooking/Controller.h"
 #include "petcare/items/SelectableItems.h"
-#include "shell/fitting/Backgrounds.h"
 #include "shell/hand/Hand.h"
+#include "shell/kit/SceneKit.h"
 
 namespace Cook {
 namespace {
@@ -32,6 +32,41 @@ const std::string kArt = "art/petcare/cooking/";
 constexpr float kSweetScale = 1.2f;
 constexpr int kSweetPx = 432;
 
+/// The kinds of base, a row per Type: the chooser's card, the sweets' art (stem_0, stem_1...) and
+/// where the decoration pieces sit on the sweet (points of its art box).
+struct KindRow {
+    const char* card;
+    const char* stem;
+    int sweets;
+    int firstNumber;
+    float baseHeight;  ///< world units: every kind stands on the plate
+    Vec2 coatingAt;
+    float coatingScale;
+    const char* layer;
+    std::vector<Vec2> spots;
+};
+
+std::vector<Vec2> Ring() {
+    std::vector<Vec2> ring;
+    for (int k = 0; k < 10; ++k) {
+        float a = (18.f + 36.f * float(k)) * 3.14159265f / 180.f;
+        ring.push_back({180.f + 100.f * std::cos(a), 184.f + 66.f * std::sin(a)});
+    }
+    return ring;
+}
+
+const std::vector<KindRow>& Kinds() {
+    static const std::vector<KindRow> rows{
+        {"KindDonut", "donut", 5, 0, -0.45f, {0, 0.15f}, 0.95f, "DonutDecoration", Ring()},
+        {"KindMacaron", "macaron", 5, 5, -0.6f, {0, 0.4f}, 1.2f, "MacaronDecoration",
+         {{180, 96}, {120, 112}, {240, 112}, {88, 142}, {272, 142}, {150, 150}, {210, 150}}},
+        // Pieces 0 to 2 sit on the extra scoops of the tall ice creams.
+        {"KindIcecream", "icecream", 5, 10, -0.1f, {0, 0.25f}, 0.9f, "IcecreamDecoration",
+         {{100, 175}, {260, 175}, {180, 75}, {140, 115}, {180, 95}, {220, 115}, {150, 150}, {210, 150}, {180, 130}}},
+    };
+    return rows;
+}
+
 engine::SpritePtr SweetSprite(const std::string& name) {
     return engine::Sprites::Load(kArt + name + ".svg", kSweetPx, kSweetPx, {{0.5f, 0.5f}, 100.f * kSweetScale});
 }
@@ -40,27 +75,15 @@ engine::SpritePtr PieceSprite(const std::string& name, int px) {
                                  {{0.5f, 0.5f}, 100.f * kSweetScale});
 }
 Sprites Numbered(const std::string& stem, int n, int px = 0) {
+    if (px) return kit::Numbered(kArt + stem + "_", n, px, px);
     Sprites out;
-    for (int i = 0; i < n; ++i) {
-        std::string name = stem + "_" + std::to_string(i);
-        out.push_back(px ? engine::Sprites::Load(kArt + name + ".svg", px, px) : SweetSprite(name));
-    }
+    for (int i = 0; i < n; ++i) out.push_back(SweetSprite(stem + "_" + std::to_string(i)));
     return out;
 }
 
 /// A point of the sweet's 360-unit art box (y down) in the sweet's local units.
 Vec3 OnSweet(float x, float y) { return {(x - 180.f) / 100.f, (180.f - y) / 100.f, 0}; }
 
-/// Reference pixels (top-left origin) to a position from the canvas's centre.
-Vec2 Screen(float x, float y) { return {x - 667.f, 375.f - y}; }
-
-engine::SpriteRenderer* Piece(const std::string& name, engine::Transform* parent, Vec3 at, int order) {
-    auto* g = GameObject::Create(name, parent);
-    g->transform().SetLocalPosition(at);
-    auto* r = g->AddComponent<engine::SpriteRenderer>();
-    r->sortingOrder = order;
-    return r;
-}
 
 /// A coating shape for a tall ice cream: one glaze per scoop (x, y, radius in the art box). The shape
 /// hangs under the coating, which sits 0.25 up and at 0.9 of the sweet.
@@ -72,63 +95,63 @@ engine::Prefab ScoopGlazes(std::vector<Vec3> scoops) {
             Vec3 at = OnSweet(s.x, s.y);
             at = {at.x / 0.9f, (at.y - 0.25f) / 0.9f, 0};
             // Scoops higher up are drawn over the ones below them.
-            auto* r = Piece("Glaze" + std::to_string(n++), &shape->transform(), at, s.y < 150 ? 4 : 3);
+            auto* r = kit::Sprite("Glaze" + std::to_string(n++), &shape->transform(), {.order = s.y < 150 ? 4 : 3}, at);
             r->transform().SetLocalScale({s.z / 100.f, s.z / 100.f, 1});
         }
         return shape;
     }};
 }
 
-struct Looks {
-    engine::SpritePtr redBall;
-    Sprites sticks, balls, hearths, stars;
-};
-
 DecorationCook* Layer(const std::string& name, engine::Transform* parent, const std::vector<Vec2>& spots,
-                      const Looks& looks) {
+                      const std::vector<DecorationLook>& looks) {
     auto* g = GameObject::Create(name, parent);
     int n = 0;
-    for (Vec2 s : spots) Piece("Piece" + std::to_string(n++), &g->transform(), OnSweet(s.x, s.y), 5);
+    for (Vec2 s : spots) kit::Sprite("Piece" + std::to_string(n++), &g->transform(), {.order = 5}, OnSweet(s.x, s.y));
     auto* layer = g->AddComponent<DecorationCook>();
-    layer->redBall = looks.redBall;
-    layer->sticks = looks.sticks;
-    layer->balls = looks.balls;
-    layer->hearths = looks.hearths;
-    layer->stars = looks.stars;
+    layer->looks = looks;
     layer->waitTime = 0.1f;
     layer->animTime = 0.5f;
     return layer;
 }
 
 void Tabs(Controller& c, engine::Transform* canvas) {
-    auto* frame = ui::CreateRect("TabsFrame", canvas, {200, 460}, Screen(100, 402));
+    auto* frame = ui::CreateRect("TabsFrame", canvas, {200, 460}, kit::OnCanvas(100, 402));
     // The marker first, so that it is drawn behind the tab it marks.
-    auto* marker = ui::CreateImage("Connector", &frame->transform(), {170, 140}, {28, 0}, kArt + "connector.svg");
-    marker->raycastTarget = false;
+    auto* marker = kit::Image("Connector", &frame->transform(), {.art = kArt + "connector.svg", .size = {170, 140}, .position = {28, 0}});
     c.connector = marker->rectTransform();
     c.staticPanel = ui::CreateRect("Steps", &frame->transform(), {200, 460}, {});
-    const char* names[] = {"TabFood", "TabCandy", "TabDecoration", "TabTopping"};
-    const char* icons[] = {"tab_food", "tab_candy", "tab_decoration", "tab_topping"};
-    for (int i = 0; i < 4; ++i) {
-        auto* tab = ui::CreateButton(names[i], &c.staticPanel->transform(), {112, 112}, {0, 168.f - 112.f * float(i)},
-                                     kArt + icons[i] + ".svg");
-        // The Food tab goes back to the chooser of the kind of base.
-        const int state = i == 0 ? int(States::Type) : i;
-        engine::Ref<Controller> ref(&c);
-        tab->onClick.Add([ref, state] {
-            if (auto* cc = ref.get()) cc->ChangeState(state);
-        });
-    }
-    auto* home = ui::CreateButton("Return", canvas, {96, 96}, Screen(100, 692), kArt + "btn_home.svg");
     engine::Ref<Controller> ref(&c);
-    home->onClick.Add([ref] {
-        if (auto* cc = ref.get()) cc->ReturnSubMenu();
-    });
+    kit::Tabs(&c.staticPanel->transform(),
+              {.names = {"TabFood", "TabCandy", "TabDecoration", "TabTopping"},
+               .icons = {kArt + "tab_food.svg", kArt + "tab_candy.svg", kArt + "tab_decoration.svg", kArt + "tab_topping.svg"},
+               .top = 168,
+               .onTab = [ref](int i) {
+                   // The Food tab goes back to the chooser of the kind of base.
+                   if (auto* cc = ref.get()) cc->ChangeState(i == 0 ? int(States::Type) : i);
+               }});
+    auto* home = kit::Button("Return", canvas, {.art = kArt + "btn_home.svg", .size = {96, 96}, .position = kit::OnCanvas(100, 692),
+                                                .onPress = [ref] { if (auto* cc = ref.get()) cc->ReturnSubMenu(); },
+                                                .click = false});
     c.returnControl = &home->gameObject();
 }
 
+/// The chooser of the kind of base: a card per kind.
+void KindPanel(Controller& c, engine::Transform* canvas) {
+    auto* kinds = ui::CreateImage("KindPanel", canvas, {420, 580}, kit::OnCanvas(1100, 448), kArt + "panel_items.svg");
+    c.horitzontalPanel = &kinds->gameObject();
+    engine::Ref<Controller> ref(&c);
+    for (int k = 0; k < int(Kinds().size()); ++k) {
+        const KindRow& row = Kinds()[size_t(k)];
+        auto* card = kit::Button(row.card, &kinds->transform(),
+                                 {.art = kArt + "kind_card.svg", .size = {170, 170}, .position = {0, 180.f - 180.f * float(k)},
+                                  .onPress = [ref, k] { if (auto* cc = ref.get()) cc->ChoseFood(k); },
+                                  .click = false});
+        kit::Image("Picture", &card->transform(), {.art = kArt + row.stem + "_0.svg", .size = {150, 150}});
+    }
+}
+
 void ItemPanel(Controller& c, engine::Transform* canvas) {
-    auto* panel = ui::CreateImage("ItemPanel", canvas, {420, 580}, Screen(1100, 448), kArt + "panel_items.svg");
+    auto* panel = ui::CreateImage("ItemPanel", canvas, {420, 580}, kit::OnCanvas(1100, 448), kArt + "panel_items.svg");
     c.dynamicPanel = panel->rectTransform();
     auto* white = ui::CreateImage("WhitePanel", &panel->transform(), {380, 530}, {0, -6}, kArt + "panel_white.svg");
     c.whitePanel = white->rectTransform();
@@ -144,99 +167,59 @@ void ItemPanel(Controller& c, engine::Transform* canvas) {
     for (int i = 0; i < 8; ++i) {
         auto* b = CreateItemButton("Item" + std::to_string(i), &items->transform(), {110, 110}, {}, i);
         // 2: the ring round the chosen topping.
-        auto* ring = ui::CreateImage("Selected", &b->transform(), {124, 124}, {}, kArt + "selected.svg");
-        ring->raycastTarget = false;
+        auto* ring = kit::Image("Selected", &b->transform(), {.art = kArt + "selected.svg", .size = {124, 124}});
         ring->gameObject().SetActive(false);
         engine::Ref<Controller> ref(&c);
         b->click->onClick.Add([ref, i] {
             if (auto* cc = ref.get()) cc->PickItem(i);
         });
     }
+    KindPanel(c, canvas);
+}
 
-    auto* kinds = ui::CreateImage("KindPanel", canvas, {420, 580}, Screen(1100, 448), kArt + "panel_items.svg");
-    c.horitzontalPanel = &kinds->gameObject();
-    const char* names[] = {"KindDonut", "KindMacaron", "KindIcecream"};
-    const char* pictures[] = {"donut_0", "macaron_0", "icecream_0"};
-    for (int k = 0; k < 3; ++k) {
-        auto* card = ui::CreateButton(names[k], &kinds->transform(), {170, 170}, {0, 180.f - 180.f * float(k)},
-                                      kArt + "kind_card.svg");
-        ui::CreateImage("Picture", &card->transform(), {150, 150}, {}, kArt + pictures[k] + ".svg")->raycastTarget = false;
-        engine::Ref<Controller> ref(&c);
-        card->onClick.Add([ref, k] {
-            if (auto* cc = ref.get()) cc->ChoseFood(k);
-        });
+/// The Decoration tab, a row an item: the red balls sit upright, the others lie scattered, each piece
+/// one of three pictures.
+std::vector<DecorationLook> DecorationLooks() {
+    std::vector<DecorationLook> looks{{{PieceSprite("deco_red_ball", 48)}, false}};
+    for (const char* stem : {"deco_stick_", "deco_ball_", "deco_heart_", "deco_star_"}) {
+        DecorationLook& look = looks.emplace_back();
+        for (int j = 0; j < 3; ++j) look.pictures.push_back(PieceSprite(stem + std::to_string(j), 48));
     }
+    return looks;
+}
+
+engine::ParticleSettings SparkleBurst() {
+    return {.duration = 0.5f, .looping = false, .playOnAwake = false, .startLifetime = {0.6f, 1.1f},
+            .startSpeed = {1.2f, 2.6f}, .startSize = {0.45f, 0.8f}, .startRotation = {0.f, 360.f},
+            .gravityModifier = 0.15f, .rateOverTime = 0, .bursts = {{0.f, 26}}, .shape = engine::ParticleShape::Circle,
+            .radius = 0.9f, .sizeOverLifetimeEnabled = true, .sizeStart = 1.f, .sizeEnd = 0.2f,
+            .textureSheetEnabled = true, .tilesX = 7, .tilesY = 3};
+}
+
+/// The plate, the base on it and its coating: the controller's pictures go on these.
+GameObject* Plate(Controller& c, engine::Transform* root) {
+    kit::Sprite("Plate", root, {.art = kArt + "plate.svg", .w = 460, .h = 130}, {-1.1f, -2.3f, 0});
+    auto* sweet = kit::Sprite("Sweet", root, {.order = 2}, {-1.1f, -0.1f, 0});
+    sweet->transform().SetLocalScale({kSweetScale, kSweetScale, 1});
+    c.foodObj = &sweet->gameObject();
+
+    auto* coating = kit::Sprite("Coating", &sweet->transform(), {.order = 3});
+    coating->gameObject().SetActive(false);
+    c.candyObj = &coating->gameObject();
+    c.candyThreeBalls = ScoopGlazes({{125, 178, 70}, {235, 178, 70}, {180, 98, 70}});
+    c.candyFiveBalls = ScoopGlazes({{115, 192, 55}, {245, 192, 55}, {180, 182, 56}, {148, 118, 55}, {212, 118, 55}});
+    return c.foodObj;
 }
 
 void Sweet(Controller& c, engine::Transform* root) {
-    auto* plate = GameObject::Create("Plate", root)->AddComponent<engine::SpriteRenderer>();
-    plate->sprite = engine::Sprites::Load(kArt + "plate.svg", 460, 130);
-    plate->transform().SetPosition({-1.1f, -2.3f, 0});
-    plate->sortingOrder = 0;
+    GameObject* sweet = Plate(c, root);
+    const std::vector<DecorationLook> looks = DecorationLooks();
+    for (size_t k = 0; k < c.kinds.size(); ++k)
+        c.kinds[k].decoration = Layer(Kinds()[k].layer, &sweet->transform(), Kinds()[k].spots, looks);
 
-    auto* sweet = GameObject::Create("Sweet", root);
-    sweet->transform().SetPosition({-1.1f, -0.1f, 0});
-    sweet->transform().SetLocalScale({kSweetScale, kSweetScale, 1});
-    sweet->AddComponent<engine::SpriteRenderer>()->sortingOrder = 2;
-    c.foodObj = sweet;
-    // Each kind stands on the plate: donuts and macarons are shorter than a cone.
-    c.baseHeight[int(Type::Donut)] = -0.45f;
-    c.baseHeight[int(Type::Macaron)] = -0.6f;
-    c.baseHeight[int(Type::Icecream)] = -0.1f;
-
-    auto* coating = GameObject::Create("Coating", &sweet->transform());
-    coating->AddComponent<engine::SpriteRenderer>()->sortingOrder = 3;
-    coating->SetActive(false);
-    c.candyObj = coating;
-    c.candyThreeBalls = ScoopGlazes({{125, 178, 70}, {235, 178, 70}, {180, 98, 70}});
-    c.candyFiveBalls = ScoopGlazes({{115, 192, 55}, {245, 192, 55}, {180, 182, 56}, {148, 118, 55}, {212, 118, 55}});
-
-    Looks looks;
-    looks.redBall = PieceSprite("deco_red_ball", 48);
-    for (int j = 0; j < 3; ++j) {
-        looks.sticks.push_back(PieceSprite("deco_stick_" + std::to_string(j), 48));
-        looks.balls.push_back(PieceSprite("deco_ball_" + std::to_string(j), 48));
-        looks.hearths.push_back(PieceSprite("deco_heart_" + std::to_string(j), 48));
-        looks.stars.push_back(PieceSprite("deco_star_" + std::to_string(j), 48));
-    }
-    std::vector<Vec2> ring;
-    for (int k = 0; k < 10; ++k) {
-        float a = (18.f + 36.f * float(k)) * 3.14159265f / 180.f;
-        ring.push_back({180.f + 100.f * std::cos(a), 184.f + 66.f * std::sin(a)});
-    }
-    c.donutDecorationObj = Layer("DonutDecoration", &sweet->transform(), ring, looks);
-    c.macaroonDecorationObj = Layer("MacaronDecoration", &sweet->transform(),
-                                    {{180, 96}, {120, 112}, {240, 112}, {88, 142}, {272, 142}, {150, 150}, {210, 150}}, looks);
-    // Pieces 0 to 2 sit on the extra scoops of the tall ice creams.
-    c.iceCreamDecorationObj = Layer("IcecreamDecoration", &sweet->transform(),
-                                    {{100, 175}, {260, 175}, {180, 75}, {140, 115}, {180, 95}, {220, 115}, {150, 150},
-                                     {210, 150}, {180, 130}},
-                                    looks);
-
-    auto* sparkles = GameObject::Create("Sparkles", &sweet->transform());
-    sparkles->transform().SetLocalPosition({0, 0.3f, 0});
-    auto* ps = sparkles->AddComponent<engine::ParticleSystem>();
-    ps->sprite = engine::Sprites::Load(kArt + "sparkles.svg", 448, 192);
-    auto& s = ps->settings();
-    s.looping = false;
-    s.playOnAwake = false;
-    s.duration = 0.5f;
-    s.rateOverTime = 0;
-    s.bursts = {{0.f, 26}};
-    s.startLifetime = {0.6f, 1.1f};
-    s.startSpeed = {1.2f, 2.6f};
-    s.startSize = {0.45f, 0.8f};
-    s.startRotation = {0.f, 360.f};
-    s.gravityModifier = 0.15f;
-    s.shape = engine::ParticleShape::Circle;
-    s.radius = 0.9f;
-    s.sizeOverLifetimeEnabled = true;
-    s.sizeStart = 1.f;
-    s.sizeEnd = 0.2f;
-    s.textureSheetEnabled = true;
-    s.tilesX = 7;
-    s.tilesY = 3;
-    c.decorationPS = ps;
+    c.decorationPS = kit::Particles("Sparkles", &sweet->transform(),
+                                    {.settings = SparkleBurst(), .sprite = engine::Sprites::Load(kArt + "sparkles.svg", 448, 192)},
+                                    {0, 0.3f, 0});
 
     auto* toppings = GameObject::Create("Toppings", root);
     c.toppingParent = &toppings->transform();
@@ -244,52 +227,43 @@ void Sweet(Controller& c, engine::Transform* root) {
     drop->parent = c.toppingParent;
     drop->animTime = 0.35f;
     drop->toppingAudio = services::LoadClip("Sounds/topping_fall");
-    drop->go = engine::Prefab{[](engine::Transform* parent) {
-        auto* g = GameObject::Create("Topping", parent);
-        g->AddComponent<engine::SpriteRenderer>();
-        return g;
-    }};
+    drop->go = engine::Prefab{[](engine::Transform* parent) { return &kit::Sprite("Topping", parent, {})->gameObject(); }};
+}
+
+void Tuning(Controller& c) {
+    for (size_t k = 0; k < c.kinds.size(); ++k) {
+        const KindRow& row = Kinds()[k];
+        c.kinds[k] = {.sweets = Numbered(row.stem, row.sweets),
+                      .firstNumber = row.firstNumber,
+                      .baseHeight = row.baseHeight,
+                      .cell = {160, 160},
+                      .coatingAt = row.coatingAt,
+                      .coatingScale = row.coatingScale};
+    }
+    c.donutsCandySprites = Numbered("candy_donut", 8);
+    c.candySprites = Numbered("candy", 8);
+    c.decorationSprites = Numbered("decoration", 5, 110);
+    c.toppingsSprites = Numbered("topping", 8, 90);
+    c.candyCell = c.decorationCell = c.topingCell = {108, 108};
+    c.squirt = services::LoadClip("Sounds/squirt");
+    c.marbles = services::LoadClip("Sounds/marbles");
+    c.toppin = services::LoadClip("Sounds/topping");
+    c.yummy = {services::LoadClip("Narrations/en/yummy_1"), services::LoadClip("Narrations/en/yummy_2")};
+    c.yummyTime = 3.f;
 }
 
 }  // namespace
 
-void BuildScene(const activity::Definition&) {
-    services::EnsureRoot();
-
-    auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();
-    background->sprite = engine::Sprites::Load(kArt + "kitchen.svg", 1334, 750);
-    background->sortingOrder = -100;
-    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
-
-    auto* root = GameObject::Create("Cook");
-    auto* c = root->AddComponent<Controller>();
-    activity::Apply("Cook", *c);
-    c->donutsSprites = Numbered("donut", 5);
-    c->macaronsSprites = Numbered("macaron", 5);
-    c->iceCreamsSprites = Numbered("icecream", 5);
-    c->donutsCandySprites = Numbered("candy_donut", 8);
-    c->candySprites = Numbered("candy", 8);
-    c->decorationSprites = Numbered("decoration", 5, 110);
-    c->toppingsSprites = Numbered("topping", 8, 90);
-    c->donutCell = c->macaronCell = c->icecreamCell = {160, 160};
-    c->candyCell = c->decorationCell = c->topingCell = {108, 108};
-    c->squirt = services::LoadClip("Sounds/squirt");
-    c->marbles = services::LoadClip("Sounds/marbles");
-    c->toppin = services::LoadClip("Sounds/topping");
-    c->yummy = {services::LoadClip("Narrations/en/yummy_1"), services::LoadClip("Narrations/en/yummy_2")};
-    c->yummyTime = 3.f;
-
+void BuildScene(const activity::Definition& def) {
+    auto [root, c] = kit::Open<Controller>(def, {.backdrop = kArt + "kitchen.svg"});
+    Tuning(*c);
     Sweet(*c, &root->transform());
 
     engine::Canvas* canvas = ui::CreateCanvas("CookCanvas", 10, &root->transform());
     Tabs(*c, &canvas->transform());
     ItemPanel(*c, &canvas->transform());
 
-    // The hand points with its fingertip and never takes the tap meant for the sweet.
-    engine::Canvas* top = ui::CreateCanvas("HandCanvas", 20, &root->transform());
-    auto* hand = Hand::CreateOnCanvas(&top->transform());
-    hand->gameObject().SetActive(false);
-    c->hand = hand;
+    c->hand = kit::CanvasHintHand(&root->transform());
 }
 
 }  // namespace Cook

@@ -1,6 +1,5 @@
 // Hairdressing in the activity table, and how it plays itself: a new style, two colours sprayed over
 // the wig, a bow and a crown, then home.
-#include <functional>
 #include <vector>
 
 #include "core/activity/Activity.h"
@@ -9,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "petcare/hairdressing/Controller.h"
+#include "shell/kit/Plan.h"
 
 namespace HairDressing {
 namespace {
@@ -34,39 +34,27 @@ std::vector<engine::Vec2> OverTheWig(activity::Player& p) {
 
 activity::StrategyFactory Autoplay() {
     return activity::MakeStrategy([] {
-        using Step = std::function<bool(activity::Player&)>;
-        auto tap = [](const std::string& name, int pause) {
-            return Step([name, pause](activity::Player& p) {
-                if (!p.TapNamed(name)) return false;
-                p.Wait(pause);
-                return true;
-            });
-        };
-        auto spray = Step([](activity::Player& p) {
+        auto spray = kit::PlanStep([](activity::Player& p) {
             auto points = OverTheWig(p);
             if (points.empty()) return false;
             p.Path(points, 3);
             return true;
         });
-        std::vector<Step> plan = {
-            tap("Item2", 50),  // a free style; the cloud puff settles
-            tap("Tab1", 30),   tap("Item2", 20), spray,
-            tap("Item4", 20),  spray,
-            tap("Tab2", 30),   tap("Item0", 30), tap("Item3", 40),
-            tap("Back", 10),
-            Step([](activity::Player& p) {
-                p.Finish();
-                return true;
-            }),
-        };
-        return [plan, next = size_t(0)](activity::Player& p) mutable {
-            Controller* c = Spray::controller.get();
-            // The first tab opens a frame after the start.
-            if (!c || next >= plan.size() || c->dynamicParent->transform().childCount() == 0) return p.Wait(10);
-            if (p.Frame() < 30) return p.Wait(30);
-            if (plan[next](p)) ++next;
-            else p.Wait(10);
-        };
+        using kit::TapStep;
+        return kit::RunPlan(
+            {
+                TapStep("Item2", 50),  // a free style; the cloud puff settles
+                TapStep("Tab1", 30), TapStep("Item2", 20), spray,
+                TapStep("Item4", 20), spray,
+                TapStep("Tab2", 30), TapStep("Item0", 30), TapStep("Item3", 40),
+                TapStep("Back", 10), kit::FinishStep(),
+            },
+            [](activity::Player& p) {
+                Controller* c = Spray::controller.get();
+                // The first tab opens a frame after the start.
+                if (!c || c->dynamicParent->transform().childCount() == 0) return 10;
+                return p.Frame() < 30 ? 30 : 0;
+            });
     });
 }
 

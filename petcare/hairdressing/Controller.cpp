@@ -23,6 +23,7 @@
 #include "shell/hub/MoonpuffCapture.h"
 
 #include "petcare/items/SelectableItems.h"
+#include "petcare/items/SidePanel.h"
 
 namespace HairDressing {
 namespace {
@@ -155,24 +156,10 @@ void Controller::RefreshPrices() {
 void Controller::SetActiveChilds(const std::vector<engine::SpritePtr>& sprites, float posY) {
     auto* panel = dynamicParent.get();
     if (!panel) return;
-    const int n = int(sprites.size());
-    int i = 0;
-    for (engine::Transform* child : panel->transform().children()) {
-        const bool shown = i < n;
-        child->gameObject().SetActive(shown);
-        if (shown)
-            if (auto* img = child->gameObject().GetComponent<engine::Image>()) img->sprite = sprites[size_t(i)];
-        ++i;
-    }
     auto* grid = panel->gameObject().GetComponent<engine::GridLayoutGroup>();
     const float cell = grid ? grid->cellSize.y + grid->spacing.y : 0.f;
     const float pad = grid ? grid->paddingTop + grid->paddingBottom : 0.f;
-    panel->SetSizeDelta({panel->sizeDelta().x, float(n) * cell + pad});
-    // Back to the top of the list for each tab.
-    if (auto* scroll = panel->gameObject().GetComponentInParent<engine::ScrollRect>()) {
-        scroll->StopMovement();
-        scroll->SetVerticalNormalizedPosition(1.f);
-    }
+    ShowItems(*panel, sprites, float(sprites.size()) * cell + pad);
     if (auto* marker = connector.get()) marker->SetAnchoredPosition({marker->anchoredPosition().x, posY});
 }
 
@@ -191,10 +178,10 @@ void Controller::ChangeItem(int index) {
     }
     switch (currState) {
     case States::Decorate: {
-        if (index >= int(decorateSprites.size())) return;
+        if (index >= int(decorateSprites.size()) || index >= int(decorationSlots.size())) return;
         RewardCheck();
         services::PlayEffect(decorationSwap);
-        const int slot = index >= flowerIndexStart ? 2 : index >= diademIndexStart ? 1 : 0;
+        const int slot = decorationSlots[size_t(index)];
         auto* c = cat.get();
         if (auto* r = RendererOf(c ? c->GetChild(slot) : nullptr)) r->sprite = decorateSprites[size_t(index)];
         break;
@@ -206,16 +193,10 @@ void Controller::ChangeItem(int index) {
             look->sprite = paintSprites[size_t(index)];
         if (auto* ps = sprayParticles.get()) {
             auto& s = ps->settings();
-            const int n = int(sprayCols.size());
             s.colorOverLifetimeEnabled = true;
-            if (index < n) {
-                s.startColor = sprayCols[size_t(index)];
-                s.colorOverLifetime = whiteGradient;
-            } else {
-                s.startColor = engine::Color::White();
-                if (index == n) s.colorOverLifetime = bicolorGradient;
-                else if (index == n + 1) s.colorOverLifetime = moonpuffGradient;
-                else if (index == n + 2) s.colorOverLifetime = originalGradient;
+            if (index < int(paints.size())) {
+                s.startColor = paints[size_t(index)].start;
+                s.colorOverLifetime = paints[size_t(index)].mist;
             }
         }
         if (can) can->SetActive(true);

@@ -36,6 +36,12 @@ namespace HairDressing {
 
 enum class States { Hairstyle = 0, Paint = 1, Decorate = 2 };
 
+/// A paint of the Paint tab: the spray's mist starts in `start` and changes through `mist`.
+struct Paint {
+    engine::Color start;
+    engine::Gradient mist;
+};
+
 class Controller : public Level {
 public:
     States currState = States::Hairstyle;
@@ -55,7 +61,8 @@ public:
     engine::Ref<engine::Transform> tailPivot;
     std::vector<engine::SpritePtr> hairSprites, paintSprites, decorateSprites;
     engine::Vec2 hairCellSize{200, 150}, paintCellSize{200, 150}, decorateCellSize{200, 150};
-    int diademIndexStart = 5, flowerIndexStart = 11;
+    /// Row i is item i of the Decorate tab: the head slot it goes to (0 bows, 1 crowns, 2 flowers).
+    std::vector<int> decorationSlots;
     /// Wig picture per colour, one list per style (styles 0 to 5).
     std::array<std::vector<engine::SpritePtr>, 6> styleSprites;
     std::vector<engine::SpritePtr> tailSprites;
@@ -66,8 +73,8 @@ public:
     /// The spray can (carries Spray).
     engine::Ref<engine::GameObject> draggingSpray;
     engine::Ref<engine::ParticleSystem> sprayParticles;
-    std::vector<engine::Color> sprayCols;
-    engine::Gradient whiteGradient, bicolorGradient, moonpuffGradient, originalGradient;
+    /// Row i is item i of the Paint tab (its can, wigs and tail are picture i of their lists).
+    std::vector<Paint> paints;
     /// A paint dab's shape.
     engine::SpritePtr maskPref;
     engine::Ref<engine::ParticleSystem> cloudExplosion;

@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/UI.h"
+#include "shell/kit/SceneKit.h"
 #include "JsonItems.h"
 
 namespace {
@@ -102,12 +103,11 @@ SelectableItems* CreateItemButton(const std::string& name, engine::Transform* pa
 
     // 0: the price tag on the lower edge, a star (child 0) and the number (child 1).
     const engine::Vec2 tagSize{std::min(size.x * 0.9f, 120.f), 44.f};
-    auto* tag = ui::CreateImage("Price", &g.transform(), tagSize, {0, -size.y * 0.5f + 10.f}, "art/petcare/items/price_tag.svg");
-    tag->raycastTarget = false;
+    auto* tag = kit::Image("Price", &g.transform(), {.art = "art/petcare/items/price_tag.svg", .size = tagSize, .position = {0, -size.y * 0.5f + 10.f}});
     // Held to the lower edge and the upper corner, whatever size the panel's grid gives the button.
     tag->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
     tag->rectTransform()->SetAnchoredPosition({0, 14});
-    ui::CreateImage("Star", &tag->transform(), {34, 34}, {-tagSize.x * 0.5f + 22.f, 1}, "art/ui/star.svg")->raycastTarget = false;
+    kit::Image("Star", &tag->transform(), {.art = "art/ui/star.svg", .size = {34, 34}, .position = {-tagSize.x * 0.5f + 22.f, 1}});
     auto* label = ui::CreateText("Amount", &tag->transform(), {tagSize.x - 40.f, 40}, {16, 0}, "", 30);
     label->bold = true;
     // One line always: a long price is drawn smaller rather than broken over two lines or spilt.
@@ -119,9 +119,8 @@ SelectableItems* CreateItemButton(const std::string& name, engine::Transform* pa
     label->color = engine::Color::Hex(0x3b2a4a);
 
     // 1: the advert badge on the upper right corner.
-    items->ad = ui::CreateImage("Ad", &g.transform(), {52, 52}, {size.x * 0.5f - 22.f, size.y * 0.5f - 22.f},
-                                "art/petcare/items/ad_badge.svg");
-    items->ad->raycastTarget = false;
+    items->ad = kit::Image("Ad", &g.transform(), {.art = "art/petcare/items/ad_badge.svg", .size = {52, 52},
+                                                  .position = {size.x * 0.5f - 22.f, size.y * 0.5f - 22.f}});
     items->ad->rectTransform()->SetAnchors({1, 1}, {1, 1});
     items->ad->rectTransform()->SetAnchoredPosition({-20, -20});
     tag->gameObject().SetActive(false);

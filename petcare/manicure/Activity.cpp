@@ -11,11 +11,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "petcare/manicure/Controller.h"
 #include "petcare/paint/PaintLayer.h"
+#include "shell/kit/Plan.h"
 
 namespace Manicure {
 namespace {
 
-using Step = std::function<bool(activity::Player&)>;
+using Step = kit::PlanStep;
 
 // The nails of both hands, as their top layers.
 std::vector<engine::Transform*> Nails() {
@@ -50,34 +51,21 @@ Step Rub(size_t nail, int turns, float radius) {
 
 activity::StrategyFactory Autoplay() {
     return activity::MakeStrategy([] {
-        auto tap = [](const std::string& name, int pause) {
-            return Step([name, pause](activity::Player& p) {
-                if (!p.TapNamed(name)) return false;
-                p.Wait(pause);
-                return true;
-            });
-        };
+        using kit::TapStep;
         std::vector<Step> plan;
         for (size_t n = 0; n < 6; ++n) plan.push_back(Rub(n, 5, 0.1f));
-        plan.push_back(tap("Tab1", 30));
-        plan.push_back(tap("Item1", 20));
+        plan.push_back(TapStep("Tab1", 30));
+        plan.push_back(TapStep("Item1", 20));
         for (size_t n = 0; n < 6; ++n) plan.push_back(Rub(n, 2, 0.16f));
-        plan.push_back(tap("Item2", 20));
+        plan.push_back(TapStep("Item2", 20));
         for (size_t n = 0; n < 6; n += 2) plan.push_back(Rub(n, 1, 0.12f));
-        plan.push_back(tap("Tab2", 40));
-        plan.push_back(tap("Item0", 40));
-        plan.push_back(tap("RightItem0", 40));
-        plan.push_back(tap("Back", 10));
-        plan.push_back([](activity::Player& p) {
-            p.Finish();
-            return true;
-        });
-        return [plan, next = size_t(0)](activity::Player& p) mutable {
-            // The first tab opens a frame after the start.
-            if (!Nail::controller.get() || next >= plan.size() || p.Frame() < 30) return p.Wait(10);
-            if (plan[next](p)) ++next;
-            else p.Wait(10);
-        };
+        plan.push_back(TapStep("Tab2", 40));
+        plan.push_back(TapStep("Item0", 40));
+        plan.push_back(TapStep("RightItem0", 40));
+        plan.push_back(TapStep("Back", 10));
+        plan.push_back(kit::FinishStep());
+        // The first tab opens a frame after the start.
+        return kit::RunPlan(std::move(plan), [](activity::Player& p) { return !Nail::controller.get() || p.Frame() < 30 ? 10 : 0; });
     });
 }
 

@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "petcare/items/SelectableItems.h"
+#include "petcare/items/SidePanel.h"
 #include "petcare/paint/PaintLayer.h"
 #include "shell/hub/MenuControler.h"
 #include "shell/hub/MoonpuffCapture.h"
@@ -157,20 +158,7 @@ void Controller::Update2() {
 void Controller::SetActiveChilds(const std::vector<engine::SpritePtr>& sprites, int tab) {
     auto* panel = dynamicParent.get();
     if (!panel) return;
-    const int n = int(sprites.size());
-    int i = 0;
-    for (engine::Transform* child : panel->transform().children()) {
-        const bool shown = i < n;
-        child->gameObject().SetActive(shown);
-        if (shown)
-            if (auto* img = child->gameObject().GetComponent<engine::Image>()) img->sprite = sprites[size_t(i)];
-        ++i;
-    }
-    panel->SetSizeDelta({panel->sizeDelta().x, float(parentHeight * n)});
-    if (auto* scroll = panel->gameObject().GetComponentInParent<engine::ScrollRect>()) {
-        scroll->StopMovement();
-        scroll->SetVerticalNormalizedPosition(1.f);
-    }
+    ShowItems(*panel, sprites, float(parentHeight * int(sprites.size())));
     auto* tabs = staticPanel.get();
     auto* tabT = tabs ? tabs->transform().GetChild(tab) : nullptr;
     auto* rt = tabT ? engine::RectTransform::Of(tabT->gameObject()) : nullptr;
@@ -245,11 +233,11 @@ void Controller::ChangeItem(int index) {
         if (m) m->OnScoreLevel();
         break;
     case States::Paint: {
-        if (index >= int(nailsColors.size())) break;
+        if (index >= int(polishes.size())) break;
         SwitchBrush(paintNail);
         if (auto* tool = draggingObj.get()) {
-            tool->sprite = index == 6 ? nailPainterMoonpuff : nailPainter;
-            tool->color = index == 6 ? engine::Color::White() : nailsColors[size_t(index)];
+            tool->sprite = Rainbow(index) ? nailPainterMoonpuff : nailPainter;
+            tool->color = Rainbow(index) ? engine::Color::White() : polishes[size_t(index)].colour;
         }
         if (auto* jar = nailJar.get())
             if (auto* r = jar->GetComponent<engine::SpriteRenderer>(); r && index < int(colorsJar.size()))
@@ -305,13 +293,13 @@ void Controller::NailDragging(bool isIn) {
 void Controller::Colour(engine::GameObject& layer) {
     auto* r = layer.GetComponent<engine::SpriteRenderer>();
     if (!r) return;
-    const bool special = colorIndex == 6;
+    const bool special = Rainbow(colorIndex);
     const auto& looks = special ? moonpuffNails : normalNails;
     const char first = layer.name.empty() ? ' ' : layer.name[0];
     const size_t look = first == 'E' ? 0 : first == 'M' ? 1 : first == 'I' ? 2 : looks.size();
     if (look < looks.size()) r->sprite = looks[look];
     if (special) r->color = engine::Color::White();
-    else if (colorIndex >= 0 && colorIndex < int(nailsColors.size())) r->color = nailsColors[size_t(colorIndex)];
+    else if (colorIndex >= 0 && colorIndex < int(polishes.size())) r->color = polishes[size_t(colorIndex)].colour;
 }
 
 void Controller::CopyLayer(engine::Transform& nail, engine::Transform& top) {
@@ -352,7 +340,7 @@ void Controller::SaveNails(engine::Transform& hand) {
         if (!top) continue;
         // Nothing painted on the top yet: it only changes colour, so no empty layer piles up.
         if (paint::DabCount(top->gameObject()) == 0) {
-            if (colorIndex == 6) engine::Log::Warning(top->gameObject().name);
+            if (Rainbow(colorIndex)) engine::Log::Warning(top->gameObject().name);
             Colour(top->gameObject());
             continue;
         }

@@ -34,6 +34,13 @@ namespace Manicure {
 
 enum class States { Polish = 0, Paint = 1, Bracelet = 2 };
 
+/// A colour of the Paint tab. Item i is row i (its picture paint_i, its jar jar_i); the rainbow
+/// paints the nails' own rainbow art, untinted.
+struct Polish {
+    engine::Color colour;
+    bool rainbow = false;
+};
+
 class SelectableRight;
 
 class Controller : public Level {
@@ -48,9 +55,11 @@ public:
     /// A polish tool, or 4 while painting.
     int polishIndex = 0;
     std::vector<engine::SpritePtr> polishSprites, paintSprites, bracaletsSprites;
-    /// [0] outer, [1] middle, [2] inner nail: for colour 6 and for the plain colours.
+    /// [0] outer, [1] middle, [2] inner nail: for the rainbow and for the plain colours.
     std::vector<engine::SpritePtr> moonpuffNails, normalNails;
-    std::vector<engine::Color> nailsColors;
+    std::vector<Polish> polishes;
+    /// The Paint tab's row `index` is the rainbow.
+    bool Rainbow(int index) const { return index >= 0 && index < int(polishes.size()) && polishes[size_t(index)].rainbow; }
     /// Each child is a nail; a nail's children are its paint layers, the last on top.
     engine::Ref<engine::Transform> leftHand, rightHand;
     engine::SpritePtr maskPref;

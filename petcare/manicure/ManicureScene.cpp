@@ -1,17 +1,15 @@
 // The scenes "Manicure" (the unicorn) and "ManicureSloth" (the sloth): the panel on the left, the two
 // hands on a table with the tool and the polish jar, and the bracelet setting (the pet in its world
 // holding up both paws) that the third tab shows.
-#include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/activity/Activity.h"
-#include "core/main/Main.h"
 #include "core/main/Services.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,9 +17,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UI.h"
 #include "petcare/items/SelectableItems.h"
+#include "petcare/items/SidePanel.h"
 #include "petcare/manicure/Controller.h"
 #include "shell/fitting/Backgrounds.h"
 #include "shell/hub/MoonpuffCapture.h"
+#include "shell/kit/SceneKit.h"
 
 namespace Manicure {
 namespace {
@@ -33,143 +33,158 @@ using engine::Vec3;
 namespace ui = engine::ui;
 
 const std::string kArt = "art/petcare/manicure/";
-constexpr int kColours = 10;  // colour 6 is the rainbow
-constexpr int kTools = 4;
 constexpr int kBracelets = 10, kRightBracelets = 6;
 constexpr int kPetLayer = 8;
 // Sorting layers, back to front.
 constexpr int kBackdrop = 0, kHand = 1, kNail = 2, kPaint = 3, kDirt = 4, kFront = 5, kTool = 6;
 constexpr float kHandScale = 1.2f;
-const char* kKinds[3] = {"E", "M", "I"};
-const char* kTags[3] = {"ExternalNail", "MiddleNail", "InternalNail"};
-// Nail centres on the hand picture (pixels from its centre, y up), outer to inner on the left hand.
-const Vec2 kNailAt[3] = {{-68, 72}, {0, 94}, {68, 72}};
 
 struct Pet {
-    std::string scene, name, art, world, rig;
+    std::string name, art, world, rig;
     float rigScale;
 };
+const Pet kUnicorn{"Unicorn", "unicorn", "art/worlds/sweets.svg", "art/pets/unicorn/skeleton.json", 0.95f};
+const Pet kSloth{"Sloth", "sloth", "art/worlds/jungle.svg", "art/pets/sloth/skeleton.json", 0.95f};
 
-engine::SpritePtr Art(const std::string& name, int w = 0, int h = 0) { return engine::Sprites::Load(kArt + name, w, h); }
+/// The three nails of a hand, outer to inner on the left hand: the letter of their art, their tag and
+/// their centre on the hand picture (pixels from its centre, y up).
+struct NailSpot {
+    const char* kind;
+    const char* tag;
+    Vec2 at;
+};
+constexpr std::array<NailSpot, 3> kNails{{{"E", "ExternalNail", {-68, 72}}, {"M", "MiddleNail", {0, 94}}, {"I", "InternalNail", {68, 72}}}};
+
+/// The Paint tab, one row an item.
+constexpr std::array<uint32_t, 10> kPolishes{0xffd1e6u, 0xff7fb6u, 0xe4002bu, 0xed8b00u, 0xf4da40u,
+                                             0x7fdc5au, 0xffffffu, 0x40c1acu, 0x407ec9u, 0xb79ce8u};
+constexpr int kRainbow = 6;
+
+/// The Polish tab's tools, then the brush: where the working tip sits and how wide it is, and the
+/// colour of the dust a tool raises (the brush raises none).
+struct ToolRow {
+    Vec2 tipOffset;
+    float tipRadius;
+    uint32_t dust;
+};
+constexpr std::array<ToolRow, 5> kTools{{{{0, 0}, 0.2f, 0xfff3a8u},
+                                         {{0, 0}, 0.14f, 0xffd1e6u},
+                                         {{0.05f, -0.05f}, 0.28f, 0xe8d8b0u},
+                                         {{0, 0}, 0.22f, 0xffffffu},
+                                         {{0, 0}, 0.12f, 0}}};
+constexpr int kPolishTools = 4;
+
+std::string Art(const std::string& name) { return kArt + name; }
 std::string N(int i) { return std::to_string(i); }
 
-engine::SpriteRenderer* Sprite(const std::string& name, engine::Transform* parent, const engine::SpritePtr& s,
-                               int sortingLayer, Vec3 local = {}, float scale = 1, int layer = kPetLayer) {
-    auto* g = GameObject::Create(name, parent);
-    g->layer = layer;
-    g->transform().SetLocalPosition(local);
+/// A part of the pet: on the layer the photograph sees.
+GameObject* PetPart(const std::string& name, engine::Transform* parent, Vec3 at = {}, float scale = 1) {
+    auto* g = kit::Part(name, parent, at);
+    g->layer = kPetLayer;
     g->transform().SetLocalScale({scale, scale, 1});
-    auto* r = g->AddComponent<engine::SpriteRenderer>();
-    r->sprite = s;
-    r->sortingLayer = sortingLayer;
-    return r;
+    return g;
 }
 
 // A hand on the table: the palm and its three nails, each with one paint layer and its dirt.
 engine::Transform* BuildHand(Controller* c, const Pet& pet, const std::string& name, engine::Transform* parent,
                              Vec3 at, bool mirrored) {
-    auto* palm = Sprite(name, parent, Art("hand_" + pet.art + ".svg"), kHand, at, kHandScale);
+    auto* palm = kit::AddSprite(*PetPart(name, parent, at, kHandScale), {.art = Art("hand_" + pet.art + ".svg"), .layer = kHand});
     palm->flipX = mirrored;
-    for (int i = 0; i < 3; ++i) {
-        Vec2 p = kNailAt[i] * 0.01f;
+    for (const NailSpot& spot : kNails) {
+        Vec2 p = spot.at * 0.01f;
         if (mirrored) p.x = -p.x;
-        auto* nail = Sprite(kTags[i], &palm->transform(), Art("nail_" + std::string(kKinds[i]) + "_" + pet.art + ".svg"),
-                            kNail, {p.x, p.y, 0});
-        nail->gameObject().tag = kTags[i];
-        auto* top = Sprite(kKinds[i], &nail->transform(), c->normalNails[size_t(i)], kPaint);
+        auto* nail = kit::AddSprite(*PetPart(spot.tag, &palm->transform(), {p.x, p.y, 0}),
+                                    {.art = Art("nail_" + std::string(spot.kind) + "_" + pet.art + ".svg"), .layer = kNail});
+        nail->gameObject().tag = spot.tag;
+        auto* top = kit::AddSprite(*PetPart(spot.kind, &nail->transform()), c->normalNails[size_t(&spot - kNails.data())], 1);
+        top->sortingLayer = kPaint;
         top->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
-        top->sortingOrder = 1;
-        top->color = c->nailsColors[0];
-        Sprite("Dirt", &top->transform(), Art("dirt_" + std::string(kKinds[i]) + ".svg"), kDirt);
+        top->color = c->polishes[0].colour;
+        kit::AddSprite(*PetPart("Dirt", &top->transform()), {.art = Art("dirt_" + std::string(spot.kind) + ".svg"), .layer = kDirt});
         top->gameObject().AddComponent<engine::BoxCollider2D>();
         top->gameObject().AddComponent<Nail>()->cleanTime = 1.5f;
     }
     return &palm->transform();
 }
 
+engine::ParticleSettings Dust(Color colour) {
+    return {.playOnAwake = false, .startLifetime = {0.3f, 0.6f}, .startSpeed = {0.4f, 1.2f}, .startSize = {0.08f, 0.2f},
+            .startColor = colour, .simulationSpace = engine::ParticleSpace::World, .rateOverTime = 30};
+}
+
+// The tool: the object is its working tip, the picture hangs to the lower right of it.
+void BuildTool(Controller* c, engine::Transform* root) {
+    auto* tool = kit::Part("Tool", root);
+    tool->transform().SetPosition({5.3f, 0.9f, 0});
+    // The tip's size is the tool's own, set as a tool is picked.
+    auto* tip = static_cast<engine::CircleCollider2D*>(kit::AddBody(
+        *tool, {.shape = kit::BodyDef::Shape::Circle, .trigger = true, .rigidbody = true, .fitPicture = true}));
+    auto* drag = tool->AddComponent<DragObject>();
+    drag->col = tip;
+    for (const ToolRow& row : kTools) {
+        drag->colOffsets.push_back(row.tipOffset);
+        drag->colRadius.push_back(row.tipRadius);
+    }
+    auto* look = kit::AddSprite(*kit::Part("ToolLook", &tool->transform(), {0.62f, -0.62f, 0}), c->polishSprites[0], 0);
+    look->sortingLayer = kTool;
+    c->draggingObj = look;
+    for (int i = 0; i < kPolishTools; ++i)
+        c->nailsPS.push_back(kit::Particles("ToolParticles" + N(i), &tool->transform(),
+                                            {.settings = Dust(Color::Hex(kTools[size_t(i)].dust)), .layer = kTool,
+                                             .sprite = engine::Sprites::Load(Art("sparkle.svg"), 32, 32)}));
+}
+
 void BuildTable(Controller* c, const Pet& pet, engine::Transform* root) {
     auto* tableObject = GameObject::Create("Table", root);
-    auto* top = Sprite("TableTop", &tableObject->transform(), Art("table.svg", 1000, 300), kBackdrop, {1.9f, -2.3f, 0}, 1, 0);
-    top->sortingOrder = -10;
+    auto* top = kit::Sprite("TableTop", &tableObject->transform(), {.art = Art("table.svg"), .w = 1000, .h = 300, .order = -10},
+                            {1.9f, -2.3f, 0});
     // A little wider than drawn, so that it runs off the right of a 2:1 screen too (its left end
     // stays under the panel).
     top->transform().SetLocalScale({1.15f, 1, 1});
-    Sprite("Cushion", &tableObject->transform(), Art("cushion.svg", 420, 160), kBackdrop, {-0.2f, -1.9f, 0}, 1, 0);
-    Sprite("Cushion", &tableObject->transform(), Art("cushion.svg", 420, 160), kBackdrop, {3.9f, -1.9f, 0}, 1, 0);
+    for (float x : {-0.2f, 3.9f})
+        kit::Sprite("Cushion", &tableObject->transform(), {.art = Art("cushion.svg"), .w = 420, .h = 160}, {x, -1.9f, 0});
     c->table = tableObject;
     c->leftHand = BuildHand(c, pet, "LeftHand", &tableObject->transform(), {-0.2f, -0.7f, 0}, false);
     c->rightHand = BuildHand(c, pet, "RightHand", &tableObject->transform(), {3.9f, -0.7f, 0}, true);
 
-    auto* jar = Sprite("NailJar", root, c->colorsJar[0], kFront, {5.95f, -1.5f, 0}, 1, 0);
+    auto* jar = kit::AddSprite(*kit::Part("NailJar", root, {5.95f, -1.5f, 0}), c->colorsJar[0], 0);
+    jar->sortingLayer = kFront;
     c->nailJar = &jar->gameObject();
-
-    // The tool: the object is its working tip, the picture hangs to the lower right of it.
-    auto* tool = GameObject::Create("Tool", root);
-    tool->transform().SetPosition({5.3f, 0.9f, 0});
-    tool->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    auto* tip = tool->AddComponent<engine::CircleCollider2D>();
-    tip->SetTrigger(true);
-    auto* drag = tool->AddComponent<DragObject>();
-    drag->col = tip;
-    drag->colOffsets = {{0, 0}, {0, 0}, {0.05f, -0.05f}, {0, 0}, {0, 0}};
-    drag->colRadius = {0.2f, 0.14f, 0.28f, 0.22f, 0.12f};
-    auto* look = Sprite("ToolLook", &tool->transform(), c->polishSprites[0], kTool, {0.62f, -0.62f, 0}, 1, 0);
-    c->draggingObj = look;
-    const Color dust[kTools] = {Color::Hex(0xfff3a8), Color::Hex(0xffd1e6), Color::Hex(0xe8d8b0), Color::Hex(0xffffff)};
-    for (int i = 0; i < kTools; ++i) {
-        auto* g = GameObject::Create("ToolParticles" + N(i), &tool->transform());
-        auto* ps = g->AddComponent<engine::ParticleSystem>();
-        ps->sprite = Art("sparkle.svg", 32, 32);
-        ps->sortingLayer = kTool;
-        auto& s = ps->settings();
-        s.playOnAwake = false;
-        s.rateOverTime = 30;
-        s.startLifetime = {0.3f, 0.6f};
-        s.startSpeed = {0.4f, 1.2f};
-        s.startSize = {0.08f, 0.2f};
-        s.startColor = dust[i];
-        s.simulationSpace = engine::ParticleSpace::World;
-        c->nailsPS.push_back(ps);
-    }
+    BuildTool(c, root);
 }
 
-void BuildSetting(Controller* c, const Pet& pet, engine::Transform* root) {
-    auto* setting = GameObject::Create("WildBG", root);
-    auto* world = Sprite("World", &setting->transform(), engine::Sprites::Load(pet.world, 1334, 750), kBackdrop, {}, 1, 0);
-    world->sortingOrder = -20;
-    world->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
-    auto* figureObject = GameObject::Create("Moonpuff", &setting->transform());
-    figureObject->layer = kPetLayer;
-    figureObject->transform().SetPosition({1.9f, -3.6f, 0});
-    figureObject->transform().SetLocalScale({pet.rigScale, pet.rigScale, 1});
-    figureObject->AddComponent<engine::SkeletonAnimation>(pet.rig, "idle")->sortingLayer = kHand;
-
-    // The paws held up in front: the right one gets the whole painted hand, the left one its nails.
+/// The paws held up in front: the right one gets the whole painted hand, the left one its nails.
+void Paws(Controller* c, const Pet& pet, GameObject* setting) {
     const float paw = 0.55f;
-    auto* right = Sprite("RightPaw", &setting->transform(), Art("hand_" + pet.art + ".svg"), kHand, {3.9f, -1.5f, 0}, paw);
+    const kit::SpriteDef hand{.art = Art("hand_" + pet.art + ".svg"), .order = 5, .layer = kHand};
+    auto* right = kit::AddSprite(*PetPart("RightPaw", &setting->transform(), {3.9f, -1.5f, 0}, paw), hand);
     right->flipX = true;
-    right->sortingOrder = 5;
-    auto* rightPivot = GameObject::Create("RightHandPivot", &right->transform());
-    rightPivot->layer = kPetLayer;
-    rightPivot->transform().SetLocalScale({1 / kHandScale, 1 / kHandScale, 1});
+    auto* rightPivot = PetPart("RightHandPivot", &right->transform(), {}, 1 / kHandScale);
     c->rightHandPivot = &rightPivot->transform();
-    auto* left = Sprite("LeftPaw", &setting->transform(), Art("hand_" + pet.art + ".svg"), kHand, {-0.1f, -1.5f, 0}, paw);
-    left->sortingOrder = 5;
+    auto* left = kit::AddSprite(*PetPart("LeftPaw", &setting->transform(), {-0.1f, -1.5f, 0}, paw), hand);
     engine::Ref<engine::Transform>* pivots[3] = {&c->extNailPivot, &c->midNailPivot, &c->intNailPivot};
-    for (int i = 0; i < 3; ++i) {
-        auto* p = GameObject::Create(std::string(kTags[i]) + "Pivot", &left->transform());
-        p->layer = kPetLayer;
-        p->transform().SetLocalPosition({kNailAt[i].x * 0.01f, kNailAt[i].y * 0.01f, 0});
-        *pivots[i] = &p->transform();
-    }
-    auto* rb = Sprite("RightBracelet", &setting->transform(), nullptr, kFront, {3.9f, -2.25f, 0}, 0.95f);
-    auto* lb = Sprite("LeftBracelet", &setting->transform(), nullptr, kFront, {-0.1f, -2.25f, 0}, 0.95f);
+    for (size_t i = 0; i < kNails.size(); ++i)
+        *pivots[i] = &PetPart(std::string(kNails[i].tag) + "Pivot", &left->transform(),
+                              {kNails[i].at.x * 0.01f, kNails[i].at.y * 0.01f, 0})->transform();
+    auto* rb = kit::AddSprite(*PetPart("RightBracelet", &setting->transform(), {3.9f, -2.25f, 0}, 0.95f), {.layer = kFront});
+    auto* lb = kit::AddSprite(*PetPart("LeftBracelet", &setting->transform(), {-0.1f, -2.25f, 0}, 0.95f), {.layer = kFront});
     for (auto* b : {rb, lb}) {
         b->gameObject().AddComponent<engine::BoxCollider2D>()->SetSize({1.8f, 1.1f});
         b->gameObject().AddComponent<BraceletTap>()->isRight = b == rb;
     }
     c->rightBracelet = rb;
     c->leftBracelet = lb;
+}
+
+void BuildSetting(Controller* c, const Pet& pet, engine::Transform* root) {
+    auto* setting = GameObject::Create("WildBG", root);
+    kit::Sprite("World", &setting->transform(), {.art = pet.world, .w = 1334, .h = 750, .order = -20})
+        ->gameObject()
+        .AddComponent<::Background>();  // covers the screen, whatever its shape
+    auto* figureObject = PetPart("Moonpuff", &setting->transform(), {}, pet.rigScale);
+    figureObject->transform().SetPosition({1.9f, -3.6f, 0});
+    figureObject->AddComponent<engine::SkeletonAnimation>(pet.rig, "idle")->sortingLayer = kHand;
+    Paws(c, pet, setting);
     c->wildBG = setting;
     setting->SetActive(false);
 
@@ -177,104 +192,61 @@ void BuildSetting(Controller* c, const Pet& pet, engine::Transform* root) {
     c->captureCamera = MoonpuffCapture::CreateCamera(root, {1.9f, -0.55f, 0}, 3.25f, 520, 560, kPetLayer);
 }
 
-void BuildPanel(Controller* c, engine::Transform* ct) {
-    auto* panel = ui::CreateRect("Panel", ct, {380, 750}, {});
-    // Against the screen's left edge, its backing from the top of the screen to the bottom.
-    panel->SetAnchors({0, 0.5f}, {0, 0.5f});
-    panel->SetAnchoredPosition({190, 0});
-    auto* canvas = ct->gameObject().GetComponent<engine::Canvas>();
-    // The art keeps its proportions inside any rectangle, so it is stretched by the scale.
-    const float stretch = std::max(1.f, canvas ? fitting::CanvasSize(*canvas).y / 750.f : 1.f);
-    ui::CreateImage("PanelBacking", &panel->transform(), {380, 750}, {}, "art/petcare/hairdressing/panel.svg")
-        ->transform()
-        .SetLocalScale({1, stretch, 1});
-    auto* tabs = ui::CreateRect("Tabs", &panel->transform(), {120, 750}, {-190 + 70, 0});
-    c->staticPanel = tabs;
-    const char* icons[3] = {"tab_polish.svg", "tab_paint.svg", "tab_bracelet.svg"};
+void BuildPanel(Controller* c, engine::Transform* canvas) {
     engine::Ref<Controller> cc(c);
-    for (int i = 0; i < 3; ++i) {
-        auto* b = ui::CreateButton("Tab" + N(i), &tabs->transform(), {112, 112}, {0, 210.f - 210.f * float(i)}, kArt + icons[i]);
-        b->onClick.Add([cc, i] {
-            if (auto* k = cc.get()) {
-                k->ChangeState(i);
-                if (auto* m = Main::Instance()) m->OnClickSound();
-            }
-        });
-    }
-    auto* marker = ui::CreateImage("Connector", &panel->transform(), {30, 46}, {-190 + 140, 210},
-                                   "art/petcare/hairdressing/connector.svg");
-    marker->raycastTarget = false;
-    c->connector = marker->rectTransform();
-
-    auto* view = ui::CreateRect("ItemView", &panel->transform(), {222, 702}, {-190 + 249, 0});
-    view->gameObject().AddComponent<engine::Image>()->color = Color(1, 1, 1, 0.01f);
-    view->gameObject().AddComponent<engine::Mask>()->showMaskGraphic = false;
-    auto* content = ui::CreateRect("Items", &view->transform(), {222, 700}, {0, 0}, {0.5f, 1.f});
-    auto* grid = content->gameObject().AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {170, 140};
-    grid->spacing = {0, 16};
-    grid->paddingTop = 12;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 1;
-    grid->childAlignment = {0.5f, 1.f};
+    SidePanel panel = BuildSidePanel(
+        canvas, {.tabIcons = {Art("tab_polish.svg"), Art("tab_paint.svg"), Art("tab_bracelet.svg")},
+                 .backing = "art/petcare/hairdressing/panel.svg",
+                 .connector = "art/petcare/hairdressing/connector.svg",
+                 .list = {.cell = {170, 140}, .spacing = {0, 16}, .paddingTop = 12},
+                 .items = int(kPolishes.size()),
+                 .onTab = [cc](int i) {
+                     if (auto* k = cc.get()) {
+                         k->ChangeState(i);
+                         kit::Click();
+                     }
+                 },
+                 .onItem = [cc](int i) { if (auto* k = cc.get()) k->ChangeItem(i); }});
+    c->staticPanel = panel.tabs;
+    c->connector = panel.connector;
     c->parentHeight = 156;
-    auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
-    scroll->content = content;
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    c->dynamicParent = content;
-    for (int i = 0; i < kColours; ++i) {
-        SelectableItems* item = CreateItemButton("Item" + N(i), &content->transform(), grid->cellSize, {}, i);
-        engine::Button* button = item->click ? item->click : item->gameObject().GetComponent<engine::Button>();
-        if (auto* img = button->gameObject().GetComponent<engine::Image>()) img->preserveAspect = true;
-        button->onClick.Add([cc, i] {
-            if (auto* k = cc.get()) k->ChangeItem(i);
-        });
-    }
+    c->dynamicParent = panel.items;
+}
+
+/// A bracelet of the right-hand column: child 0 the price tag (its child 1 the number), child 1 the
+/// advert badge.
+engine::Button* RightItem(int i, engine::Transform* column) {
+    auto* b = ui::CreateButton("RightItem" + N(i), column, {150, 66}, {0, 188.f - 74.f * float(i)},
+                               Art("bracelet_" + N(i) + ".svg"));
+    b->GetComponent<engine::Image>()->preserveAspect = true;
+    auto* tag = kit::Image("Price", &b->transform(), {.art = "art/petcare/items/price_tag.svg", .size = {110, 40}, .position = {0, -24}});
+    kit::Image("Star", &tag->transform(), {.art = "art/ui/star.svg", .size = {30, 30}, .position = {-36, 1}});
+    auto* label = ui::CreateText("Amount", &tag->transform(), {70, 36}, {14, 0}, "", 26);
+    label->bold = true;
+    label->raycastTarget = false;
+    label->color = Color::Hex(0x3b2a4a);
+    tag->gameObject().SetActive(false);
+    auto* ad = kit::Image("Ad", &b->transform(), {.art = "art/petcare/items/ad_badge.svg", .size = {44, 44}, .position = {58, 26}});
+    ad->gameObject().SetActive(false);
+    auto* sel = b->gameObject().AddComponent<SelectableRight>();
+    sel->ad = ad;
+    sel->click = b;
+    sel->Prepare();
+    return b;
 }
 
 void BuildRightPanel(Controller* c, engine::Transform* ct) {
-    auto* right = ui::CreateImage("LuxuryRight", ct, {180, 470}, {667 - 100, 8}, kArt + "panel_right.svg");
+    auto* right = ui::CreateImage("LuxuryRight", ct, {180, 470}, {667 - 100, 8}, Art("panel_right.svg"));
     c->luxuryRight = &right->gameObject();
     engine::Ref<Controller> cc(c);
-    for (int i = 0; i < kRightBracelets; ++i) {
-        auto* b = ui::CreateButton("RightItem" + N(i), &right->transform(), {150, 66}, {0, 188.f - 74.f * float(i)},
-                                   kArt + "bracelet_" + N(i) + ".svg");
-        b->GetComponent<engine::Image>()->preserveAspect = true;
-        // Child 0 the price tag (its child 1 the number), child 1 the advert badge.
-        auto* tag = ui::CreateImage("Price", &b->transform(), {110, 40}, {0, -24}, "art/petcare/items/price_tag.svg");
-        tag->raycastTarget = false;
-        ui::CreateImage("Star", &tag->transform(), {30, 30}, {-36, 1}, "art/ui/star.svg")->raycastTarget = false;
-        auto* label = ui::CreateText("Amount", &tag->transform(), {70, 36}, {14, 0}, "", 26);
-        label->bold = true;
-        label->raycastTarget = false;
-        label->color = Color::Hex(0x3b2a4a);
-        tag->gameObject().SetActive(false);
-        auto* ad = ui::CreateImage("Ad", &b->transform(), {44, 44}, {58, 26}, "art/petcare/items/ad_badge.svg");
-        ad->raycastTarget = false;
-        ad->gameObject().SetActive(false);
-        auto* sel = b->gameObject().AddComponent<SelectableRight>();
-        sel->ad = ad;
-        sel->click = b;
-        sel->Prepare();
-        b->onClick.Add([cc, i] {
+    for (int i = 0; i < kRightBracelets; ++i)
+        RightItem(i, &right->transform())->onClick.Add([cc, i] {
             if (auto* k = cc.get()) k->PickRightItem(i);
         });
-    }
     right->gameObject().SetActive(false);
 }
 
-void Build(const Pet& pet) {
-    services::EnsureRoot();
-    auto* background = GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>();
-    background->sprite = engine::Sprites::Load("art/worlds/salon.svg", 1334, 750);
-    background->sortingLayer = kBackdrop;
-    background->sortingOrder = -100;
-    background->gameObject().AddComponent<::Background>();  // covers the screen, whatever its shape
-
-    auto* rootObject = GameObject::Create("Manicure");
-    auto* c = rootObject->AddComponent<Controller>();
-    activity::Apply(pet.scene, *c);
+void Tuning(Controller* c, const Pet& pet) {
     c->moonpuff = pet.name;
     c->starsReward = 5;
     c->dragXMax = 400;
@@ -283,47 +255,41 @@ void Build(const Pet& pet) {
     c->brushNail = services::LoadClip("Sounds/nail_brush_loop");
     c->paintNail = services::LoadClip("Sounds/nail_paint_loop");
     c->sandNail = services::LoadClip("Sounds/nail_sand_loop");
-    c->maskPref = Art("dab.svg", 24, 24);
-    for (int i = 0; i < kTools; ++i) c->polishSprites.push_back(Art("tool_" + N(i) + ".svg"));
-    for (int i = 0; i < kColours; ++i) {
-        c->paintSprites.push_back(Art("paint_" + N(i) + ".svg"));
-        c->colorsJar.push_back(Art("jar_" + N(i) + ".svg"));
+    c->maskPref = engine::Sprites::Load(Art("dab.svg"), 24, 24);
+    for (int i = 0; i < kPolishTools; ++i) c->polishSprites.push_back(engine::Sprites::Load(Art("tool_" + N(i) + ".svg")));
+    for (size_t i = 0; i < kPolishes.size(); ++i) {
+        c->paintSprites.push_back(engine::Sprites::Load(Art("paint_" + N(int(i)) + ".svg")));
+        c->colorsJar.push_back(engine::Sprites::Load(Art("jar_" + N(int(i)) + ".svg")));
+        c->polishes.push_back({Color::Hex(kPolishes[i]), int(i) == kRainbow});
     }
-    for (int i = 0; i < kBracelets; ++i) c->bracaletsSprites.push_back(Art("bracelet_" + N(i) + ".svg"));
-    for (const char* k : kKinds) {
-        c->normalNails.push_back(Art("nail_" + std::string(k) + ".svg"));
-        c->moonpuffNails.push_back(Art("nail_" + std::string(k) + "_moonpuff.svg"));
+    for (int i = 0; i < kBracelets; ++i) c->bracaletsSprites.push_back(engine::Sprites::Load(Art("bracelet_" + N(i) + ".svg")));
+    for (const NailSpot& spot : kNails) {
+        c->normalNails.push_back(engine::Sprites::Load(Art("nail_" + std::string(spot.kind) + ".svg")));
+        c->moonpuffNails.push_back(engine::Sprites::Load(Art("nail_" + std::string(spot.kind) + "_moonpuff.svg")));
     }
-    for (uint32_t hex : {0xffd1e6u, 0xff7fb6u, 0xe4002bu, 0xed8b00u, 0xf4da40u, 0x7fdc5au, 0xffffffu, 0x40c1acu,
-                         0x407ec9u, 0xb79ce8u})
-        c->nailsColors.push_back(Color::Hex(hex));
-    c->nailPainter = Art("painter.svg");
-    c->nailPainterMoonpuff = Art("painter_moonpuff.svg");
+    c->nailPainter = engine::Sprites::Load(Art("painter.svg"));
+    c->nailPainterMoonpuff = engine::Sprites::Load(Art("painter_moonpuff.svg"));
+}
 
+void Build(const activity::Definition& def, const Pet& pet) {
+    auto [rootObject, c] = kit::Open<Controller>(
+        def, {.backdrop = "art/worlds/salon.svg", .backdropLayer = kBackdrop, .root = "Manicure"});
+    Tuning(c, pet);
     BuildTable(c, pet, &rootObject->transform());
     BuildSetting(c, pet, &rootObject->transform());
     engine::Canvas* canvas = ui::CreateCanvas("ManicureCanvas", 0, &rootObject->transform());
     BuildPanel(c, &canvas->transform());
     BuildRightPanel(c, &canvas->transform());
     engine::Ref<Controller> cc(c);
-    // The one back control of every room: the orange arrow in the top left corner, above the tabs.
-    auto* back = ui::CreateButton("Back", &canvas->transform(), {96, 96}, {}, "art/ui/btn_back.svg");
-    auto* corner = engine::RectTransform::Of(back->gameObject());
-    corner->SetAnchors({0, 1}, {0, 1});
-    corner->SetAnchoredPosition({60, -54});
-    back->onClick.Add([cc] {
-        if (auto* k = cc.get()) k->FakeBack();
-    });
+    kit::BackButton("Back", &canvas->transform(), {.onPress = [cc] {
+                        if (auto* k = cc.get()) k->FakeBack();
+                    }});
 }
 
 }  // namespace
 
-void BuildUnicorn(const activity::Definition&) {
-    Build({"Manicure", "Unicorn", "unicorn", "art/worlds/sweets.svg", "art/pets/unicorn/skeleton.json", 0.95f});
-}
+void BuildUnicorn(const activity::Definition& def) { Build(def, kUnicorn); }
 
-void BuildSloth(const activity::Definition&) {
-    Build({"ManicureSloth", "Sloth", "sloth", "art/worlds/jungle.svg", "art/pets/sloth/skeleton.json", 0.95f});
-}
+void BuildSloth(const activity::Definition& def) { Build(def, kSloth); }
 
 }  // namespace Manicure

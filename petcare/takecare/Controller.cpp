@@ -241,28 +241,29 @@ engine::Routine Controller::SetFood(int index) {
 engine::Routine Controller::SetToys(int index) {
     co_await engine::NextFrame{};
     auto* ball = balls ? balls->gameObject().GetComponent<BallInteract>() : nullptr;
-    switch (index) {
-        case 0:
+    const Toy toy = Toy(index);
+    switch (toy) {
+        case Toy::Rope:
             Play(ropee, ToyAnim::Action);
             services::PlayEffect(rope);
             SendOut(horse);
             SendOut(frog);
             break;
-        case 1:
-        case 2:
-            Play(balls, index == 1 ? ToyAnim::Basketball : ToyAnim::Football);
-            if (ball) ball->isBasket = index == 1;
+        case Toy::Basketball:
+        case Toy::Football:
+            Play(balls, toy == Toy::Basketball ? ToyAnim::Basketball : ToyAnim::Football);
+            if (ball) ball->isBasket = toy == Toy::Basketball;
             Present(balls, true);
             services::PlayEffect(ballSFX);
             break;
-        case 3:
+        case Toy::Frog:
             SendOut(horse);
             Play(frog, ToyAnim::In);
             SendOut(ropee);
             if (toys) toys->sprite = nullptr;
             services::PlayEffect(toySFX);
             break;
-        case 4:
+        case Toy::Horse:
             if (toys) toys->sprite = nullptr;
             SendOut(frog);
             Play(horse, ToyAnim::In);
@@ -271,10 +272,10 @@ engine::Routine Controller::SetToys(int index) {
             break;
         default: break;
     }
-    if (index != 1 && index != 2) {
-        Present(ropee, index == 0);
-        Present(frog, index == 3);
-        Present(horse, index == 4);
+    if (toy != Toy::Basketball && toy != Toy::Football) {
+        Present(ropee, toy == Toy::Rope);
+        Present(frog, toy == Toy::Frog);
+        Present(horse, toy == Toy::Horse);
     }
 }
 

@@ -30,6 +30,8 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 namespace TakeCare {
 
 enum class States { Bol = 0, Food = 1, Toys = 2, Manta = 3 };
+/// The Toys tab, an item a row: the ids its price list and its buttons use.
+enum class Toy { Rope = 0, Basketball = 1, Football = 2, Frog = 3, Horse = 4 };
 
 using Sprites = std::vector<engine::SpritePtr>;
 using Clips = std::vector<engine::AudioClipPtr>;

@@ -224,6 +224,13 @@ Hand* HintHand(int order, engine::Transform* parent) {
     return hand;
 }
 
+Hand* CanvasHintHand(engine::Transform* parent, int order) {
+    engine::Canvas* top = engine::ui::CreateCanvas("HandCanvas", order, parent);
+    auto* hand = Hand::CreateOnCanvas(&top->transform());
+    hand->gameObject().SetActive(false);
+    return hand;
+}
+
 std::vector<engine::SpritePtr> Numbered(const std::string& stem, int count, int w, int h, int width,
                                         const std::string& suffix) {
     std::vector<engine::SpritePtr> out;

@@ -30,6 +30,12 @@ class SpriteRenderer;
 
 namespace kit {
 
+/// A point of the 1334 x 750 reference screen (pixels, origin top left, as a layout is drawn) as a
+/// position from the canvas's centre.
+inline engine::Vec2 OnCanvas(float x, float y) { return {x - 667.f, 375.f - y}; }
+/// The same point in world units (100 pixels each, the screen's centre at 0).
+inline engine::Vec3 InWorld(float x, float y) { return {(x - 667.f) / 100.f, (375.f - y) / 100.f, 0}; }
+
 /// A picture on an object.
 struct SpriteDef {
     std::string art;  ///< resource path; empty: no picture yet (the controller sets it later)
@@ -239,6 +245,9 @@ Opened<C> Open(const activity::Definition& def, const Opening& opening) {
 
 /// The hint hand standing in the world, its fingertip on the point it shows; starts hidden.
 Hand* HintHand(int order = 50, engine::Transform* parent = nullptr);
+/// The hint hand on a canvas of its own ("HandCanvas", drawn at `order` over the room's UI): it points
+/// with its fingertip and never takes the press meant for what lies under it; starts hidden.
+Hand* CanvasHintHand(engine::Transform* parent, int order = 20);
 
 /// Sprites numbered from 0: `stem` + "0.svg", "1.svg"... (or with the digits `width` wide, "00.svg").
 std::vector<engine::SpritePtr> Numbered(const std::string& stem, int count, int w, int h, int width = 1,

@@ -155,6 +155,27 @@ TEST_F(Kitchen, TheSweetTakesToppingsOnlyInTheToppingStep) {
     EXPECT_FALSE(hand->gameObject().activeSelf());
 }
 
+// Each kind's sweets are numbered on from the kind before, as the saved "Cook" list counts them, and
+// the chosen kind's own first sweet is put on the plate.
+TEST_F(Kitchen, EachKindStartsOnItsOwnFirstSweetNumberedOnFromTheKindBefore) {
+    struct Case {
+        const char* card;
+        Cook::Type type;
+        int first;
+    } cases[] = {{"KindMacaron", Cook::Type::Macaron, 5}, {"KindIcecream", Cook::Type::Icecream, 10},
+                 {"KindDonut", Cook::Type::Donut, 0}};
+    for (const Case& k : cases) {
+        Tap(k.card);
+        EXPECT_EQ(cc()->foodType(), k.type) << k.card;
+        EXPECT_EQ(cc()->currFood(), k.first) << k.card;
+        EXPECT_EQ(cc()->foodObj->GetComponent<engine::SpriteRenderer>()->sprite, cc()->KindOf(k.type).sweets[0]) << k.card;
+        Tap("Item1");
+        EXPECT_EQ(cc()->currFood(), k.first + 1) << k.card;
+        Tap("TabFood");  // back to the chooser
+        ASSERT_TRUE(cc()->horitzontalPanel->activeInHierarchy());
+    }
+}
+
 TEST_F(Kitchen, TheFiveScoopIceCreamGetsOneCoatingShapeRecolouredAndANewBaseTakesItsOwnCollider) {
     Tap("KindIcecream");
     Tap("Item3");
@@ -189,7 +210,7 @@ TEST_F(Kitchen, DecorationsFadeInOnceWhileTheStepsWait) {
     float frame = cc()->decorationPS->settings().startFrame.min;
     EXPECT_GE(frame, 11.f / 21.f);
     EXPECT_LE(frame, 16.f / 21.f);
-    Cook::DecorationCook* layer = cc()->donutDecorationObj;
+    Cook::DecorationCook* layer = cc()->KindOf(Cook::Type::Donut).decoration;
     EXPECT_TRUE(layer->gameObject().activeSelf());
     EXPECT_TRUE(cc()->inAnimation);
 
@@ -197,7 +218,8 @@ TEST_F(Kitchen, DecorationsFadeInOnceWhileTheStepsWait) {
     EXPECT_EQ(layer->runningRoutines(), 1);
     for (auto* piece : layer->decorations()) {
         EXPECT_EQ(piece->sortingOrder, 6);
-        EXPECT_NE(std::find(layer->sticks.begin(), layer->sticks.end(), piece->sprite), layer->sticks.end());
+        const Cook::Sprites& sticks = layer->looks[1].pictures;
+        EXPECT_NE(std::find(sticks.begin(), sticks.end(), piece->sprite), sticks.end());
     }
     EXPECT_EQ(cc()->spriteOrder, 7);
     Tap("TabTopping");

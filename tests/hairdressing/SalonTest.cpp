@@ -144,6 +144,25 @@ TEST_F(Salon, ChangingStylesGivesTheBaseOneColliderAndOneWig) {
     EXPECT_EQ(c->hairID(), 0);
 }
 
+// Each decoration goes to the slot of its kind and replaces only what that slot wore.
+TEST_F(Salon, DecorationsGoToTheSlotOfTheirKind) {
+    Controller* c = cc();
+    c->ChangeState(int(States::Decorate));
+    game->Step();
+    auto slot = [&](int i) { return c->cat->GetChild(i)->gameObject().GetComponent<engine::SpriteRenderer>()->sprite; };
+    struct Case {
+        int item, slot;
+    } cases[] = {{0, 0}, {3, 1}, {6, 2}, {1, 0}, {4, 1}};  // the free bows, crowns and flower
+    for (const Case& k : cases) {
+        c->ChangeItem(k.item);
+        game->Step();
+        EXPECT_EQ(slot(k.slot), c->decorateSprites[size_t(k.item)]) << "item " << k.item;
+    }
+    EXPECT_EQ(slot(0), c->decorateSprites[1]);
+    EXPECT_EQ(slot(1), c->decorateSprites[4]);
+    EXPECT_EQ(slot(2), c->decorateSprites[6]);
+}
+
 TEST_F(Salon, LeavingTwiceTakesOnePictureAndGoesHomeOnce) {
     const std::string picture = engine::files::Join(game->dataDir(), "Cat.png");
     Controller* c = cc();

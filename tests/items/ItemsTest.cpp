@@ -12,6 +12,7 @@
 #include "petcare/items/JsonItems.h"
 #include "petcare/items/Lateral.h"
 #include "petcare/items/SelectableItems.h"
+#include "petcare/items/SidePanel.h"
 #include "stars/StarsFixture.h"
 
 namespace {
@@ -238,3 +239,31 @@ TEST_F(Items, LateralLogsTheHalfWidthOfTheView) {
 }
 
 }  // namespace
+
+TEST_F(Items, TheSidePanelShowsAButtonPerPictureAndOpensEachTabAtTheTop) {
+    world->BeginConstruction();
+    auto* canvas = engine::ui::CreateCanvas("Canvas");
+    std::vector<int> tabs, items;
+    SidePanel panel = BuildSidePanel(&canvas->transform(),
+                                     {.tabIcons = {"a.svg", "b.svg"}, .list = {.cell = {170, 100}}, .items = 5,
+                                      .onTab = [&](int i) { tabs.push_back(i); }, .onItem = [&](int i) { items.push_back(i); }});
+    world->EndConstruction();
+    Step();
+    ASSERT_EQ(panel.tabs->transform().childCount(), 2);
+    ASSERT_EQ(panel.items->transform().childCount(), 5);
+    panel.tabs->transform().GetChild(1)->gameObject().GetComponent<engine::Button>()->onClick();
+    panel.items->transform().GetChild(3)->gameObject().GetComponent<engine::Button>()->onClick();
+    EXPECT_EQ(tabs, std::vector<int>{1});
+    EXPECT_EQ(items, std::vector<int>{3});
+
+    auto* scroll = panel.items->gameObject().GetComponentInParent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    ShowItems(*panel.items, std::vector<engine::SpritePtr>(5), 1500);
+    scroll->SetVerticalNormalizedPosition(0.f);  // the child scrolled to the end of a long tab
+    const std::vector<engine::SpritePtr> three(3);
+    ShowItems(*panel.items, three, 1000);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(panel.items->transform().GetChild(i)->gameObject().activeSelf(), i < 3) << i;
+    EXPECT_EQ(panel.items->sizeDelta().y, 1000.f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f) << "a tab opens at the top of its list";
+}

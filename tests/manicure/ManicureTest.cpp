@@ -77,6 +77,29 @@ TEST_F(ManicureRoom, ScrubbingCleansANailOncePaysOnce) {
     EXPECT_EQ(testing_support::CountCalls(testing_support::Fn::Collect), 1);
 }
 
+// The Paint tab's rows: a plain colour tints the brush and the nail's plain art; the rainbow row
+// paints the nails' own rainbow art, untinted, with its own brush.
+TEST_F(ManicureRoom, APlainColourTintsTheNailAndTheRainbowPaintsItsOwnArt) {
+    Main::Instance()->UserInfo->starsAmount = 100;  // the rainbow is priced
+    Controller* c = cc();
+    c->ChangeState(int(States::Paint));
+    game->Step();
+    struct Case {
+        int item;
+        bool rainbow;
+    } cases[] = {{2, false}, {6, true}, {8, false}};
+    for (const Case& k : cases) {
+        c->ChangeItem(k.item);
+        game->Step();
+        auto* top = paint::TopLayer(*FirstNail())->gameObject().GetComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(top->sprite, k.rainbow ? c->moonpuffNails[0] : c->normalNails[0]) << k.item;
+        EXPECT_EQ(top->color, k.rainbow ? engine::Color::White() : c->polishes[size_t(k.item)].colour) << k.item;
+        EXPECT_EQ(c->draggingObj->sprite, k.rainbow ? c->nailPainterMoonpuff : c->nailPainter) << k.item;
+        TopNail()->Touch({float(k.item), 0}, 0.02f);  // painted: the next colour starts a layer of its own
+    }
+    EXPECT_EQ(paint::LiveChildCount(*FirstNail()), 3);
+}
+
 TEST_F(ManicureRoom, ANailKeepsAtMostSixLayers) {
     struct Case {
         int colours;

@@ -1,5 +1,6 @@
 // The scene kit's factories: the opening every activity shares, bodies built in the order physics
 // needs, buttons that click before they act, and numbered art.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "shell/hand/Hand.h"
+#include "shell/kit/Plan.h"
 #include "shell/kit/SceneKit.h"
 
 namespace {
@@ -163,4 +166,55 @@ TEST_F(SceneKitTest, AMaskWithARangeMasksOnlyTheOrdersInIt) {
     EXPECT_FALSE(ranged->Affects(0, 33));
     auto* open = kit::AddMask(*kit::Part("Open", nullptr), {.art = "art/none/window.svg", .w = 10, .h = 10});
     EXPECT_TRUE(open->Affects(0, -500));
+}
+
+TEST_F(SceneKitTest, TheCanvasHintHandWaitsHiddenOnItsOwnCanvasAboveTheRoom) {
+    auto* root = engine::GameObject::Create("Room");
+    Hand* hand = kit::CanvasHintHand(&root->transform(), 25);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->gameObject().activeSelf());
+    auto* canvas = engine::GameObject::Find("HandCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->transform().parent(), &root->transform());
+    EXPECT_EQ(canvas->GetComponent<engine::Canvas>()->sortingOrder, 25);
+}
+
+// A player that sees only the objects it is told are on screen, and writes down what it does.
+class PlanPlayer : public activity::Player {
+public:
+    std::vector<std::string> onScreen, did;
+    long frame = 0;
+    void Tap(engine::Vec2) override {}
+    bool Tap(const engine::GameObject*) override { return false; }
+    bool TapNamed(const std::string& name) override {
+        if (std::find(onScreen.begin(), onScreen.end(), name) == onScreen.end()) return false;
+        did.push_back("tap " + name);
+        return true;
+    }
+    void Drag(engine::Vec2, engine::Vec2, int) override {}
+    void Path(const std::vector<engine::Vec2>&, int) override {}
+    void Hold(engine::Vec2, int) override {}
+    void Key(engine::Key) override {}
+    void Wait(int frames) override { did.push_back("wait " + std::to_string(frames)); }
+    std::optional<engine::Vec2> Where(const engine::GameObject*) const override { return std::nullopt; }
+    engine::Vec2 WorldToReference(engine::Vec3) const override { return {}; }
+    long Frame() const override { return frame; }
+    void Finish() override { did.push_back("finish"); }
+};
+
+TEST(KitPlan, StepsRunInOrderOnceTheRoomIsReadyAndAMissingTargetIsTriedAgain) {
+    PlanPlayer p;
+    auto step = kit::RunPlan({kit::TapStep("Tab1", 30), kit::TapStep("Item2", 20), kit::FinishStep()},
+                             [](activity::Player& pl) { return pl.Frame() < 2 ? 15 : 0; });
+    step(p);  // not ready yet
+    p.frame = 5;
+    p.onScreen = {"Tab1"};
+    step(p);
+    step(p);  // Item2 is not on screen yet
+    p.onScreen.push_back("Item2");
+    step(p);
+    step(p);
+    step(p);  // the plan is over
+    EXPECT_EQ(p.did, (std::vector<std::string>{"wait 15", "tap Tab1", "wait 30", "wait 10", "tap Item2", "wait 20",
+                                                "finish", "wait 10"}));
 }
