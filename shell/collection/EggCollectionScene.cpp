@@ -17,6 +17,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "shell/collection/EggCollection.h"
+#include "shell/kit/SceneKit.h"
 
 namespace {
 
@@ -51,14 +52,7 @@ constexpr float kBoardY = -0.45f;
 const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, Vec2 size, Vec2 pos, int px) {
-    auto* t = ui::CreateText(name, parent, size, pos, "", px, engine::TextAnchor::MiddleCenter);
-    t->color = kPlum;
-    t->bold = true;
-    t->bestFit = true;
-    t->maxSize = px;
-    t->minSize = px / 2;
-    t->raycastTarget = false;
-    return t;
+    return kit::PanelText(name, parent, {.size = size, .position = pos, .fontSize = px, .color = kPlum});
 }
 
 CollectionArrows* Arrow(const std::string& name, engine::Transform* parent, float x, const std::string& art, bool isRight) {

@@ -12,6 +12,7 @@
 #include "engine/ui/UI.h"
 #include "shell/daily/CareItemArt.h"
 #include "shell/daily/DailyRewards.h"
+#include "shell/kit/SceneKit.h"
 
 namespace {
 
@@ -26,21 +27,12 @@ constexpr float kDayStep = 214.f;
 const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 
 engine::Image* Picture(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, const std::string& art) {
-    auto* img = ui::CreateImage(name, parent, size, pos, art);
-    img->raycastTarget = false;  // taps go to the day button under the picture
-    return img;
+    // Taps go to the day button under the picture.
+    return kit::Image(name, parent, {.art = art, .size = size, .position = pos});
 }
 
 engine::Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, int px, engine::Color colour) {
-    auto* t = ui::CreateText(name, parent, size, pos, "", px, engine::TextAnchor::MiddleCenter);
-    t->color = colour;
-    t->bold = true;
-    t->wrap = false;
-    t->bestFit = true;
-    t->maxSize = px;
-    t->minSize = px / 2;
-    t->raycastTarget = false;
-    return t;
+    return kit::PanelText(name, parent, {.size = size, .position = pos, .fontSize = px, .color = colour, .wrap = false});
 }
 
 struct DayLook {

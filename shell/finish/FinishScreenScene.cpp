@@ -36,16 +36,8 @@ engine::Image* Picture(const std::string& name, Transform* parent, Vec2 size, Ve
 }
 
 engine::Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, int px, engine::Color colour) {
-    auto* t = ui::CreateText(name, parent, size, pos, "", px, engine::TextAnchor::MiddleCenter);
-    t->color = colour;
-    t->bold = true;
-    t->wrap = false;
     // Long words in some languages shrink to the panel rather than spill over it.
-    t->bestFit = true;
-    t->maxSize = px;
-    t->minSize = px / 2;
-    t->raycastTarget = false;
-    return t;
+    return kit::PanelText(name, parent, {.size = size, .position = pos, .fontSize = px, .color = colour, .wrap = false});
 }
 
 engine::Button* Button(const std::string& name, Transform* parent, Vec2 pos, const std::string& art, float size,

@@ -134,6 +134,18 @@ engine::Image* Image(const std::string& name, engine::Transform* parent, const I
     return image;
 }
 
+engine::Text* PanelText(const std::string& name, engine::Transform* parent, const PanelTextDef& def) {
+    auto* t = engine::ui::CreateText(name, parent, def.size, def.position, "", def.fontSize, engine::TextAnchor::MiddleCenter);
+    t->color = def.color;
+    t->bold = true;
+    t->wrap = def.wrap;
+    t->bestFit = true;
+    t->maxSize = def.fontSize;
+    t->minSize = def.fontSize / 2;
+    t->raycastTarget = false;
+    return t;
+}
+
 void Click() {
     if (auto* m = Main::Instance()) m->OnClickSound();
 }

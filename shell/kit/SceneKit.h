@@ -152,6 +152,18 @@ struct ImageDef {
 
 engine::Image* Image(const std::string& name, engine::Transform* parent, const ImageDef& def);
 
+/// Bold text on a panel: it shrinks to fit (down to half its size) rather than spill over, and takes
+/// no taps meant for the panel's buttons.
+struct PanelTextDef {
+    engine::Vec2 size{300, 60};
+    engine::Vec2 position{};
+    int fontSize = 32;
+    engine::Color color = engine::Color::Hex(0x3b2a4a);
+    bool wrap = true;
+};
+
+engine::Text* PanelText(const std::string& name, engine::Transform* parent, const PanelTextDef& def);
+
 /// The menu click every button of the game makes.
 void Click();
 
