@@ -139,56 +139,63 @@ void DailyRewards::PrepareButtons() {
     }
 }
 
+namespace {
+
+struct Day {
+    const char* log;
+    const char* label;
+    int stars;
+    bool card;
+};
+// Day 5 promises more than it pays; the label is the game's own.
+const Day kDays[] = {{"150 STARS", "+150", 150, true},
+                     {"250 STARS + POTATO", "+250", 250, false},
+                     {"400 STARS", "+400", 400, false},
+                     {"500 STARS, PIZZA AND SHAMPOO", "+500", 500, false},
+                     {"RNG BOX", "+1000", 700, true}};
+
+}  // namespace
+
+void DailyRewards::PayDay(int n) {
+    const Day& today = kDays[n - 1];
+    Log::Info(today.log);
+    if (auto* h = hint.get()) h->SetActive(false);
+    if (auto* label = starsAmmount.get()) {
+        label->text = today.label;
+        label->gameObject().SetActive(true);
+    }
+    if (auto* g = gift.get()) {
+        if (n == 1) g->gameObject().SetActive(false);
+        else if (n == 2) g->gameObject().SetActive(true);
+    }
+    // The whole claim lasts from here: stars, streak, dates, item and card in one save; the flying
+    // stars only show them arriving.
+    const engine::DateTime now = engine::Device::LocalNow();
+    auto claim = [this, n, now, card = today.card](User& user) {
+        user.currStreak = n;
+        user.lastDayConected = IsLastDayMonth() ? 0 : now.Day();
+        user.lastDate = now;
+        if (n >= 2) PayRandomItem();
+        if (card) PayCard();
+    };
+    if (Main* m = Main::Instance(); m && m->UserInfo) {
+        m->CollectWith(today.stars, claim);
+    } else {
+        User& user = ManagerUser::UserInfo;
+        claim(user);
+        user.starsAmount += today.stars;
+        services::DataSave();
+    }
+    daily::RecordPaid(daily::DayNumber(now));
+}
+
 void DailyRewards::GetReward() {
     const int n = currStreak;
     if (!canClaimReward) {
         Log::Info("Daily reward already claimed!");
     } else {
         if (Main* m = Main::Instance()) m->OnClickSound();
-        struct Day {
-            const char* log;
-            const char* label;
-            int stars;
-            bool card;
-        };
-        // Day 5 promises more than it pays; the label is the game's own.
-        static const Day days[] = {{"150 STARS", "+150", 150, true},
-                                   {"250 STARS + POTATO", "+250", 250, false},
-                                   {"400 STARS", "+400", 400, false},
-                                   {"500 STARS, PIZZA AND SHAMPOO", "+500", 500, false},
-                                   {"RNG BOX", "+1000", 700, true}};
-        if (n >= 1 && n <= 5) {
-            const Day& today = days[n - 1];
-            Log::Info(today.log);
-            if (auto* h = hint.get()) h->SetActive(false);
-            if (auto* label = starsAmmount.get()) {
-                label->text = today.label;
-                label->gameObject().SetActive(true);
-            }
-            if (auto* g = gift.get()) {
-                if (n == 1) g->gameObject().SetActive(false);
-                else if (n == 2) g->gameObject().SetActive(true);
-            }
-            // The whole claim lasts from here: stars, streak, dates, item and card in one save; the
-            // flying stars only show them arriving.
-            const engine::DateTime now = engine::Device::LocalNow();
-            auto claim = [this, n, now, card = today.card](User& user) {
-                user.currStreak = n;
-                user.lastDayConected = IsLastDayMonth() ? 0 : now.Day();
-                user.lastDate = now;
-                if (n >= 2) PayRandomItem();
-                if (card) PayCard();
-            };
-            if (Main* m = Main::Instance(); m && m->UserInfo) {
-                m->CollectWith(today.stars, claim);
-            } else {
-                User& user = ManagerUser::UserInfo;
-                claim(user);
-                user.starsAmount += today.stars;
-                services::DataSave();
-            }
-            daily::RecordPaid(daily::DayNumber(now));
-        }
+        if (n >= 1 && n <= 5) PayDay(n);
         if (n >= 1) {
             Tint(size_t(n - 1), rewardGotten, false);
             if (size_t(n - 1) < rewardAlreadyGotten.size())

@@ -72,6 +72,8 @@ public:
 private:
     void CheckStreak();
     void PrepareButtons();
+    /// Pays day n (1 to 5) of the streak: its stars, its item and card, in one save.
+    void PayDay(int n);
     void PayRandomItem();
     void PayCard();
     void Close();
