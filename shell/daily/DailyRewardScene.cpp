@@ -26,15 +26,6 @@ constexpr int kCardCount = 86;
 constexpr float kDayStep = 214.f;
 const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 
-engine::Image* Picture(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, const std::string& art) {
-    // Taps go to the day button under the picture.
-    return kit::Image(name, parent, {.art = art, .size = size, .position = pos});
-}
-
-engine::Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, int px, engine::Color colour) {
-    return kit::PanelText(name, parent, {.size = size, .position = pos, .fontSize = px, .color = colour, .wrap = false});
-}
-
 struct DayLook {
     const char* picture;
     const char* stars;  // what the button promises
@@ -72,15 +63,15 @@ void Day(int i, Transform* p, DailyRewards* dr) {
     auto* anim = button->gameObject().AddComponent<engine::Animator>();
     anim->LoadController("daily_reward");
     Transform* b = &button->transform();
-    Translate(Label("DayName" + n, b, {130, 40}, {0, 90}, 30, kPlum), "daily.day_" + n);
-    Picture("DayPicture" + n, b, {i == 0 || i == 4 ? 96.f : 120.f, i == 0 || i == 4 ? 126.f : 120.f}, {0, 6},
+    Translate(kit::PanelText("DayName" + n, b, {130, 40}, {0, 90}, 30, kPlum), "daily.day_" + n);
+    kit::Picture("DayPicture" + n, b, {i == 0 || i == 4 ? 96.f : 120.f, i == 0 || i == 4 ? 126.f : 120.f}, {0, 6},
             kDays[i].picture);
-    Picture("DayStar" + n, b, {44, 44}, {-52, -90}, "art/ui/star.svg");
-    Label("DayStars" + n, b, {110, 50}, {20, -90}, 36, kPlum)->text = kDays[i].stars;
-    auto* marker = Picture("DayClaimed" + n, b, {96, 96}, {50, 40}, "art/rewards/claimed.svg");
+    kit::Picture("DayStar" + n, b, {44, 44}, {-52, -90}, "art/ui/star.svg");
+    kit::PanelText("DayStars" + n, b, {110, 50}, {20, -90}, 36, kPlum)->text = kDays[i].stars;
+    auto* marker = kit::Picture("DayClaimed" + n, b, {96, 96}, {50, 40}, "art/rewards/claimed.svg");
     marker->gameObject().SetActive(false);
     dr->rewardAlreadyGotten.emplace_back(&marker->gameObject());
-    auto* counter = Label("TimeCounter" + n, p, {210, 40}, {pos.x, pos.y - 160}, 24, kPlum);
+    auto* counter = kit::PanelText("TimeCounter" + n, p, {210, 40}, {pos.x, pos.y - 160}, 24, kPlum);
     counter->gameObject().SetActive(false);
     dr->timeCounter.emplace_back(counter);
     dr->day.emplace_back(button);
@@ -88,13 +79,13 @@ void Day(int i, Transform* p, DailyRewards* dr) {
 
 // Under the days: the claim hint, and what today's tap paid: the stars and, from day 2, the gift.
 void Footer(Transform* p, DailyRewards* dr) {
-    auto* hint = Label("DailyHint", p, {600, 80}, {0, -205}, 56, engine::Color::Hex(0xe4002b));
+    auto* hint = kit::PanelText("DailyHint", p, {600, 80}, {0, -205}, 56, engine::Color::Hex(0xe4002b));
     Translate(hint, "daily.claim");
     dr->hint = engine::Ref<engine::GameObject>(&hint->gameObject());
-    auto* paid = Label("StarsAmmount", p, {240, 80}, {60, -205}, 64, kPlum);
+    auto* paid = kit::PanelText("StarsAmmount", p, {240, 80}, {60, -205}, 64, kPlum);
     paid->gameObject().SetActive(false);
-    Picture("PaidStar", &paid->transform(), {70, 70}, {-150, 0}, "art/ui/star.svg");
-    auto* gift = Picture("Gift", &paid->transform(), {90, 90}, {-250, 0}, "art/rewards/gift_box.svg");
+    kit::Picture("PaidStar", &paid->transform(), {70, 70}, {-150, 0}, "art/ui/star.svg");
+    auto* gift = kit::Picture("Gift", &paid->transform(), {90, 90}, {-250, 0}, "art/rewards/gift_box.svg");
     dr->starsAmmount = engine::Ref<engine::Text>(paid);
     dr->gift = engine::Ref<engine::Image>(gift);
 }
@@ -109,10 +100,10 @@ void Build(engine::Scene) {
     auto* tint = ui::CreateImage("DailyTint", c, {1334, 750}, {}, "", engine::Color::Hex(0x3b2a4a, 0.55f));
     tint->rectTransform()->Stretch();
 
-    auto* panel = Picture("DailyPanel", c, {1180, 560}, {0, -40}, "art/rewards/daily_panel.svg");
+    auto* panel = kit::Picture("DailyPanel", c, {1180, 560}, {0, -40}, "art/rewards/daily_panel.svg");
     Transform* p = &panel->transform();
-    auto* ribbon = Picture("DailyRibbon", c, {560, 130}, {0, 255}, "art/ui/ribbon.svg");
-    Translate(Label("DailyTitle", &ribbon->transform(), {420, 70}, {0, 10}, 46, engine::Color::White()),
+    auto* ribbon = kit::Picture("DailyRibbon", c, {560, 130}, {0, 255}, "art/ui/ribbon.svg");
+    Translate(kit::PanelText("DailyTitle", &ribbon->transform(), {420, 70}, {0, 10}, 46, engine::Color::White()),
               "daily.title");
     for (int i = 0; i < 5; ++i) Day(i, p, dr);
     Footer(p, dr);

@@ -30,16 +30,6 @@ constexpr int kConfettiOrder = 75;
 constexpr int kCardCount = 86;
 const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 
-engine::Image* Picture(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, const std::string& art) {
-    // Pictures never take a tap meant for their panel's button.
-    return kit::Image(name, parent, {.art = art, .size = size, .position = pos});
-}
-
-engine::Text* Label(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, int px, engine::Color colour) {
-    // Long words in some languages shrink to the panel rather than spill over it.
-    return kit::PanelText(name, parent, {.size = size, .position = pos, .fontSize = px, .color = colour, .wrap = false});
-}
-
 engine::Button* Button(const std::string& name, Transform* parent, Vec2 pos, const std::string& art, float size,
                        std::function<void()> onClick) {
     return kit::Button(name, parent, {.art = art, .size = {size, size}, .position = pos, .onPress = std::move(onClick), .click = false});
@@ -98,8 +88,8 @@ void Confetti(FinishScreen& fs, Transform* r) {
 
 // The ribbon over the panels.
 void Ribbon(FinishScreen& fs, Transform* c) {
-    auto* deco = Picture("WinDecoration", c, {520, 130}, {0, 285}, "art/ui/ribbon.svg");
-    Translate(Label("WinLabel", &deco->transform(), {400, 70}, {0, 10}, 48, engine::Color::White()), "finish.well_done");
+    auto* deco = kit::Picture("WinDecoration", c, {520, 130}, {0, 285}, "art/ui/ribbon.svg");
+    Translate(kit::PanelText("WinLabel", &deco->transform(), {400, 70}, {0, 10}, 48, engine::Color::White()), "finish.well_done");
     deco->gameObject().SetActive(false);
     fs.winDecoration = &deco->gameObject();
 }
@@ -116,7 +106,7 @@ void EggPanel(FinishScreen* fs, Transform* c) {
     eggRect->SetAnchoredPosition({0, -155});
     fs->egg = eggRect->gameObject().AddComponent<engine::SkeletonGraphic>("art/ui/egg/skeleton.json", "idle");
     fs->egg->raycastTarget = false;
-    auto* hint = Label("EggHint", &eggCard->transform(), {520, 60}, {0, 160}, 40, kPlum);
+    auto* hint = kit::PanelText("EggHint", &eggCard->transform(), {520, 60}, {0, 160}, 40, kPlum);
     Translate(hint, "finish.tap_egg");
     fs->eggHint = &hint->gameObject();
     eggCard->gameObject().SetActive(false);
@@ -128,9 +118,9 @@ void EggPanel(FinishScreen* fs, Transform* c) {
 void RevealedCard(FinishScreen* fs, Transform* c) {
     auto* card = ui::CreateRect("RewardCard", c, {600, 420}, {0, -35});
     card->gameObject().AddComponent<TapArea>();
-    auto* pic = Picture("CardPicture", &card->transform(), {200, 260}, {}, "");
+    auto* pic = kit::Picture("CardPicture", &card->transform(), {200, 260}, {}, "");
     pic->color = engine::Color::White().WithAlpha(0.2f);
-    Picture("CardFrame", &card->transform(), {260, 340}, {}, "art/ui/card_frame.svg");
+    kit::Picture("CardFrame", &card->transform(), {260, 340}, {}, "art/ui/card_frame.svg");
     // The hand taps low on the card, clear of its picture.
     fs->cardHandSpot = &ui::CreateRect("CardHandSpot", &card->transform(), {10, 10}, {70, -110})->gameObject();
     auto* cardButton = card->gameObject().AddComponent<engine::Button>();
@@ -142,14 +132,14 @@ void RevealedCard(FinishScreen* fs, Transform* c) {
 
 // The reward panel: child 0 collects, child 1 is the advert offer.
 void RewardPanel(FinishScreen* fs, Transform* c) {
-    auto* coins = Picture("Coins", c, {600, 420}, {0, -35}, "art/ui/panel.svg");
+    auto* coins = kit::Picture("Coins", c, {600, 420}, {0, -35}, "art/ui/panel.svg");
     Transform* ct = &coins->transform();
     auto* collect = Button("Collect", ct, {0, -100}, "art/ui/btn_collect.svg", 128, [fs] { fs->GetReward(false); });
     fs->collectHandSpot = &ui::CreateRect("CollectHandSpot", &collect->transform(), {10, 10}, {20, -20})->gameObject();
     Button("Advert", ct, {200, -100}, "art/ui/btn_blank.svg", 110, [fs] { fs->GetReward(true); });
-    Picture("CoinsStar", ct, {130, 130}, {-110, 40}, "art/ui/star.svg");
-    fs->reward = Label("Reward", ct, {260, 130}, {60, 40}, 110, kPlum);
-    fs->adreward = Label("AdReward", ct, {120, 44}, {200, -55}, 36, kPlum);
+    kit::Picture("CoinsStar", ct, {130, 130}, {-110, 40}, "art/ui/star.svg");
+    fs->reward = kit::PanelText("Reward", ct, {260, 130}, {60, 40}, 110, kPlum);
+    fs->adreward = kit::PanelText("AdReward", ct, {120, 44}, {200, -55}, 36, kPlum);
     fs->adreward->gameObject().SetActive(false);
     coins->gameObject().SetActive(false);
     fs->coins = &coins->gameObject();
@@ -159,9 +149,9 @@ void RewardPanel(FinishScreen* fs, Transform* c) {
 void LastPanel(FinishScreen* fs, Transform* c) {
     auto* last = ui::CreateRect("PlayAgain", c, {600, 420}, {90, -70});
     Transform* lt = &last->transform();
-    Picture("LastPanel", lt, {600, 420}, {}, "art/ui/panel.svg");
+    kit::Picture("LastPanel", lt, {600, 420}, {}, "art/ui/panel.svg");
     // Inside the panel's dashed edge, so that a long caption shrinks before it touches it.
-    fs->lastPhase = Label("LastPhase", lt, {500, 90}, {0, 110}, 64, kPlum);
+    fs->lastPhase = kit::PanelText("LastPhase", lt, {500, 90}, {0, 110}, 64, kPlum);
     Button("Retry", lt, {-85, -40}, "art/ui/btn_play.svg", 150, [fs] { fs->RestartCallback(); });
     Button("Home", lt, {85, -40}, "art/ui/btn_back.svg", 150, [fs] { fs->ReturnCallback(); });
     last->gameObject().SetActive(false);

@@ -146,6 +146,16 @@ engine::Text* PanelText(const std::string& name, engine::Transform* parent, cons
     return t;
 }
 
+engine::Text* PanelText(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 position,
+                        int fontSize, engine::Color color) {
+    return PanelText(name, parent, {.size = size, .position = position, .fontSize = fontSize, .color = color, .wrap = false});
+}
+
+engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 position,
+                       const std::string& art) {
+    return Image(name, parent, {.art = art, .size = size, .position = position});
+}
+
 void Click() {
     if (auto* m = Main::Instance()) m->OnClickSound();
 }

@@ -163,6 +163,12 @@ struct PanelTextDef {
 };
 
 engine::Text* PanelText(const std::string& name, engine::Transform* parent, const PanelTextDef& def);
+/// The same on one line, for the panels laid out by size and position.
+engine::Text* PanelText(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 position,
+                        int fontSize, engine::Color color);
+/// A decoration picture on a panel (it takes no taps meant for the panel's buttons).
+engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 position,
+                       const std::string& art);
 
 /// The menu click every button of the game makes.
 void Click();
