@@ -432,11 +432,14 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
     switch (c.kind) {
     case Kind::Copy: {
         const SDL_FRect& d = c.dst;
+        // A turned or mirrored copy is made whole off the screen (scaled, then turned) and only then
+        // blitted one for one under the clip, so it too keeps its pixels when drawn in part.
+        const bool madeWhole = c.flip != SDL_FLIP_NONE || int(c.angle / 360) != c.angle / 360;
         if (c.angle == 0) {
             c.bounds = PixelsAround(d.x, d.y, d.x + d.w, d.y + d.h);
             // Only a copy pixel for pixel keeps its pixels when clipped (frames are recorded at a render
             // scale of 1); a stretched one samples from where the clip starts.
-            c.partial = d.w == float(c.src.w) && d.h == float(c.src.h);
+            c.partial = madeWhole || (d.w == float(c.src.w) && d.h == float(c.src.h));
         } else {
             // Turned about its centre: inside the circle through the corners.
             float cx = d.x + (c.hasCenter ? c.center.x : d.w * 0.5f);
@@ -445,7 +448,7 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
             for (float x : {d.x, d.x + d.w})
                 for (float y : {d.y, d.y + d.h}) reach = std::max(reach, std::hypot(x - cx, y - cy));
             c.bounds = PixelsAround(cx - reach, cy - reach, cx + reach, cy + reach);
-            c.partial = false;
+            c.partial = madeWhole;
         }
         break;
     }

@@ -137,6 +137,31 @@ TEST(FastPath, QuarterTurnedSpritesKeepHardEdges) {
     EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
 }
 
+TEST(FastPath, TurnedCopiesRedrawnInPartWhereSomethingPassesOverThem) {
+    // SDL turns and mirrors a copy whole before it blits it under the clip, so a turned wall is redrawn
+    // only where a sprite passes over it, not whole: the pixels must still be SDL's, frame after frame.
+    auto tex = Texture::Create(12, 48, Color32(60, 40, 70, 255));
+    for (int y = 3; y < 45; ++y)
+        for (int x = 3; x < 9; ++x) tex->SetPixel(x, y, Color32(200, 130, 80, 160));
+    auto wall = Sprite::Create(tex, {0.5f, 0.5f}, 1.f);
+    auto block = Sprite::Create(Texture::Create(9, 7, Color32(30, 20, 160, 200)), {0.5f, 0.5f}, 1.f);
+    struct Case {
+        float x, y, k, angle;
+    } walls[] = {{40.3f, 30.26f, 0.96f, 90}, {100.7f, 50.5f, 1.f, -90}, {70.2f, 90.5f, 2.f, 270}, {140.6f, 100.5f, 1.3f, 90}};
+    TwoPaths paths(180, 130);
+    const auto shares = paths.Run(12, [&](RenderContext& ctx, int f) {
+        for (const Case& c : walls) ctx.painter().DrawSprite(*wall, Affine::TRS({c.x, c.y}, c.angle, {c.k, -c.k}), Color::White());
+        const float t = float(f) * 11.3f;  // across every wall, ending over some of them
+        ctx.painter().DrawSprite(*block, Affine::TRS({20 + t, 22 + 0.7f * t}, 0, {1, -1}), Color::White());
+    });
+    for (size_t f = 0; f < shares.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        size_t differing = 0;
+        for (size_t i = 0; i < paths.fastFrames[f].size(); ++i) differing += paths.fastFrames[f][i] != paths.refFrames[f][i];
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
 TEST(FastPath, WhatAnOpaquePanelHidesIsSkippedAndWhatShowsThroughIsNot) {
     // A light panel with cut corners and a see-through top band, as the gift panel is, over a dark block
     // that jumps every frame: under the panel's solid inside nothing shows, but in a corner, through the
