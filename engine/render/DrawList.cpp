@@ -175,6 +175,8 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int
         c.version = Texture::VersionOf(tex);
         SDL_GetTextureBlendMode(tex, &c.blend);
         NoteRecorded(tex);
+    } else {
+        SDL_GetRenderDrawBlendMode(r, &c.blend);  // flat triangles blend as the renderer draws
     }
     rec->Add(c, vertices, count, indices, indices ? indexCount : 0);
 }
@@ -459,8 +461,9 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
             y0 = std::min(y0, vertices[i].position.y), y1 = std::max(y1, vertices[i].position.y);
         }
         c.bounds = PixelsAround(x0, y0, x1, y1);
-        // Ours give each pixel a colour that depends on its position only, so they may be drawn in part.
-        c.partial = c.picture >= 0;
+        // Ours give each pixel a colour that depends on its position only, so they may be drawn in part;
+        // so do SDL's flat triangles (lines), filled at whole-pixel centres whatever the clip.
+        c.partial = c.picture >= 0 || !c.texture;
         c.first = uint32_t(now_.vertices.size());
         c.count = uint32_t(count);
         now_.vertices.insert(now_.vertices.end(), vertices, vertices + count);
@@ -556,43 +559,58 @@ std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
         if (j < b.size()) add(b[j++].bounds);
     }
 
-    // Join overlapping areas, take in whole every command that may not be drawn in part where an area
-    // touches it, and keep the list short; until nothing changes.
+    return JoinAreas(dirty, b);
+}
+
+// Two areas become one where that draws hardly more pixels than the two apart. Areas may overlap:
+// each is redrawn from the frame's opening clear (or an opaque copy over all of it), so a pixel drawn
+// twice comes out the same. A chain of small changes (stars flying across the screen) thus stays a
+// chain of small areas instead of the box around all of them.
+std::vector<SDL_Rect> FrameRecorder::JoinAreas(const std::vector<SDL_Rect>& changed, const std::vector<Command>& commands) const {
     constexpr size_t kMaxAreas = 8;
-    for (int round = 0; round < 64; ++round) {
-        bool changed = false;
-        for (size_t p = 0; p < dirty.size(); ++p)
-            for (size_t q = p + 1; q < dirty.size();) {
-                if (Overlap(dirty[p], dirty[q])) {
-                    dirty[p] = Union(dirty[p], dirty[q]);
-                    dirty.erase(dirty.begin() + long(q));
-                    changed = true;
-                    q = p + 1;
-                } else {
-                    ++q;
-                }
+    constexpr long kSlack = 64 * 64;  // what one area more costs, in pixels, about
+    auto growth = [](const SDL_Rect& a, const SDL_Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); };
+    std::vector<SDL_Rect> areas;
+    areas.reserve(kMaxAreas + 1);
+    // Into the area it adds least to; a new area while that costs more than one area more.
+    // Without the opening clear an area is drawn over what the last frame left: overlaps must join.
+    const bool opensWithClear = !commands.empty() && commands.front().kind == Command::Kind::Clear;
+    auto insert = [&](SDL_Rect r) {
+        for (;;) {
+            size_t best = areas.size();
+            long least = 0;
+            bool overlapping = false;
+            for (size_t k = 0; k < areas.size() && !overlapping; ++k) {
+                const long g = growth(areas[k], r);
+                overlapping = !opensWithClear && Overlap(areas[k], r);
+                if (best == areas.size() || g < least || overlapping) best = k, least = g;
             }
-        while (dirty.size() > kMaxAreas) {
-            size_t bp = 0, bq = 1;
-            long best = -1;
-            for (size_t p = 0; p < dirty.size(); ++p)
-                for (size_t q = p + 1; q < dirty.size(); ++q) {
-                    long growth = Area(Union(dirty[p], dirty[q])) - Area(dirty[p]) - Area(dirty[q]);
-                    if (best < 0 || growth < best) best = growth, bp = p, bq = q;
-                }
-            dirty[bp] = Union(dirty[bp], dirty[bq]);
-            dirty.erase(dirty.begin() + long(bq));
-            changed = true;
+            if (best == areas.size() || (!overlapping && least > kSlack && areas.size() < kMaxAreas)) {
+                areas.push_back(r);
+                return;
+            }
+            // The joined area may now take in another: insert it again in place of the two.
+            r = Union(areas[best], r);
+            areas.erase(areas.begin() + long(best));
         }
-        for (const Command& c : b) {
+    };
+    for (const SDL_Rect& r : changed) insert(r);
+    // Take in whole every command that may not be drawn in part where an area touches it; until
+    // nothing changes.
+    for (int round = 0; round < 64; ++round) {
+        bool grew = false;
+        for (const Command& c : commands) {
             if (c.partial) continue;
-            for (SDL_Rect& d : dirty)
+            for (SDL_Rect& d : areas)
                 if (Overlap(c.bounds, d) && !Inside(c.bounds, d)) {
                     d = Union(d, c.bounds);
-                    changed = true;
+                    grew = true;
                 }
         }
-        if (!changed) return dirty;
+        if (!grew) return areas;
+        std::vector<SDL_Rect> grown;
+        grown.swap(areas);
+        for (const SDL_Rect& r : grown) insert(r);
     }
     return {SDL_Rect{0, 0, width_, height_}};
 }
@@ -620,8 +638,10 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
         if (c.picture >= 0 && ReplayTriangles(c, clipping ? clip : SDL_Rect{0, 0, soft_ ? soft_->w : 0, soft_ ? soft_->h : 0}))
             break;
         if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+        else SDL_SetRenderDrawBlendMode(renderer_, c.blend);
         SDL_RenderGeometry(renderer_, c.texture, &now_.vertices[c.first], int(c.count),
                            c.indexCount ? &now_.indices[c.firstIndex] : nullptr, int(c.indexCount));
+        if (!c.texture && c.blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         break;
     case Kind::Fill: DoFill(renderer_, c.dst, c.color, c.blend); break;
     case Kind::Custom: now_.customs[c.first](); break;

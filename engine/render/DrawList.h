@@ -144,6 +144,7 @@ public:
 private:
     bool Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;
     std::vector<SDL_Rect> DirtyAreas() const;
+    std::vector<SDL_Rect> JoinAreas(const std::vector<SDL_Rect>& changed, const std::vector<Command>& commands) const;
     void Replay(const Command& c, const SDL_Rect* area) const;
     bool ReplayTriangles(const Command& c, const SDL_Rect& clip) const;
 

@@ -31,6 +31,20 @@ std::pair<double, int> Worst(const std::vector<double>& shares, int first = 0) {
     return w;
 }
 
+// Every frame of the fast path is the reference's, pixel for pixel.
+void ExpectEveryFrameSdls(const TwoPaths& paths) {
+    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
+    for (size_t f = 0; f < paths.fastFrames.size(); ++f) {
+        const auto& fast = paths.fastFrames[f];
+        const auto& ref = paths.refFrames[f];
+        size_t differing = 0, first = fast.size();
+        for (size_t i = 0; i < fast.size(); ++i)
+            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
+        EXPECT_EQ(differing, 0u) << "frame " << f << ", first at " << first % size_t(paths.w) << ","
+                                 << first / size_t(paths.w) << ": " << std::hex << fast[first] << " for " << ref[first];
+    }
+}
+
 }  // namespace
 
 TEST(FastPath, EnlargedArtDrawnFromItsRasterisationAtAnySize) {
@@ -149,17 +163,30 @@ TEST(FastPath, TurnedCopiesRedrawnInPartWhereSomethingPassesOverThem) {
         float x, y, k, angle;
     } walls[] = {{40.3f, 30.26f, 0.96f, 90}, {100.7f, 50.5f, 1.f, -90}, {70.2f, 90.5f, 2.f, 270}, {140.6f, 100.5f, 1.3f, 90}};
     TwoPaths paths(180, 130);
-    const auto shares = paths.Run(12, [&](RenderContext& ctx, int f) {
+    paths.Run(12, [&](RenderContext& ctx, int f) {
         for (const Case& c : walls) ctx.painter().DrawSprite(*wall, Affine::TRS({c.x, c.y}, c.angle, {c.k, -c.k}), Color::White());
         const float t = float(f) * 11.3f;  // across every wall, ending over some of them
         ctx.painter().DrawSprite(*block, Affine::TRS({20 + t, 22 + 0.7f * t}, 0, {1, -1}), Color::White());
     });
-    for (size_t f = 0; f < shares.size(); ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        size_t differing = 0;
-        for (size_t i = 0; i < paths.fastFrames[f].size(); ++i) differing += paths.fastFrames[f][i] != paths.refFrames[f][i];
-        EXPECT_EQ(differing, 0u);
-    }
+    ExpectEveryFrameSdls(paths);
+}
+
+TEST(FastPath, LinesRedrawnInPartWhereSomethingPassesOverThem) {
+    // A thick line's flat triangles are filled at whole-pixel centres whatever the clip, so only the
+    // part a sprite passes over is redrawn: see-through, a colour along its length, bends, a loop.
+    auto block = Sprite::Create(Texture::Create(9, 7, Color32(30, 20, 160, 200)), {0.5f, 0.5f}, 1.f);
+    const Gradient fading = Gradient::TwoColors(Color(0.9f, 0.2f, 0.1f, 0.8f), Color(0.1f, 0.7f, 0.3f, 0.5f));
+    const Gradient plain = Gradient::TwoColors(Color(0.2f, 0.3f, 0.9f, 1), Color(0.2f, 0.3f, 0.9f, 1));
+    TwoPaths paths(180, 130);
+    paths.Run(12, [&](RenderContext& ctx, int f) {
+        ctx.painter().DrawLine({{12.3f, 20.6f}, {90.2f, 60.1f}, {170.7f, 35.4f}}, 7.3f, 3.1f, fading, Affine{});
+        ctx.painter().DrawLine({{30.5f, 110.2f}, {80.4f, 70.9f}, {150.1f, 118.3f}, {120.6f, 80.2f}}, 4.6f, 4.6f, plain,
+                               Affine{}, true);
+        const float t = float(f) * 13.1f;
+        ctx.painter().DrawSprite(*block, Affine::TRS({10 + t, 15 + 0.6f * t}, 0, {1, -1}), Color::White());
+        ctx.painter().DrawSprite(*block, Affine::TRS({170 - t, 115 - 0.5f * t}, 0, {1, -1}), Color::White());
+    });
+    ExpectEveryFrameSdls(paths);
 }
 
 TEST(FastPath, WhatAnOpaquePanelHidesIsSkippedAndWhatShowsThroughIsNot) {
@@ -228,7 +255,7 @@ TEST(FastPath, ParticlesAreDrawnPixelForPixelAsSdlDrawsTheirTriangles) {
         crowd.push_back({between(-10, 190), between(-10, 150), between(1, 30), between(-360, 360),
                          Color(between(0, 1), between(0, 1), between(0, 1), between(0, 1)), i % 2 ? left : right});
     TwoPaths paths(180, 140);
-    const auto shares = paths.Run(10, [&](RenderContext& ctx, int f) {
+    paths.Run(10, [&](RenderContext& ctx, int f) {
         SDL_Renderer* r = ctx.renderer();
         for (size_t i = size_t(f) % 2; i < crowd.size(); i += 2) {
             const Quad& q = crowd[i];
@@ -248,15 +275,5 @@ TEST(FastPath, ParticlesAreDrawnPixelForPixelAsSdlDrawsTheirTriangles) {
             if (clipped) gfx::SetClip(r, nullptr);
         }
     });
-    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
-    for (size_t f = 0; f < shares.size(); ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        const auto& fast = paths.fastFrames[f];
-        const auto& ref = paths.refFrames[f];
-        size_t differing = 0, first = fast.size();
-        for (size_t i = 0; i < fast.size(); ++i)
-            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
-        EXPECT_EQ(differing, 0u) << "first at " << first % 180 << "," << first / 180 << ": " << std::hex << fast[first]
-                                 << " for " << ref[first];
-    }
+    ExpectEveryFrameSdls(paths);
 }

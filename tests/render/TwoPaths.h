@@ -62,6 +62,7 @@ private:
         engine::ArtSizes::SetExact(!fastPath);
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);  // as the game sets its renderer up
         {
             engine::RenderContext ctx(r);
             if (fastPath) {
