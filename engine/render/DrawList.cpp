@@ -10,6 +10,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/SoftBlit.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedCopies.h"
 
 namespace engine::gfx {
 namespace {
@@ -437,6 +438,7 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
         // A turned or mirrored copy is made whole off the screen (scaled, then turned) and only then
         // blitted one for one under the clip, so it too keeps its pixels when drawn in part.
         const bool madeWhole = c.flip != SDL_FLIP_NONE || int(c.angle / 360) != c.angle / 360;
+        if (madeWhole) KeepTurnedCopiesOf(c.texture, c.version);
         if (c.angle == 0) {
             c.bounds = PixelsAround(d.x, d.y, d.x + d.w, d.y + d.h);
             // Only a copy pixel for pixel keeps its pixels when clipped (frames are recorded at a render
@@ -632,6 +634,10 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
     switch (c.kind) {
     case Kind::Copy:
+        if (soft_ && (c.angle != 0 || c.flip != SDL_FLIP_NONE) &&
+            DrawTurnedCopy(renderer_, soft_, clipping ? clip : SDL_Rect{0, 0, width_, height_}, c.texture, c.version,
+                           c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend))
+            break;
         DoCopy(renderer_, c.texture, c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend);
         break;
     case Kind::Geometry:
@@ -757,6 +763,7 @@ void FrameRecorder::End() {
         for (const SDL_Rect& d : dirty) std::fprintf(stderr, "  area %d,%d %dx%d\n", d.x, d.y, d.w, d.h);
     }
     gHoldTextures = false;
+    ForgetUnusedTurnedCopies();
     for (SDL_Texture* t : gDoomed) SDL_DestroyTexture(t);
     gDoomed.clear();
     lastFull_ = full;

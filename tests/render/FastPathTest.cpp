@@ -153,7 +153,8 @@ TEST(FastPath, QuarterTurnedSpritesKeepHardEdges) {
 
 TEST(FastPath, TurnedCopiesRedrawnInPartWhereSomethingPassesOverThem) {
     // SDL turns and mirrors a copy whole before it blits it under the clip, so a turned wall is redrawn
-    // only where a sprite passes over it, not whole: the pixels must still be SDL's, frame after frame.
+    // only where a sprite passes over it, not whole, from the turned picture kept since its first
+    // draw: the pixels must still be SDL's, frame after frame, tinted and faded too.
     auto tex = Texture::Create(12, 48, Color32(60, 40, 70, 255));
     for (int y = 3; y < 45; ++y)
         for (int x = 3; x < 9; ++x) tex->SetPixel(x, y, Color32(200, 130, 80, 160));
@@ -161,10 +162,14 @@ TEST(FastPath, TurnedCopiesRedrawnInPartWhereSomethingPassesOverThem) {
     auto block = Sprite::Create(Texture::Create(9, 7, Color32(30, 20, 160, 200)), {0.5f, 0.5f}, 1.f);
     struct Case {
         float x, y, k, angle;
-    } walls[] = {{40.3f, 30.26f, 0.96f, 90}, {100.7f, 50.5f, 1.f, -90}, {70.2f, 90.5f, 2.f, 270}, {140.6f, 100.5f, 1.3f, 90}};
+        Color tint;
+    } walls[] = {{40.3f, 30.26f, 0.96f, 90, Color::White()},
+                 {100.7f, 50.5f, 1.f, -90, Color(1, 0.6f, 0.4f, 1)},
+                 {70.2f, 90.5f, 2.f, 270, Color(1, 1, 1, 0.55f)},
+                 {140.6f, 100.5f, 1.3f, 90, Color::White()}};
     TwoPaths paths(180, 130);
     paths.Run(12, [&](RenderContext& ctx, int f) {
-        for (const Case& c : walls) ctx.painter().DrawSprite(*wall, Affine::TRS({c.x, c.y}, c.angle, {c.k, -c.k}), Color::White());
+        for (const Case& c : walls) ctx.painter().DrawSprite(*wall, Affine::TRS({c.x, c.y}, c.angle, {c.k, -c.k}), c.tint);
         const float t = float(f) * 11.3f;  // across every wall, ending over some of them
         ctx.painter().DrawSprite(*block, Affine::TRS({20 + t, 22 + 0.7f * t}, 0, {1, -1}), Color::White());
     });
