@@ -156,7 +156,12 @@ bool App::Boot(std::string& error) {
 
     int screenW = options_.width > 0 ? options_.width : kW, screenH = options_.height > 0 ? options_.height : kH;
     if (options_.headless) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
+        int outW = screenW, outH = screenH;
+        if (options_.windowWidth > 0) {
+            outW = options_.windowWidth, outH = options_.windowHeight;
+            if (options_.width <= 0) screenW = LogicalWidth(outW, outH), screenH = kH;
+        }
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
             error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
@@ -419,21 +424,17 @@ void App::Present(bool drew) {
         SDL_RenderPresent(renderer_);
         return;
     }
-    // Only the areas this frame drew go to the window; a frame that changed nothing sends nothing.
+    // Only the areas this frame drew go to the window (output pixels: a scaled screen is recorded in
+    // them); a frame that changed nothing sends nothing.
     const auto& areas = context_->frames().drawnAreas();
     if (areas.empty()) return;
     SDL_RenderFlush(renderer_);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     std::vector<SDL_Rect> out;
     for (const SDL_Rect& a : areas) {
-        int x0 = int(std::floor(float(viewport.x + a.x) * sx)) - 1, y0 = int(std::floor(float(viewport.y + a.y) * sy)) - 1;
-        int x1 = int(std::ceil(float(viewport.x + a.x + a.w) * sx)) + 1, y1 = int(std::ceil(float(viewport.y + a.y + a.h) * sy)) + 1;
-        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, ow), y1 = std::min(y1, oh);
+        const int x0 = std::max(a.x, 0), y0 = std::max(a.y, 0);
+        const int x1 = std::min(a.x + a.w, ow), y1 = std::min(a.y + a.h, oh);
         if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     if (out.empty()) return;
