@@ -88,6 +88,20 @@ int LogicalWidth(int windowW, int windowH) {
     return std::clamp(int(float(kH) * float(windowW) / float(windowH) + 0.5f), kH / 2, kH * 4);
 }
 
+// The window's surface in the renderer's own pixel format, where the two lay their pixels out alike:
+// a 24-bit display's xRGB ignores the byte our ARGB pictures keep alpha in. Copies from the pictures
+// then convert nothing, and what is presented is what was drawn. Call it before anything is drawn into
+// a new surface (the window makes one at each change of size).
+SDL_Surface* WindowSurfaceInOwnFormat(SDL_Window* window) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGB888) return s;
+    SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    if (!argb) return s;
+    SDL_FreeFormat(s->format);
+    s->format = argb;
+    return s;
+}
+
 int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
 }  // namespace
 
@@ -222,12 +236,13 @@ bool App::Boot(std::string& error) {
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     softwareWindow_ = window_ && software;
+    if (softwareWindow_) WindowSurfaceInOwnFormat(window_);
     const bool reference = options_.referenceRender || EnvOn("MOONPUFFS_REFERENCE_RENDER");
     if (reference) Log::Info("Renderer: the reference path (SDL's own drawing, whole frames, art at its drawn size)");
     ArtSizes::SetExact(reference);
     if (software && !reference && !EnvOn("MOONPUFFS_FULL_FRAMES")) context_->SetIncremental(true);
     if (software && !reference && !EnvOn("MOONPUFFS_SDL_SPRITES"))
-        context_->SetSoftwareSurface(window_ ? SDL_GetWindowSurface(window_) : surface_);
+        context_->SetSoftwareSurface(window_ ? WindowSurfaceInOwnFormat(window_) : surface_);
 
     Audio::Init(options_.headless);  // headless: the silent device, no SDL audio call
     world_ = std::make_unique<World>();
@@ -411,7 +426,10 @@ void App::Frame(bool render) {
     const bool unseen = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
     const bool draw = !unseen && (render || window_);
     // The window's surface is made anew when the window changes size.
-    if (softwareWindow_ && draw && context_->softwareSurface()) context_->SetSoftwareSurface(SDL_GetWindowSurface(window_));
+    if (softwareWindow_ && draw) {
+        SDL_Surface* s = WindowSurfaceInOwnFormat(window_);
+        if (context_->softwareSurface()) context_->SetSoftwareSurface(s);
+    }
     world_->Step(dt, draw ? context_.get() : nullptr);
     if (window_ && !unseen) Present(draw);
     RunScriptAfterFrame(next);
