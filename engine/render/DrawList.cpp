@@ -633,7 +633,7 @@ std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
 // chain of small areas instead of the box around all of them.
 std::vector<SDL_Rect> FrameRecorder::JoinAreas(const std::vector<SDL_Rect>& changed, const std::vector<Command>& commands) const {
     constexpr size_t kMaxAreas = 8;
-    constexpr long kSlack = 64 * 64;  // what one area more costs, in pixels, about
+    constexpr long kSlack = 128 * 128;  // what one area more costs, in pixels, about
     auto growth = [](const SDL_Rect& a, const SDL_Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); };
     std::vector<SDL_Rect> areas;
     areas.reserve(kMaxAreas + 1);

@@ -473,9 +473,13 @@ inline bool TopLeft(const SDL_Point& a, const SDL_Point& b, bool clockwise) {
 // SDL's truncating interpolation of a texel coordinate along a row, stepped instead of divided: inside
 // the triangle the numerator is never negative, so truncation is floor and a quotient and remainder
 // carried from pixel to pixel give the very same texel.
+struct Step {
+    int64_t dq, dr;  // a step of the numerator, as a whole quotient and a remainder in [0, area)
+    Step(int64_t dn, int64_t a) : dq(FloorDiv(dn, a)), dr(dn - FloorDiv(dn, a) * a) {}
+};
 struct Stepper {
     int64_t q, r, dq, dr, area;
-    Stepper(int64_t n, int64_t dn, int64_t a) : q(n / a), r(n % a), dq(FloorDiv(dn, a)), dr(dn - FloorDiv(dn, a) * a), area(a) {}
+    Stepper(int64_t n, const Step& step, int64_t a) : q(n / a), r(n % a), dq(step.dq), dr(step.dr), area(a) {}
     void Next() {
         q += dq, r += dr;
         if (r >= area) r -= area, ++q;
@@ -489,6 +493,7 @@ void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, boo
     const int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
     const int64_t s2ax = int64_t(s[2].x) * area, s2ay = int64_t(s[2].y) * area;
     const int64_t dux = stepX[0] * s20x + stepX[1] * s21x, dvx = stepX[0] * s20y + stepX[1] * s21y;
+    const Step uStep(dux, area), vStep(dvx, area);  // the same for every row
     const bool modColor = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
     const Color32* texels = src.pixels().data();
     const int tw = src.width(), th = src.height();
@@ -510,7 +515,7 @@ void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, boo
         if (run.empty()) continue;
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ptrdiff_t(box.y + y) * dst->pitch) + box.x;
         const int64_t w0 = r0 + run.lo * stepX[0], w1 = r1 + run.lo * stepX[1];
-        Stepper u(w0 * s20x + w1 * s21x + s2ax, dux, area), v(w0 * s20y + w1 * s21y + s2ay, dvx, area);
+        Stepper u(w0 * s20x + w1 * s21x + s2ax, uStep, area), v(w0 * s20y + w1 * s21y + s2ay, vStep, area);
         for (int64_t x = run.lo; x <= run.hi; ++x, u.Next(), v.Next()) {
             // SDL trusts its interpolation to stay on the texture; a stray texel is clamped here.
             const int sx = int(std::clamp<int64_t>(u.q, 0, tw - 1)), sy = int(std::clamp<int64_t>(v.q, 0, th - 1));
