@@ -709,6 +709,7 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     case Kind::Geometry:
         if (c.picture >= 0 && ReplayTriangles(c, clipping ? clip : SDL_Rect{0, 0, soft_ ? soft_->w : 0, soft_ ? soft_->h : 0}))
             break;
+        if (!c.texture && ReplayFlat(c, clipping ? clip : SDL_Rect{0, 0, soft_ ? soft_->w : 0, soft_ ? soft_->h : 0})) break;
         if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
         else SDL_SetRenderDrawBlendMode(renderer_, c.blend);
         SDL_RenderGeometry(renderer_, c.texture, &now_.vertices[c.first], int(c.count),
@@ -749,6 +750,36 @@ void FrameRecorder::ReplayScaled(const Command& c) const {
     default: break;
     }
     SDL_RenderSetScale(renderer_, 1, 1);
+}
+
+// Flat triangles (lines), each of one colour and blended, filled as SDL fills them (see
+// soft::FillTriangleBlended) without its scratch surface the size of each triangle's box. False
+// leaves them to SDL.
+bool FrameRecorder::ReplayFlat(const Command& c, const SDL_Rect& clip) const {
+    if (!soft_ || c.texture || c.blend != SDL_BLENDMODE_BLEND || !soft_->format ||
+        soft_->format->format != SDL_PIXELFORMAT_ARGB8888 || !SDL_HasMMX())
+        return false;
+    if (Empty(clip)) return true;
+    const SDL_Vertex* v = &now_.vertices[c.first];
+    std::vector<int> sequence;
+    const int* idx = c.indexCount ? &now_.indices[c.firstIndex] : nullptr;
+    int n = int(c.indexCount);
+    if (!idx) {  // consecutive triples
+        sequence.resize(c.count / 3 * 3);
+        for (size_t i = 0; i < sequence.size(); ++i) sequence[i] = int(i);
+        idx = sequence.data(), n = int(sequence.size());
+    }
+    if (!OursToDraw(v, int(c.count), idx, n, c.blend)) return false;
+    SDL_RenderFlush(renderer_);  // what SDL still holds goes under the triangles
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) return false;
+    for (int i = 0; i + 2 < n; i += 3) {
+        SDL_Point d[3];
+        for (int j = 0; j < 3; ++j) d[j] = {int(v[idx[i + j]].position.x) * 2, int(v[idx[i + j]].position.y) * 2};
+        soft::FillTriangleBlended(soft_, clip, d, v[idx[i]].color);
+    }
+    if (lock) SDL_UnlockSurface(soft_);
+    return true;
 }
 
 // Triangles from a picture at hand, drawn as SDL's software renderer would draw them (see

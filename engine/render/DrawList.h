@@ -151,6 +151,7 @@ private:
     std::vector<SDL_Rect> JoinAreas(const std::vector<SDL_Rect>& changed, const std::vector<Command>& commands) const;
     void Replay(const Command& c, const SDL_Rect* area) const;
     bool ReplayTriangles(const Command& c, const SDL_Rect& clip) const;
+    bool ReplayFlat(const Command& c, const SDL_Rect& clip) const;
     void ReplayScaled(const Command& c) const;
     /// The renderer's scale now, when it is not 1 (drawing is in screen pixels, not target pixels).
     bool UnderScale(float& sx, float& sy) const;

@@ -1,6 +1,7 @@
 #include "engine/render/SoftBlit.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -486,6 +487,58 @@ struct Stepper {
     }
 };
 
+// The run of a row whose centres pass all three edge tests (w + bias >= 0), solved exactly.
+Span RowRun(const std::array<int64_t, 3>& rows, const int (&stepX)[3], const int (&bias)[3], int width) {
+    Span run{0, width - 1};
+    for (int e = 0; e < 3 && !run.empty(); ++e) {
+        const int64_t at = rows[e] + bias[e], step = stepX[e];
+        if (step == 0) {
+            if (at < 0) run = {1, 0};
+        } else if (step > 0) {
+            run.lo = std::max(run.lo, CeilDiv(-at, step));
+        } else {
+            run.hi = std::min(run.hi, FloorDiv(at, -step));
+        }
+    }
+    return run;
+}
+
+// A triangle in SDL's fixed point (half pixels) as SDL's software renderer walks it: the pixels of
+// its bounding box (the last column and row left out) within the clip, and its three edge functions
+// at the centre of the first, with their steps and SDL's top-left bias.
+struct Edges {
+    SDL_Rect region{0, 0, 0, 0};
+    int w[3]{}, stepX[3]{}, stepY[3]{}, bias[3]{};
+    int64_t area = 0;  // twice the triangle's area, positive
+};
+
+bool Walk(const SDL_Surface* dst, const SDL_Rect& clip, const SDL_Point (&d)[3], Edges& e) {
+    // Beyond this the edge functions would overflow SDL's ints too.
+    constexpr int kFar = 1 << 14;
+    for (const SDL_Point& p : d)
+        if (std::abs(p.x) > kFar || std::abs(p.y) > kFar) return false;
+    int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return false;
+    const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+    const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+    const SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    const int x0 = std::max({box.x, clip.x, 0}), y0 = std::max({box.y, clip.y, 0});
+    const int x1 = std::min({box.x + box.w, clip.x + clip.w, dst->w}), y1 = std::min({box.y + box.h, clip.y + clip.h, dst->h});
+    if (x1 <= x0 || y1 <= y0) return false;
+    const bool clockwise = area > 0;
+    e.area = std::abs(area);
+    const int sign = clockwise ? 1 : -1;
+    const int stepX[3] = {sign * ((d[1].y - d[2].y) << 1), sign * ((d[2].y - d[0].y) << 1), sign * ((d[0].y - d[1].y) << 1)};
+    const int stepY[3] = {sign * ((d[2].x - d[1].x) << 1), sign * ((d[0].x - d[2].x) << 1), sign * ((d[1].x - d[0].x) << 1)};
+    const int px = (x0 << 1) + 1, py = (y0 << 1) + 1;
+    const int w[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
+    const int bias[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : -1, TopLeft(d[2], d[0], clockwise) ? 0 : -1,
+                         TopLeft(d[0], d[1], clockwise) ? 0 : -1};
+    std::copy_n(stepX, 3, e.stepX), std::copy_n(stepY, 3, e.stepY), std::copy_n(w, 3, e.w), std::copy_n(bias, 3, e.bias);
+    e.region = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 template <bool kArgb, bool kAlpha>
 void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, bool opaque, const int (&w)[3],
                   const int (&stepX)[3], const int (&stepY)[3], const int (&bias)[3], int64_t area,
@@ -499,19 +552,7 @@ void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, boo
     const int tw = src.width(), th = src.height();
     int64_t r0 = w[0], r1 = w[1], r2 = w[2];
     for (int y = 0; y < box.h; ++y, r0 += stepY[0], r1 += stepY[1], r2 += stepY[2]) {
-        // The run of the row whose centres pass all three edge tests (w + bias >= 0), solved exactly.
-        Span run{0, box.w - 1};
-        const int64_t rows[3] = {r0, r1, r2};
-        for (int e = 0; e < 3 && !run.empty(); ++e) {
-            const int64_t at = rows[e] + bias[e], step = stepX[e];
-            if (step == 0) {
-                if (at < 0) run = {1, 0};
-            } else if (step > 0) {
-                run.lo = std::max(run.lo, CeilDiv(-at, step));
-            } else {
-                run.hi = std::min(run.hi, FloorDiv(at, -step));
-            }
-        }
+        const Span run = RowRun({r0, r1, r2}, stepX, bias, box.w);
         if (run.empty()) continue;
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ptrdiff_t(box.y + y) * dst->pitch) + box.x;
         const int64_t w0 = r0 + run.lo * stepX[0], w1 = r1 + run.lo * stepX[1];
@@ -545,20 +586,8 @@ void DrawTriangleNearest(SDL_Surface* dst, const SDL_Rect& clip, const Texture& 
     const bool argb = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     const bool alpha = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
     if (!argb && format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_BGR888) return;
-    // Beyond this the edge functions would overflow SDL's ints too.
-    constexpr int kFar = 1 << 14;
-    for (const SDL_Point& p : d)
-        if (std::abs(p.x) > kFar || std::abs(p.y) > kFar) return;
-    int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
-    if (area == 0) return;
-    // The pixels whose centres may fall inside, as SDL bounds them (the last column and row left out).
-    const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
-    const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
-    const int bx = minX >> 1, by = minY >> 1;
-    SDL_Rect box{bx, by, (maxX - minX) >> 1, (maxY - minY) >> 1};
-    const int x0 = std::max({box.x, clip.x, 0}), y0 = std::max({box.y, clip.y, 0});
-    const int x1 = std::min({box.x + box.w, clip.x + clip.w, dst->w}), y1 = std::min({box.y + box.h, clip.y + clip.h, dst->h});
-    if (x1 <= x0 || y1 <= y0) return;
+    Edges e;
+    if (!Walk(dst, clip, d, e)) return;
     // SDL interpolates up to the largest texel included, so those vertices step back by one.
     const int sMaxX = std::max({s[0].x, s[1].x, s[2].x}), sMinX = std::min({s[0].x, s[1].x, s[2].x});
     const int sMaxY = std::max({s[0].y, s[1].y, s[2].y}), sMinY = std::min({s[0].y, s[1].y, s[2].y});
@@ -566,23 +595,46 @@ void DrawTriangleNearest(SDL_Surface* dst, const SDL_Rect& clip, const Texture& 
         if (sMaxX > sMinX && p.x == sMaxX) --p.x;
         if (sMaxY > sMinY && p.y == sMaxY) --p.y;
     }
-    const bool clockwise = area > 0;
-    area = std::abs(area);
-    const int sign = clockwise ? 1 : -1;
-    const int stepX[3] = {sign * ((d[1].y - d[2].y) << 1), sign * ((d[2].y - d[0].y) << 1), sign * ((d[0].y - d[1].y) << 1)};
-    const int stepY[3] = {sign * ((d[2].x - d[1].x) << 1), sign * ((d[0].x - d[2].x) << 1), sign * ((d[1].x - d[0].x) << 1)};
-    // At the centre of the first pixel drawn.
-    const int px = (x0 << 1) + 1, py = (y0 << 1) + 1;
-    const int w[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
-    const int bias[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : -1, TopLeft(d[2], d[0], clockwise) ? 0 : -1,
-                         TopLeft(d[0], d[1], clockwise) ? 0 : -1};
-    const SDL_Rect region{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect& region = e.region;
+    const int (&w)[3] = e.w;
+    const int (&stepX)[3] = e.stepX;
+    const int (&stepY)[3] = e.stepY;
+    const int (&bias)[3] = e.bias;
+    const int64_t area = e.area;
     if (argb)
         alpha ? TriangleRows<true, true>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint)
               : TriangleRows<true, false>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint);
     else
         alpha ? TriangleRows<false, true>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint)
               : TriangleRows<false, false>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint);
+}
+
+void FillTriangleBlended(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Point (&d)[3], SDL_Color c) {
+    if (!dst || !dst->pixels || !dst->format || dst->format->format != SDL_PIXELFORMAT_ARGB8888 || c.a == 0) return;
+    Edges e;
+    if (!Walk(dst, clip, d, e)) return;
+    const uint32_t a = c.a, keep = 255 - a;
+    const uint32_t solid = a << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    // SDL's 32-bit alpha blit (the MMX one): each channel (s * a >> 8) + (d * (255 - a) >> 8), alpha
+    // (a * 255 >> 8) + (da * (255 - a) >> 8).
+    const uint32_t sr = (c.r * a) >> 8, sg = (c.g * a) >> 8, sb = (c.b * a) >> 8, sa = (a * 255) >> 8;
+    int64_t r0 = e.w[0], r1 = e.w[1], r2 = e.w[2];
+    for (int y = 0; y < e.region.h; ++y, r0 += e.stepY[0], r1 += e.stepY[1], r2 += e.stepY[2]) {
+        const Span run = RowRun({r0, r1, r2}, e.stepX, e.bias, e.region.w);
+        if (run.empty()) continue;
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ptrdiff_t(e.region.y + y) * dst->pitch) +
+                    e.region.x;
+        for (int64_t x = run.lo; x <= run.hi; ++x) {
+            if (a == 255) {
+                row[x] = solid;
+                continue;
+            }
+            const uint32_t p = row[x];
+            const uint32_t o[4] = {std::min(255u, sb + ((p & 0xFF) * keep >> 8)), std::min(255u, sg + (((p >> 8) & 0xFF) * keep >> 8)),
+                                   std::min(255u, sr + (((p >> 16) & 0xFF) * keep >> 8)), std::min(255u, sa + ((p >> 24) * keep >> 8))};
+            row[x] = o[3] << 24 | o[2] << 16 | o[1] << 8 | o[0];
+        }
+    }
 }
 
 }  // namespace engine::soft

@@ -45,6 +45,11 @@ SDL_Rect AffineBounds(const SDL_Rect& srcRect, const Affine& srcToDst);
 void DrawTriangleNearest(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, bool opaque, const SDL_Point (&d)[3],
                          SDL_Point (&s)[3], SDL_Color tint);
 
+/// A flat triangle of one colour blended onto an ARGB8888 surface, pixel for pixel as SDL's software
+/// renderer fills it (SDL_RenderGeometry without a texture) on a CPU with MMX: the same walk as
+/// DrawTriangleNearest, then SDL's 32-bit alpha blit. Only pixels inside `clip` and the surface change.
+void FillTriangleBlended(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Point (&d)[3], SDL_Color color);
+
 /// How a sprite lays its texture rectangle `rect` (texture pixels, y down) over its local `bounds`
 /// (y up), mirrored as asked: srcToDst for a sprite is worldToPixels * model * TexelsToLocal(...).
 inline Affine TexelsToLocal(const Rect& rect, const Rect& bounds, bool flipX = false, bool flipY = false) {

@@ -178,15 +178,18 @@ TEST(FastPath, TurnedCopiesRedrawnInPartWhereSomethingPassesOverThem) {
 
 TEST(FastPath, LinesRedrawnInPartWhereSomethingPassesOverThem) {
     // A thick line's flat triangles are filled at whole-pixel centres whatever the clip, so only the
-    // part a sprite passes over is redrawn: see-through, a colour along its length, bends, a loop.
+    // part a sprite passes over is redrawn: see-through, a colour along its length, bends, a loop. Ours
+    // fill those of one colour as SDL does.
     auto block = Sprite::Create(Texture::Create(9, 7, Color32(30, 20, 160, 200)), {0.5f, 0.5f}, 1.f);
     const Gradient fading = Gradient::TwoColors(Color(0.9f, 0.2f, 0.1f, 0.8f), Color(0.1f, 0.7f, 0.3f, 0.5f));
     const Gradient plain = Gradient::TwoColors(Color(0.2f, 0.3f, 0.9f, 1), Color(0.2f, 0.3f, 0.9f, 1));
+    const Gradient glass = Gradient::TwoColors(Color(0.1f, 0.8f, 0.5f, 0.6f), Color(0.1f, 0.8f, 0.5f, 0.6f));
     TwoPaths paths(180, 130);
     paths.Run(12, [&](RenderContext& ctx, int f) {
         ctx.painter().DrawLine({{12.3f, 20.6f}, {90.2f, 60.1f}, {170.7f, 35.4f}}, 7.3f, 3.1f, fading, Affine{});
         ctx.painter().DrawLine({{30.5f, 110.2f}, {80.4f, 70.9f}, {150.1f, 118.3f}, {120.6f, 80.2f}}, 4.6f, 4.6f, plain,
                                Affine{}, true);
+        ctx.painter().DrawLine({{20.2f, 70.7f}, {100.6f, 15.3f}, {175.1f, 95.8f}}, 9.2f, 9.2f, glass, Affine{});
         const float t = float(f) * 13.1f;
         ctx.painter().DrawSprite(*block, Affine::TRS({10 + t, 15 + 0.6f * t}, 0, {1, -1}), Color::White());
         ctx.painter().DrawSprite(*block, Affine::TRS({170 - t, 115 - 0.5f * t}, 0, {1, -1}), Color::White());
