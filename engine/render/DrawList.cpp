@@ -157,7 +157,7 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
         c.cover[1] = OpaqueCover(t->opaqueTall(), src, dst);
     }
     NoteRecorded(tex);
-    rec->Add(c);
+    rec->AddCopy(c, t);
 }
 
 void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices,
@@ -412,6 +412,34 @@ void FrameRecorder::AddGeometry(Command c, const SDL_Vertex* vertices, int count
     Add(c, vertices, count, indices, indexCount);
 }
 
+namespace {
+// A tinted or faded copy pixel for pixel that soft::CopyModulated draws as SDL's blitter would: SDL
+// copies one for one when the truncated sizes match, and keeps the truncated corner.
+bool OursToCopy(const FrameRecorder::Command& c, const Texture* t, const SDL_Surface* soft) {
+    if (!t || !soft || !t->holdsPixels() || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0 || c.flip != SDL_FLIP_NONE)
+        return false;
+    if ((c.color.r & c.color.g & c.color.b & c.color.a) == 0xFF) return false;  // a plain copy stays SDL's
+    const Uint32 f = soft->format->format;
+    if (f != SDL_PIXELFORMAT_ARGB8888 && f != SDL_PIXELFORMAT_RGB888) return false;
+    if (c.src.x < 0 || c.src.y < 0 || c.src.w <= 0 || c.src.h <= 0 || c.src.x + c.src.w > t->width() ||
+        c.src.y + c.src.h > t->height())
+        return false;
+    constexpr float kFar = float(1 << 24);
+    if (!(std::fabs(c.dst.x) < kFar && std::fabs(c.dst.y) < kFar)) return false;
+    return int(c.dst.w) == c.src.w && int(c.dst.h) == c.src.h;
+}
+}  // namespace
+
+void FrameRecorder::AddCopy(Command c, const Texture* texture) {
+    if (OursToCopy(c, texture, soft_)) {
+        if (std::shared_ptr<Texture> held = std::const_pointer_cast<Texture>(texture->weak_from_this().lock())) {
+            c.picture = int32_t(now_.textures.size());
+            now_.textures.push_back(std::move(held));
+        }
+    }
+    Add(c);
+}
+
 void FrameRecorder::KeepPixels(const Texture& texture) {
     std::shared_ptr<Texture> copy;
     for (auto& t : now_.textures) {
@@ -611,6 +639,7 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
     switch (c.kind) {
     case Kind::Copy:
+        if (c.picture >= 0 && ReplayCopy(c, clipping ? clip : SDL_Rect{0, 0, width_, height_})) break;
         DoCopy(renderer_, c.texture, c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend);
         break;
     case Kind::Geometry:
@@ -633,6 +662,22 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     }
     case Kind::Clear: break;
     }
+}
+
+// A tinted or faded copy from a picture at hand, as SDL's blitter draws it (see soft::CopyModulated).
+bool FrameRecorder::ReplayCopy(const Command& c, const SDL_Rect& clip) const {
+    if (!soft_) return false;
+    Uint32 format = 0;
+    SDL_QueryTexture(c.texture, &format, nullptr, nullptr, nullptr);
+    const bool opaque = format == SDL_PIXELFORMAT_RGB888;  // uploaded without alpha
+    if (!opaque && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_RenderFlush(renderer_);  // what SDL still holds goes under the copy
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) return false;
+    const bool drawn = soft::CopyModulated(soft_, clip, *now_.textures[size_t(c.picture)], opaque, c.src,
+                                           SDL_Point{int(c.dst.x), int(c.dst.y)}, c.color);
+    if (lock) SDL_UnlockSurface(soft_);
+    return drawn;
 }
 
 // Triangles from a picture at hand, drawn as SDL's software renderer would draw them (see
@@ -728,9 +773,10 @@ void FrameRecorder::End() {
                      drawn_.size(), drawnShare_ * 100, full ? " (all)" : "", ms);
         if (statsLevel == 2)
             for (const Command& c : now_.commands)
-                std::fprintf(stderr, "  %d tex %p v%llu %d,%d %dx%d partial %d angle %.2f src %dx%d\n", int(c.kind),
-                             static_cast<void*>(c.texture), static_cast<unsigned long long>(c.version), c.bounds.x,
-                             c.bounds.y, c.bounds.w, c.bounds.h, int(c.partial), c.angle, c.src.w, c.src.h);
+                std::fprintf(stderr, "  %d tex %p v%llu %d,%d %dx%d partial %d angle %.2f src %dx%d rgba %02x%02x%02x%02x blend %d\n",
+                             int(c.kind), static_cast<void*>(c.texture), static_cast<unsigned long long>(c.version),
+                             c.bounds.x, c.bounds.y, c.bounds.w, c.bounds.h, int(c.partial), c.angle, c.src.w, c.src.h,
+                             c.color.r, c.color.g, c.color.b, c.color.a, int(c.blend));
         for (const SDL_Rect& d : dirty) std::fprintf(stderr, "  area %d,%d %dx%d\n", d.x, d.y, d.w, d.h);
     }
     gHoldTextures = false;

@@ -118,7 +118,7 @@ public:
         SDL_Rect bounds{0, 0, 0, 0};              ///< pixels it may touch, clipped to the screen
         Affine matrix;                            ///< Soft: texture pixels -> target pixels
         SDL_Rect cover[2]{};                      ///< Copy: target pixels it paints with no see-through pixel
-        int32_t picture = -1;                     ///< Geometry: its texture's pixels in Frame::textures
+        int32_t picture = -1;                     ///< Geometry, Copy: its texture's pixels in Frame::textures
     };
     struct Frame {
         std::vector<Command> commands;
@@ -138,6 +138,8 @@ public:
     /// A Geometry command that our rasteriser may draw from `picture`.
     void AddGeometry(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                      std::shared_ptr<Texture> picture);
+    /// A Copy command, which our blitter may draw from `texture`'s own pixels when it is tinted or faded.
+    void AddCopy(Command c, const Texture* texture);
     /// Soft commands reading `texture` read a copy of its pixels as they are now.
     void KeepPixels(const Texture& texture);
 
@@ -146,6 +148,7 @@ private:
     std::vector<SDL_Rect> DirtyAreas() const;
     void Replay(const Command& c, const SDL_Rect* area) const;
     bool ReplayTriangles(const Command& c, const SDL_Rect& clip) const;
+    bool ReplayCopy(const Command& c, const SDL_Rect& clip) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* soft_ = nullptr;

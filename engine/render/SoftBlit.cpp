@@ -580,4 +580,77 @@ void DrawTriangleNearest(SDL_Surface* dst, const SDL_Rect& clip, const Texture& 
               : TriangleRows<false, false>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint);
 }
 
+namespace {
+// SDL's whole-surface blend of a picture without alpha (its MMX loop): per channel the difference
+// times alpha kept to 16 bits, shifted, added with wrap-around; alpha 128 takes an averaging shortcut.
+template <bool kAlpha>
+void SurfaceAlphaRows(uint32_t* out, int pitch, const Color32* in, int stride, int w, int h, uint32_t alpha) {
+    for (int y = 0; y < h; ++y, out += pitch, in += stride)
+        for (int x = 0; x < w; ++x) {
+            const Color32 t = in[x];
+            const uint32_t s = uint32_t(t.r) << 16 | uint32_t(t.g) << 8 | t.b, d = out[x];
+            if (alpha == 128) {
+                out[x] = ((((s & 0x00FEFEFEu) + (d & 0x00FEFEFEu)) >> 1) + (s & d & 0x00010101u)) | (kAlpha ? 0xFF000000u : 0);
+                continue;
+            }
+            uint32_t o = kAlpha ? 0xFF000000u : d & 0xFF000000u;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+                const uint32_t step = (uint32_t(uint16_t((int(sc) - int(dc)) * int(alpha)))) >> 8;
+                o |= ((dc + step) & 0xFF) << shift;
+            }
+            out[x] = o;
+        }
+}
+
+// SDL's generated modulating blend: every step truncates.
+template <bool kAlpha, bool kOpaque>
+void ModulateRows(uint32_t* out, int pitch, const Color32* in, int stride, int w, int h, SDL_Color m) {
+    const bool modColor = (m.r & m.g & m.b) != 0xFF, modAlpha = m.a != 0xFF;
+    for (int y = 0; y < h; ++y, out += pitch, in += stride)
+        for (int x = 0; x < w; ++x) {
+            const Color32 t = in[x];
+            uint32_t sr = t.r, sg = t.g, sb = t.b, sa = kOpaque ? (modAlpha ? m.a : 255u) : t.a;
+            if (modColor) sr = sr * m.r / 255, sg = sg * m.g / 255, sb = sb * m.b / 255;
+            if (!kOpaque && modAlpha) sa = sa * m.a / 255;
+            if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+            const uint32_t d = out[x], keep = 255 - sa;
+            const uint32_t orr = sr + keep * ((d >> 16) & 0xFF) / 255, og = sg + keep * ((d >> 8) & 0xFF) / 255;
+            const uint32_t ob = sb + keep * (d & 0xFF) / 255;
+            const uint32_t oa = kAlpha ? (sa + keep * (d >> 24) / 255) << 24 : 0;
+            out[x] = oa | orr << 16 | og << 8 | ob;
+        }
+}
+}  // namespace
+
+bool CopyModulated(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, bool opaque, const SDL_Rect& srcRect,
+                   SDL_Point at, SDL_Color mod) {
+    if (!dst || !dst->pixels || !dst->format) return false;
+    const Uint32 format = dst->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    const int tw = src.width(), th = src.height();
+    if (src.pixels().size() < size_t(tw) * size_t(th)) return false;
+    // SDL's clipping of a blit: the source to the picture, the target to the clip and the surface.
+    SDL_Rect s = srcRect;
+    if (s.x < 0) at.x -= s.x, s.w += s.x, s.x = 0;
+    if (s.y < 0) at.y -= s.y, s.h += s.y, s.y = 0;
+    s.w = std::min(s.w, tw - s.x), s.h = std::min(s.h, th - s.y);
+    const int x0 = std::max({at.x, clip.x, 0}), y0 = std::max({at.y, clip.y, 0});
+    const int x1 = std::min({at.x + s.w, clip.x + clip.w, dst->w}), y1 = std::min({at.y + s.h, clip.y + clip.h, dst->h});
+    if (x1 <= x0 || y1 <= y0) return true;
+    const int pitch = dst->pitch / 4;
+    uint32_t* out = static_cast<uint32_t*>(dst->pixels) + ptrdiff_t(y0) * pitch + x0;
+    const Color32* in = src.pixels().data() + ptrdiff_t(s.y + y0 - at.y) * tw + (s.x + x0 - at.x);
+    const int w = x1 - x0, h = y1 - y0;
+    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    const bool white = (mod.r & mod.g & mod.b) == 0xFF;
+    if (opaque && white)
+        alpha ? SurfaceAlphaRows<true>(out, pitch, in, tw, w, h, mod.a) : SurfaceAlphaRows<false>(out, pitch, in, tw, w, h, mod.a);
+    else if (opaque)
+        alpha ? ModulateRows<true, true>(out, pitch, in, tw, w, h, mod) : ModulateRows<false, true>(out, pitch, in, tw, w, h, mod);
+    else
+        alpha ? ModulateRows<true, false>(out, pitch, in, tw, w, h, mod) : ModulateRows<false, false>(out, pitch, in, tw, w, h, mod);
+    return true;
+}
+
 }  // namespace engine::soft
