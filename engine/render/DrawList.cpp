@@ -548,10 +548,22 @@ bool FrameRecorder::Same(const Command& a, const Frame& fa, const Command& b, co
     return false;
 }
 
-std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
+std::vector<SDL_Rect> FrameRecorder::DirtyAreas(size_t lastSplit, size_t nowSplit, std::vector<SDL_Rect>& below,
+                                                bool& paired) const {
     std::vector<SDL_Rect> dirty;
-    auto add = [&](const SDL_Rect& r) {
-        if (!Empty(r)) dirty.push_back(r);
+    paired = false;
+    // Changes under the split (last frame's or this one's) go to `below` as well.
+    auto addLast = [&](size_t i) {
+        const SDL_Rect& r = last_.commands[i].bounds;
+        if (Empty(r)) return;
+        dirty.push_back(r);
+        if (i < lastSplit) below.push_back(r);
+    };
+    auto addNow = [&](size_t j) {
+        const SDL_Rect& r = now_.commands[j].bounds;
+        if (Empty(r)) return;
+        dirty.push_back(r);
+        if (j < nowSplit) below.push_back(r);
     };
     // Walk both lists in step; a mismatch looks a little way ahead on either side for the other's
     // command, so that one command more or less does not make every later one look changed.
@@ -561,26 +573,31 @@ std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         if (i < a.size() && j < b.size() && Same(a[i], last_, b[j], now_)) {
+            if (i + 1 == lastSplit && j + 1 == nowSplit) paired = true;
             ++i, ++j;
             continue;
         }
         bool resynced = false;
         for (size_t k = 1; k <= kLookAhead && !resynced; ++k) {
             if (i < a.size() && j + k < b.size() && Same(a[i], last_, b[j + k], now_)) {
-                for (size_t n = 0; n < k; ++n) add(b[j + n].bounds);
+                for (size_t n = 0; n < k; ++n) addNow(j + n);
                 j += k;
                 resynced = true;
             } else if (j < b.size() && i + k < a.size() && Same(a[i + k], last_, b[j], now_)) {
-                for (size_t n = 0; n < k; ++n) add(a[i + n].bounds);
+                for (size_t n = 0; n < k; ++n) addLast(i + n);
                 i += k;
                 resynced = true;
             }
         }
         if (resynced) continue;
-        if (i < a.size()) add(a[i++].bounds);
-        if (j < b.size()) add(b[j++].bounds);
+        if (i < a.size()) addLast(i++);
+        if (j < b.size()) addNow(j++);
     }
+    return Close(std::move(dirty), b.size());
+}
 
+std::vector<SDL_Rect> FrameRecorder::Close(std::vector<SDL_Rect> dirty, size_t limit) const {
+    const auto& b = now_.commands;
     // Join overlapping areas, take in whole every command that may not be drawn in part where an area
     // touches it, and keep the list short; until nothing changes.
     constexpr size_t kMaxAreas = 8;
@@ -609,7 +626,8 @@ std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
             dirty.erase(dirty.begin() + long(bq));
             changed = true;
         }
-        for (const Command& c : b) {
+        for (size_t n = 0; n < limit; ++n) {
+            const Command& c = b[n];
             if (c.partial) continue;
             for (SDL_Rect& d : dirty)
                 if (Overlap(c.bounds, d) && !Inside(c.bounds, d)) {
@@ -710,6 +728,44 @@ bool FrameRecorder::ReplayTriangles(const Command& c, const SDL_Rect& clip) cons
     return true;
 }
 
+size_t FrameRecorder::OverlaySplit() const {
+    if (!soft_ || soft_->format->BytesPerPixel != 4) return 0;
+    // The end of the last run of see-through copies and fills that together reach over half the screen.
+    size_t split = 0;
+    long run = 0;
+    const long screen = long(width_) * long(height_);
+    for (size_t i = 0; i < now_.commands.size(); ++i) {
+        const Command& c = now_.commands[i];
+        const bool faded = (c.kind == Command::Kind::Copy || c.kind == Command::Kind::Fill) && c.color.a < 255 && !c.clipped;
+        run = faded ? run + Area(c.bounds) : 0;
+        if (faded && run * 2 > screen) split = i + 1;
+    }
+    return split;
+}
+
+void FrameRecorder::Keep(const SDL_Rect& area) {
+    SDL_RenderFlush(renderer_);  // what SDL still holds is part of the picture
+    const size_t size = size_t(width_) * size_t(height_);
+    if (base_.size() != size) base_.assign(size, 0);
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) return;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(&base_[size_t(y) * size_t(width_) + size_t(area.x)],
+                    static_cast<const uint8_t*>(soft_->pixels) + ptrdiff_t(y) * soft_->pitch + ptrdiff_t(area.x) * 4,
+                    size_t(area.w) * 4);
+    if (lock) SDL_UnlockSurface(soft_);
+}
+
+void FrameRecorder::Restore(const SDL_Rect& area) {
+    SDL_RenderFlush(renderer_);
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) return;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(soft_->pixels) + ptrdiff_t(y) * soft_->pitch + ptrdiff_t(area.x) * 4,
+                    &base_[size_t(y) * size_t(width_) + size_t(area.x)], size_t(area.w) * 4);
+    if (lock) SDL_UnlockSurface(soft_);
+}
+
 void FrameRecorder::End() {
     const auto started = std::chrono::steady_clock::now();
     if (gActive == this) gActive = nullptr, gActiveRenderer = nullptr;
@@ -718,20 +774,24 @@ void FrameRecorder::End() {
         return;
     }
     drawn_.clear();
-    std::vector<SDL_Rect> dirty;
-    bool full = !valid_;
-    if (!full) {
-        dirty = DirtyAreas();
+    std::vector<SDL_Rect> dirty, below;
+    const size_t split = OverlaySplit();
+    bool full = !valid_, paired = false;
+    auto beyondHalf = [&](const std::vector<SDL_Rect>& areas) {
         long area = 0;
-        for (const SDL_Rect& d : dirty) area += Area(Intersect(d, SDL_Rect{0, 0, width_, height_}));
+        for (const SDL_Rect& d : areas) area += Area(Intersect(d, SDL_Rect{0, 0, width_, height_}));
+        return area * 2 > long(width_) * long(height_);
+    };
+    if (!full) {
+        dirty = DirtyAreas(baseSplit_, split, below, paired);
         // Past half the screen, one pass over everything costs less than clipped passes.
-        full = area * 2 > long(width_) * long(height_);
+        full = beyondHalf(dirty);
     }
     // What lies under an opaque copy that covers an area is never seen: start there. Opaque is unblended,
     // or blended from the opaque core of its texture (the daily gift panel over the hub).
-    auto firstSeen = [&](const SDL_Rect& area) {
+    auto firstSeen = [&](const SDL_Rect& area, size_t limit) {
         size_t first = 0;
-        for (size_t i = 0; i < now_.commands.size(); ++i) {
+        for (size_t i = 0; i < limit; ++i) {
             const Command& c = now_.commands[i];
             if (c.kind != Command::Kind::Copy || !c.partial || (c.clipped && !Inside(area, c.clip))) continue;
             if (c.blend == SDL_BLENDMODE_NONE && c.angle == 0 && c.color.a == 255) {
@@ -747,16 +807,52 @@ void FrameRecorder::End() {
         return first;
     };
     const SDL_Rect screen{0, 0, width_, height_};
+    const size_t all = now_.commands.size();
+    // Under a see-through overlay that stays (the finish screen's dimming), what lies beneath is kept as
+    // it looks under the overlay: only what changed beneath is drawn again there, and every redrawn area
+    // starts from that picture instead of the whole scene. Last frame's picture serves while the overlay
+    // is the same command in both lists; a new one is made on a frame drawn whole.
+    const bool haveBase = split && paired && baseSplit_ && !base_.empty();
+    size_t from = 0;  // where each area starts: the picture under the overlay stands for what is before
+    bool fresh = false;  // the screen holds that picture now
+    if (split && (haveBase || full)) {
+        if (!haveBase) {
+            for (size_t i = firstSeen(screen, split); i < split; ++i) Replay(now_.commands[i], nullptr);
+            Keep(screen);
+            fresh = true;
+        } else {
+            below = Close(std::move(below), split);
+            if (beyondHalf(below)) below.assign(1, screen);
+            for (SDL_Rect d : below) {
+                d = Intersect(d, screen);
+                if (Empty(d)) continue;
+                for (size_t i = firstSeen(d, split); i < split; ++i)
+                    if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
+                Keep(d);
+            }
+        }
+        baseSplit_ = split;
+        from = split;
+    } else {
+        baseSplit_ = 0;
+        std::vector<uint32_t>().swap(base_);
+    }
+    auto draw = [&](const SDL_Rect& d, bool whole) {
+        size_t first = firstSeen(d, all);
+        if (first < from) {
+            if (!fresh) Restore(d);
+            first = from;
+        }
+        for (size_t i = first; i < all; ++i)
+            if (whole || Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], whole ? nullptr : &d);
+        drawn_.push_back(d);
+    };
     if (full) {
-        for (size_t i = firstSeen(screen); i < now_.commands.size(); ++i) Replay(now_.commands[i], nullptr);
-        drawn_.push_back(screen);
+        draw(screen, true);
     } else {
         for (SDL_Rect d : dirty) {
             d = Intersect(d, screen);
-            if (Empty(d)) continue;
-            for (size_t i = firstSeen(d); i < now_.commands.size(); ++i)
-                if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
-            drawn_.push_back(d);
+            if (!Empty(d)) draw(d, false);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

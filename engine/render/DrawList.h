@@ -145,7 +145,16 @@ public:
 
 private:
     bool Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;
-    std::vector<SDL_Rect> DirtyAreas() const;
+    /// The areas that changed since the last frame; those of commands before the split (last frame's,
+    /// this frame's) also go to `below`, and `paired` says the two splits are the same command.
+    std::vector<SDL_Rect> DirtyAreas(size_t lastSplit, size_t nowSplit, std::vector<SDL_Rect>& below, bool& paired) const;
+    /// Areas joined, kept few, and grown over the commands before `limit` that may not be drawn in part.
+    std::vector<SDL_Rect> Close(std::vector<SDL_Rect> dirty, size_t limit) const;
+    /// The command after a see-through overlay over most of the screen (0: none).
+    size_t OverlaySplit() const;
+    /// Copies an area of the screen into the picture under the overlay, or back.
+    void Keep(const SDL_Rect& area);
+    void Restore(const SDL_Rect& area);
     void Replay(const Command& c, const SDL_Rect* area) const;
     bool ReplayTriangles(const Command& c, const SDL_Rect& clip) const;
     bool ReplayCopy(const Command& c, const SDL_Rect& clip) const;
@@ -158,6 +167,8 @@ private:
     bool clipOn_ = false;
     SDL_Rect clip_{0, 0, 0, 0};
     Frame last_, now_;
+    std::vector<uint32_t> base_;  ///< the screen as the commands before baseSplit_ left it
+    size_t baseSplit_ = 0;
     std::vector<SDL_Rect> drawn_;
     double drawnShare_ = 1;
 };

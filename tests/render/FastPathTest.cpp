@@ -314,3 +314,52 @@ TEST(FastPath, TintedAndFadedCopiesAreDrawnPixelForPixelAsSdlBlitsThem) {
                                  << " for " << ref[first];
     }
 }
+
+TEST(FastPath, WhatLiesUnderASeeThroughOverlayIsKeptWhileOnlyWhatIsAboveChanges) {
+    // A busy scene under a dimming overlay of strips (as the finish screen dims its game), a panel
+    // and pieces of confetti above it that move every frame. Beneath, a block jumps now and then and a
+    // stretched copy (drawn whole wherever it is touched) sits across the moving pieces; the overlay comes,
+    // goes and comes back. Every frame must be SDL's own, pixel for pixel.
+    auto busy = Texture::Create(160, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            busy->SetPixel(x, y, Color32(uint8_t(x * 3 % 256), uint8_t(y * 5 % 256), uint8_t((x + y) % 256), 255));
+    auto block = Texture::Create(14, 10, Color32(30, 20, 60, 255));
+    auto stretched = Texture::Create(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) stretched->SetPixel(x, y, Color32(uint8_t(40 * x), 200, uint8_t(40 * y), uint8_t(100 + 25 * x)));
+    auto strip = Texture::Create(160, 16, Color32(59, 42, 74, 255));
+    strip->SetNoAlpha(true);
+    auto panel = Texture::Create(50, 30, Color32(250, 240, 245, 230));
+    auto piece = Texture::Create(6, 4);
+    for (int i = 0; i < 24; ++i) piece->SetPixel(i % 6, i / 6, Color32(uint8_t(250 - 9 * i), uint8_t(60 + 7 * i), 120, uint8_t(140 + 4 * i)));
+    auto copy = [](SDL_Renderer* r, Texture& t, SDL_FRect dst, SDL_Color mod = {255, 255, 255, 255}) {
+        gfx::Copy(r, t.Upload(r), {0, 0, t.width(), t.height()}, dst, 0, nullptr, SDL_FLIP_NONE, mod, SDL_BLENDMODE_BLEND);
+    };
+    TwoPaths paths(160, 120);
+    const auto shares = paths.Run(14, [&](RenderContext& ctx, int f) {
+        SDL_Renderer* r = ctx.renderer();
+        copy(r, *busy, {0, 0, 160, 120});
+        copy(r, *block, {float(20 + 25 * (f / 3 % 4)), 66, 14, 10});
+        copy(r, *stretched, {95.4f, 30.2f, 27.3f, 40.6f});
+        const bool overlay = f < 6 || f >= 9;
+        if (overlay)
+            for (int top = 0; top < 120; top += 16) copy(r, *strip, {0, float(top), 160, 16}, {255, 255, 255, 140});
+        copy(r, *panel, {55, 45, 50, 30});
+        for (int i = 0; i < 30; ++i) {
+            const float x = float((i * 37 + f * (3 + i % 5)) % 170) - 5.f, y = float((i * 23 + f * (2 + i % 3)) % 130) - 5.f;
+            copy(r, *piece, {x, y, 6, 4});
+        }
+    });
+    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
+    for (size_t f = 0; f < shares.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const auto& fast = paths.fastFrames[f];
+        const auto& ref = paths.refFrames[f];
+        size_t differing = 0, first = fast.size();
+        for (size_t i = 0; i < fast.size(); ++i)
+            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
+        EXPECT_EQ(differing, 0u) << "first at " << first % 160 << "," << first / 160 << ": " << std::hex << fast[first]
+                                 << " for " << ref[first];
+    }
+}
