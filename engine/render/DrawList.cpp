@@ -783,7 +783,7 @@ void FrameRecorder::End() {
         return area * 2 > long(width_) * long(height_);
     };
     if (!full) {
-        dirty = DirtyAreas(baseSplit_, split, below, paired);
+        dirty = DirtyAreas(lastSplit_, split, below, paired);
         // Past half the screen, one pass over everything costs less than clipped passes.
         full = beyondHalf(dirty);
     }
@@ -811,32 +811,46 @@ void FrameRecorder::End() {
     // Under a see-through overlay that stays (the finish screen's dimming), what lies beneath is kept as
     // it looks under the overlay: only what changed beneath is drawn again there, and every redrawn area
     // starts from that picture instead of the whole scene. Last frame's picture serves while the overlay
-    // is the same command in both lists; a new one is made on a frame drawn whole.
-    const bool haveBase = split && paired && baseSplit_ && !base_.empty();
+    // is the same command in both lists; a new one is made on a frame drawn whole once the overlay has
+    // stayed a frame (one that comes and goes at once costs no picture).
+    const bool haveBase = paired && baseSplit_ && baseSplit_ == lastSplit_ && !base_.empty();
+    if (!split) layerRefused_ = false;
+    bool layered = split && paired && !layerRefused_ && (haveBase || full);
+    if (layered) {
+        below = Close(std::move(below), split);
+        if (beyondHalf(below)) below.assign(1, screen);
+        // A change beneath that an opaque panel above hides is not drawn at all the plain way (the hub
+        // behind the daily gift): cheaper than keeping the picture, which would need it. So is much of
+        // the screen under a large panel.
+        for (const SDL_Rect& d : below)
+            if (!Empty(Intersect(d, screen)) && firstSeen(Intersect(d, screen), all) >= split) layered = false;
+        for (size_t i = split; i < all && layered; ++i)
+            for (const SDL_Rect& cover : now_.commands[i].cover)
+                if (Area(cover) * 3 > Area(screen)) layered = false;
+        layerRefused_ = !layered;  // for as long as this overlay stays
+    }
     size_t from = 0;  // where each area starts: the picture under the overlay stands for what is before
     bool fresh = false;  // the screen holds that picture now
-    if (split && (haveBase || full)) {
-        if (!haveBase) {
-            for (size_t i = firstSeen(screen, split); i < split; ++i) Replay(now_.commands[i], nullptr);
-            Keep(screen);
-            fresh = true;
-        } else {
-            below = Close(std::move(below), split);
-            if (beyondHalf(below)) below.assign(1, screen);
-            for (SDL_Rect d : below) {
-                d = Intersect(d, screen);
-                if (Empty(d)) continue;
-                for (size_t i = firstSeen(d, split); i < split; ++i)
-                    if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
-                Keep(d);
-            }
+    if (layered && !haveBase) {
+        for (size_t i = firstSeen(screen, split); i < split; ++i) Replay(now_.commands[i], nullptr);
+        Keep(screen);
+        fresh = true;
+    } else if (layered) {
+        for (SDL_Rect d : below) {
+            d = Intersect(d, screen);
+            if (Empty(d)) continue;
+            for (size_t i = firstSeen(d, split); i < split; ++i)
+                if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
+            Keep(d);
         }
-        baseSplit_ = split;
+    }
+    if (layered) {
         from = split;
     } else {
-        baseSplit_ = 0;
         std::vector<uint32_t>().swap(base_);
     }
+    baseSplit_ = layered ? split : 0;
+    lastSplit_ = split;
     auto draw = [&](const SDL_Rect& d, bool whole) {
         size_t first = firstSeen(d, all);
         if (first < from) {

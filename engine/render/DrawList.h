@@ -168,7 +168,9 @@ private:
     SDL_Rect clip_{0, 0, 0, 0};
     Frame last_, now_;
     std::vector<uint32_t> base_;  ///< the screen as the commands before baseSplit_ left it
-    size_t baseSplit_ = 0;
+    size_t baseSplit_ = 0;   ///< 0: no picture kept
+    size_t lastSplit_ = 0;   ///< last frame's overlay split (0: none)
+    bool layerRefused_ = false;  ///< changes beneath the overlay hide under a panel: drawn the plain way
     std::vector<SDL_Rect> drawn_;
     double drawnShare_ = 1;
 };

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define MOONPUFFS_SOFT_AVX2 1
@@ -583,24 +587,56 @@ void DrawTriangleNearest(SDL_Surface* dst, const SDL_Rect& clip, const Texture& 
 namespace {
 // SDL's whole-surface blend of a picture without alpha (its MMX loop): per channel the difference
 // times alpha kept to 16 bits, shifted, added with wrap-around; alpha 128 takes an averaging shortcut.
+// Four pixels at a time with SSE2, the same steps in wider lanes.
+inline uint32_t Argb(Color32 t) { return uint32_t(t.a) << 24 | uint32_t(t.r) << 16 | uint32_t(t.g) << 8 | t.b; }
+
+template <bool kAlpha>
+inline uint32_t SurfaceAlphaPixel(uint32_t s, uint32_t d, uint32_t alpha) {
+    if (alpha == 128) return ((((s & 0x00FEFEFEu) + (d & 0x00FEFEFEu)) >> 1) + (s & d & 0x00010101u)) | (kAlpha ? 0xFF000000u : 0);
+    uint32_t o = kAlpha ? 0xFF000000u : d & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+        const uint32_t step = (uint32_t(uint16_t((int(sc) - int(dc)) * int(alpha)))) >> 8;
+        o |= ((dc + step) & 0xFF) << shift;
+    }
+    return o;
+}
+
 template <bool kAlpha>
 void SurfaceAlphaRows(uint32_t* out, int pitch, const Color32* in, int stride, int w, int h, uint32_t alpha) {
-    for (int y = 0; y < h; ++y, out += pitch, in += stride)
-        for (int x = 0; x < w; ++x) {
-            const Color32 t = in[x];
-            const uint32_t s = uint32_t(t.r) << 16 | uint32_t(t.g) << 8 | t.b, d = out[x];
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), top = _mm_set1_epi32(kAlpha ? int(0xFF000000u) : 0);
+    const short a = short(alpha);
+    const __m128i mult = _mm_set_epi16(0, a, a, a, 0, a, a, a);  // alpha's own lane is kept
+    const __m128i ag = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    const __m128i half = _mm_set1_epi32(0x00FEFEFE), ones = _mm_set1_epi32(0x00010101);
+#endif
+    for (int y = 0; y < h; ++y, out += pitch, in += stride) {
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= w; x += 4) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));  // RGBA bytes
+            const __m128i s = _mm_or_si128(_mm_and_si128(t, ag), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(t, 16), low),
+                                                                                _mm_slli_epi32(_mm_and_si128(t, low), 16)));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+            __m128i o;
             if (alpha == 128) {
-                out[x] = ((((s & 0x00FEFEFEu) + (d & 0x00FEFEFEu)) >> 1) + (s & d & 0x00010101u)) | (kAlpha ? 0xFF000000u : 0);
-                continue;
+                const __m128i sum = _mm_srli_epi32(_mm_add_epi32(_mm_and_si128(s, half), _mm_and_si128(d, half)), 1);
+                o = _mm_or_si128(_mm_add_epi32(sum, _mm_and_si128(_mm_and_si128(s, d), ones)), top);
+            } else {
+                auto lanes = [&](__m128i s16, __m128i d16) {
+                    const __m128i step = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(s16, d16), mult), 8);
+                    return _mm_add_epi8(step, d16);
+                };
+                o = _mm_packus_epi16(lanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                     lanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+                o = _mm_or_si128(o, top);
             }
-            uint32_t o = kAlpha ? 0xFF000000u : d & 0xFF000000u;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
-                const uint32_t step = (uint32_t(uint16_t((int(sc) - int(dc)) * int(alpha)))) >> 8;
-                o |= ((dc + step) & 0xFF) << shift;
-            }
-            out[x] = o;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), o);
         }
+#endif
+        for (; x < w; ++x) out[x] = SurfaceAlphaPixel<kAlpha>(Argb(in[x]), out[x], alpha);
+    }
 }
 
 // SDL's generated modulating blend: every step truncates.

@@ -274,44 +274,48 @@ TEST(FastPath, TintedAndFadedCopiesAreDrawnPixelForPixelAsSdlBlitsThem) {
         {glass.get(), 140.4f, 20.5f, 0, 0, {255, 140, 140, 200}, SDL_FLIP_HORIZONTAL, false},  // SDL's
         {curtain.get(), 20.5f, 120.2f, 9.f, 4.f, {255, 255, 255, 150}, SDL_FLIP_NONE, false},  // stretched: SDL's
     };
-    TwoPaths paths(180, 140);
-    const auto shares = paths.Run(8, [&](RenderContext& ctx, int f) {
-        SDL_Renderer* r = ctx.renderer();
-        gfx::Copy(r, busy->Upload(r), {0, 0, 180, 140}, {0, 0, 180, 140}, 0, nullptr, SDL_FLIP_NONE, {255, 255, 255, 255},
-                  SDL_BLENDMODE_BLEND);
-        for (size_t i = 0; i < std::size(cases); ++i) {
-            const Case& c = cases[i];
-            const SDL_Rect src{0, 0, c.picture->width(), c.picture->height()};
-            // Every other copy moves by steps between pixels, so frames after the first redraw around it.
-            const float step = i % 2 == 0 ? 1.37f * float(f) : 0;
-            const SDL_FRect dst{c.x + step, c.y + 0.5f * step, float(src.w) + c.dw, float(src.h) + c.dh};
-            if (c.clipped) {
-                const SDL_Rect clip{65, 60, 70, 50};
-                gfx::SetClip(r, &clip);
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        TwoPaths paths(180, 140);
+        paths.format = format;
+        const auto shares = paths.Run(8, [&](RenderContext& ctx, int f) {
+            SDL_Renderer* r = ctx.renderer();
+            gfx::Copy(r, busy->Upload(r), {0, 0, 180, 140}, {0, 0, 180, 140}, 0, nullptr, SDL_FLIP_NONE, {255, 255, 255, 255},
+                      SDL_BLENDMODE_BLEND);
+            for (size_t i = 0; i < std::size(cases); ++i) {
+                const Case& c = cases[i];
+                const SDL_Rect src{0, 0, c.picture->width(), c.picture->height()};
+                // Every other copy moves by steps between pixels, so frames after the first redraw around it.
+                const float step = i % 2 == 0 ? 1.37f * float(f) : 0;
+                const SDL_FRect dst{c.x + step, c.y + 0.5f * step, float(src.w) + c.dw, float(src.h) + c.dh};
+                if (c.clipped) {
+                    const SDL_Rect clip{65, 60, 70, 50};
+                    gfx::SetClip(r, &clip);
+                }
+                gfx::Copy(r, c.picture->Upload(r), src, dst, 0, nullptr, c.flip, c.mod, SDL_BLENDMODE_BLEND);
+                if (c.clipped) gfx::SetClip(r, nullptr);
             }
-            gfx::Copy(r, c.picture->Upload(r), src, dst, 0, nullptr, c.flip, c.mod, SDL_BLENDMODE_BLEND);
-            if (c.clipped) gfx::SetClip(r, nullptr);
+            // Drawn tinted, then changed and drawn again: the first copy keeps the first picture.
+            changing->Fill(Color32(200, 60, 90, uint8_t(180 - 10 * f)));
+            changing->Apply();
+            gfx::Copy(r, changing->Upload(r), {0, 0, 20, 20}, {150, 60, 20, 20}, 0, nullptr, SDL_FLIP_NONE, {200, 255, 120, 230},
+                      SDL_BLENDMODE_BLEND);
+            changing->Fill(Color32(20, 160, 200, 120));
+            changing->Apply();
+            gfx::Copy(r, changing->Upload(r), {0, 0, 20, 20}, {150, 90, 20, 20}, 0, nullptr, SDL_FLIP_NONE, {200, 255, 120, 230},
+                      SDL_BLENDMODE_BLEND);
+        });
+        ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
+        for (size_t f = 0; f < shares.size(); ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            const auto& fast = paths.fastFrames[f];
+            const auto& ref = paths.refFrames[f];
+            size_t differing = 0, first = fast.size();
+            for (size_t i = 0; i < fast.size(); ++i)
+                if (fast[i] != ref[i]) differing++, first = std::min(first, i);
+            EXPECT_EQ(differing, 0u) << "first at " << first % 180 << "," << first / 180 << ": " << std::hex << fast[first]
+                                     << " for " << ref[first];
         }
-        // Drawn tinted, then changed and drawn again: the first copy keeps the first picture.
-        changing->Fill(Color32(200, 60, 90, uint8_t(180 - 10 * f)));
-        changing->Apply();
-        gfx::Copy(r, changing->Upload(r), {0, 0, 20, 20}, {150, 60, 20, 20}, 0, nullptr, SDL_FLIP_NONE, {200, 255, 120, 230},
-                  SDL_BLENDMODE_BLEND);
-        changing->Fill(Color32(20, 160, 200, 120));
-        changing->Apply();
-        gfx::Copy(r, changing->Upload(r), {0, 0, 20, 20}, {150, 90, 20, 20}, 0, nullptr, SDL_FLIP_NONE, {200, 255, 120, 230},
-                  SDL_BLENDMODE_BLEND);
-    });
-    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
-    for (size_t f = 0; f < shares.size(); ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        const auto& fast = paths.fastFrames[f];
-        const auto& ref = paths.refFrames[f];
-        size_t differing = 0, first = fast.size();
-        for (size_t i = 0; i < fast.size(); ++i)
-            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
-        EXPECT_EQ(differing, 0u) << "first at " << first % 180 << "," << first / 180 << ": " << std::hex << fast[first]
-                                 << " for " << ref[first];
     }
 }
 
