@@ -31,6 +31,21 @@ std::pair<double, int> Worst(const std::vector<double>& shares, int first = 0) {
     return w;
 }
 
+// Every frame of the fast path is the reference's, pixel for pixel.
+void ExpectEveryFrameSame(const TwoPaths& paths) {
+    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
+    for (size_t f = 0; f < paths.fastFrames.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const auto& fast = paths.fastFrames[f];
+        const auto& ref = paths.refFrames[f];
+        size_t differing = 0, first = fast.size();
+        for (size_t i = 0; i < fast.size(); ++i)
+            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
+        EXPECT_EQ(differing, 0u) << "first at " << first % size_t(paths.w) << "," << first / size_t(paths.w) << ": "
+                                 << std::hex << fast[first] << " for " << ref[first];
+    }
+}
+
 }  // namespace
 
 TEST(FastPath, EnlargedArtDrawnFromItsRasterisationAtAnySize) {
@@ -203,7 +218,7 @@ TEST(FastPath, ParticlesAreDrawnPixelForPixelAsSdlDrawsTheirTriangles) {
         crowd.push_back({between(-10, 190), between(-10, 150), between(1, 30), between(-360, 360),
                          Color(between(0, 1), between(0, 1), between(0, 1), between(0, 1)), i % 2 ? left : right});
     TwoPaths paths(180, 140);
-    const auto shares = paths.Run(10, [&](RenderContext& ctx, int f) {
+    paths.Run(10, [&](RenderContext& ctx, int f) {
         SDL_Renderer* r = ctx.renderer();
         for (size_t i = size_t(f) % 2; i < crowd.size(); i += 2) {
             const Quad& q = crowd[i];
@@ -223,17 +238,7 @@ TEST(FastPath, ParticlesAreDrawnPixelForPixelAsSdlDrawsTheirTriangles) {
             if (clipped) gfx::SetClip(r, nullptr);
         }
     });
-    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
-    for (size_t f = 0; f < shares.size(); ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        const auto& fast = paths.fastFrames[f];
-        const auto& ref = paths.refFrames[f];
-        size_t differing = 0, first = fast.size();
-        for (size_t i = 0; i < fast.size(); ++i)
-            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
-        EXPECT_EQ(differing, 0u) << "first at " << first % 180 << "," << first / 180 << ": " << std::hex << fast[first]
-                                 << " for " << ref[first];
-    }
+    ExpectEveryFrameSame(paths);
 }
 
 TEST(FastPath, TintedAndFadedCopiesAreDrawnPixelForPixelAsSdlBlitsThem) {
@@ -278,7 +283,7 @@ TEST(FastPath, TintedAndFadedCopiesAreDrawnPixelForPixelAsSdlBlitsThem) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
         TwoPaths paths(180, 140);
         paths.format = format;
-        const auto shares = paths.Run(8, [&](RenderContext& ctx, int f) {
+        paths.Run(8, [&](RenderContext& ctx, int f) {
             SDL_Renderer* r = ctx.renderer();
             gfx::Copy(r, busy->Upload(r), {0, 0, 180, 140}, {0, 0, 180, 140}, 0, nullptr, SDL_FLIP_NONE, {255, 255, 255, 255},
                       SDL_BLENDMODE_BLEND);
@@ -305,17 +310,7 @@ TEST(FastPath, TintedAndFadedCopiesAreDrawnPixelForPixelAsSdlBlitsThem) {
             gfx::Copy(r, changing->Upload(r), {0, 0, 20, 20}, {150, 90, 20, 20}, 0, nullptr, SDL_FLIP_NONE, {200, 255, 120, 230},
                       SDL_BLENDMODE_BLEND);
         });
-        ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
-        for (size_t f = 0; f < shares.size(); ++f) {
-            SCOPED_TRACE("frame " + std::to_string(f));
-            const auto& fast = paths.fastFrames[f];
-            const auto& ref = paths.refFrames[f];
-            size_t differing = 0, first = fast.size();
-            for (size_t i = 0; i < fast.size(); ++i)
-                if (fast[i] != ref[i]) differing++, first = std::min(first, i);
-            EXPECT_EQ(differing, 0u) << "first at " << first % 180 << "," << first / 180 << ": " << std::hex << fast[first]
-                                     << " for " << ref[first];
-        }
+        ExpectEveryFrameSame(paths);
     }
 }
 
@@ -341,7 +336,7 @@ TEST(FastPath, WhatLiesUnderASeeThroughOverlayIsKeptWhileOnlyWhatIsAboveChanges)
         gfx::Copy(r, t.Upload(r), {0, 0, t.width(), t.height()}, dst, 0, nullptr, SDL_FLIP_NONE, mod, SDL_BLENDMODE_BLEND);
     };
     TwoPaths paths(160, 120);
-    const auto shares = paths.Run(14, [&](RenderContext& ctx, int f) {
+    paths.Run(14, [&](RenderContext& ctx, int f) {
         SDL_Renderer* r = ctx.renderer();
         copy(r, *busy, {0, 0, 160, 120});
         copy(r, *block, {float(20 + 25 * (f / 3 % 4)), 66, 14, 10});
@@ -355,15 +350,5 @@ TEST(FastPath, WhatLiesUnderASeeThroughOverlayIsKeptWhileOnlyWhatIsAboveChanges)
             copy(r, *piece, {x, y, 6, 4});
         }
     });
-    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
-    for (size_t f = 0; f < shares.size(); ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        const auto& fast = paths.fastFrames[f];
-        const auto& ref = paths.refFrames[f];
-        size_t differing = 0, first = fast.size();
-        for (size_t i = 0; i < fast.size(); ++i)
-            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
-        EXPECT_EQ(differing, 0u) << "first at " << first % 160 << "," << first / 160 << ": " << std::hex << fast[first]
-                                 << " for " << ref[first];
-    }
+    ExpectEveryFrameSame(paths);
 }
