@@ -743,20 +743,25 @@ size_t FrameRecorder::OverlaySplit() const {
     return split;
 }
 
-void FrameRecorder::Keep(const SDL_Rect& area) {
+bool FrameRecorder::Keep(const SDL_Rect& area) {
     SDL_RenderFlush(renderer_);  // what SDL still holds is part of the picture
     const size_t size = size_t(width_) * size_t(height_);
     if (base_.size() != size) base_.assign(size, 0);
     const bool lock = SDL_MUSTLOCK(soft_);
-    if (lock && SDL_LockSurface(soft_) != 0) return;
+    if (lock && SDL_LockSurface(soft_) != 0) {
+        base_.clear();  // no picture: Restore draws nothing from it, and the next frame is drawn whole
+        return false;
+    }
     for (int y = area.y; y < area.y + area.h; ++y)
         std::memcpy(&base_[size_t(y) * size_t(width_) + size_t(area.x)],
                     static_cast<const uint8_t*>(soft_->pixels) + ptrdiff_t(y) * soft_->pitch + ptrdiff_t(area.x) * 4,
                     size_t(area.w) * 4);
     if (lock) SDL_UnlockSurface(soft_);
+    return true;
 }
 
 void FrameRecorder::Restore(const SDL_Rect& area) {
+    if (base_.size() != size_t(width_) * size_t(height_)) return;
     SDL_RenderFlush(renderer_);
     const bool lock = SDL_MUSTLOCK(soft_);
     if (lock && SDL_LockSurface(soft_) != 0) return;
@@ -831,9 +836,10 @@ void FrameRecorder::End() {
     }
     size_t from = 0;  // where each area starts: the picture under the overlay stands for what is before
     bool fresh = false;  // the screen holds that picture now
+    bool kept = true;    // false: the picture could not be kept, and the next frame is drawn whole
     if (layered && !haveBase) {
         for (size_t i = firstSeen(screen, split); i < split; ++i) Replay(now_.commands[i], nullptr);
-        Keep(screen);
+        kept = Keep(screen);
         fresh = true;
     } else if (layered) {
         for (SDL_Rect d : below) {
@@ -841,7 +847,7 @@ void FrameRecorder::End() {
             if (Empty(d)) continue;
             for (size_t i = firstSeen(d, split); i < split; ++i)
                 if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
-            Keep(d);
+            kept = Keep(d) && kept;
         }
     }
     if (layered) {
@@ -893,7 +899,7 @@ void FrameRecorder::End() {
     for (SDL_Texture* t : gDoomed) SDL_DestroyTexture(t);
     gDoomed.clear();
     lastFull_ = full;
-    valid_ = true;
+    valid_ = kept;
     std::swap(last_, now_);
     for (auto& f : last_.customs) f = nullptr;  // never run again; what they hold may not outlive the frame
     now_.clear();

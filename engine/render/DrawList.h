@@ -153,7 +153,7 @@ private:
     /// The command after a see-through overlay over most of the screen (0: none).
     size_t OverlaySplit() const;
     /// Copies an area of the screen into the picture under the overlay, or back.
-    void Keep(const SDL_Rect& area);
+    bool Keep(const SDL_Rect& area);
     void Restore(const SDL_Rect& area);
     void Replay(const Command& c, const SDL_Rect* area) const;
     bool ReplayTriangles(const Command& c, const SDL_Rect& clip) const;
