@@ -89,6 +89,26 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 bool SameFRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+bool ScaleOf(SDL_Renderer* r, float& sx, float& sy) {
+    sx = sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    return sx != 1 || sy != 1;
+}
+
+// The output pixels that screen pixels reach under a scale, a pixel wider on each side: SDL truncates
+// a scaled command's corner in screen pixels before it scales it.
+SDL_Rect ScaledOut(const SDL_Rect& a, float sx, float sy) {
+    const int x0 = int(std::floor(float(a.x) * sx)) - 1, y0 = int(std::floor(float(a.y) * sy)) - 1;
+    const int x1 = int(std::ceil(float(a.x + a.w) * sx)) + 1, y1 = int(std::ceil(float(a.y + a.h) * sy)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A clip in screen pixels as SDL applies it under a scale: each of its numbers scaled and cut down.
+SDL_Rect ScaledClip(const SDL_Rect& a, float sx, float sy) {
+    return {int(std::floor(double(a.x) * sx)), int(std::floor(double(a.y) * sy)), int(std::floor(double(a.w) * sx)),
+            int(std::floor(double(a.h) * sy))};
+}
+
 }  // namespace
 
 bool Recording(SDL_Renderer* r) { return RecorderFor(r) != nullptr; }
@@ -144,6 +164,13 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
     c.version = Texture::VersionOf(tex);
     c.src = src;
     c.dst = dst;
+    // SDL scales a plain copy's corner and size before anything else: the same floats in output
+    // pixels draw the same pixels. A turned or mirrored one is truncated in screen pixels first.
+    float sx = 1, sy = 1;
+    if (ScaleOf(r, sx, sy)) {
+        if (flip == SDL_FLIP_NONE && int(angle / 360) == angle / 360) c.dst = {dst.x * sx, dst.y * sy, dst.w * sx, dst.h * sy};
+        else c.scaled = true;
+    }
     c.angle = angle;
     c.hasCenter = center != nullptr;
     if (center) c.center = *center;
@@ -153,8 +180,8 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
     const Texture* t = Texture::Of(tex);
     if (t && blend == SDL_BLENDMODE_BLEND && angle == 0 && flip == SDL_FLIP_NONE && color.a == 255 && src.w > 0 &&
         src.h > 0) {
-        c.cover[0] = OpaqueCover(t->opaqueWide(), src, dst);
-        c.cover[1] = OpaqueCover(t->opaqueTall(), src, dst);
+        c.cover[0] = OpaqueCover(t->opaqueWide(), src, c.dst);
+        c.cover[1] = OpaqueCover(t->opaqueTall(), src, c.dst);
     }
     NoteRecorded(tex);
     rec->AddCopy(c, t);
@@ -171,6 +198,8 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int
     FrameRecorder::Command c;
     c.kind = FrameRecorder::Command::Kind::Geometry;
     c.texture = tex;
+    float sx = 1, sy = 1;
+    c.scaled = ScaleOf(r, sx, sy);
     if (tex) {
         c.version = Texture::VersionOf(tex);
         SDL_GetTextureBlendMode(tex, &c.blend);
@@ -196,8 +225,8 @@ void Geometry(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SD
 }
 
 namespace {
-// A software window scaled by SDL (larger than its logical size) records nothing: its sprites are
-// drawn into the window's surface at once, in output pixels, under the clip in force.
+// A software window that draws whole frames as it goes (nothing recorded): its sprites are drawn into
+// the window's surface at once, in output pixels, under the clip in force.
 bool SoftSpriteNow(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
                    const Affine& srcToTarget, SDL_Color tint) {
     RenderContext* ctx = RenderContext::Current();
@@ -243,6 +272,8 @@ bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const 
     c.src = src;
     c.color = tint;
     c.matrix = srcToTarget;
+    float sx = 1, sy = 1;
+    if (ScaleOf(r, sx, sy)) c.matrix = Affine{sx, 0, 0, sy, 0, 0} * srcToTarget;
     texture->NoteRecorded(gFrame);
     rec->AddSoft(c, texture);
     return true;
@@ -255,6 +286,8 @@ void Fill(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode
     FrameRecorder::Command c;
     c.kind = FrameRecorder::Command::Kind::Fill;
     c.dst = rect;
+    float sx = 1, sy = 1;
+    if (ScaleOf(r, sx, sy)) c.dst = {rect.x * sx, rect.y * sy, rect.w * sx, rect.h * sy};  // as SDL scales it
     c.color = color;
     c.blend = blend;
     rec->Add(c);
@@ -294,6 +327,8 @@ void Custom(SDL_Renderer* r, const Rect& bounds, std::function<void()> draw, std
     FrameRecorder::Command c;
     c.kind = FrameRecorder::Command::Kind::Custom;
     c.dst = {bounds.x, bounds.y, bounds.w, bounds.h};
+    float sx = 1, sy = 1;
+    c.scaled = ScaleOf(r, sx, sy);
     rec->Add(c, nullptr, 0, nullptr, 0, std::move(draw), std::move(key));
 }
 
@@ -307,23 +342,31 @@ void FrameRecorder::Frame::clear() {
 }
 
 bool FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface) {
-    if (r != renderer_ || width != width_ || height != height_) valid_ = false;
+    float sx = 1, sy = 1;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    if (ScaleOf(r, sx, sy)) {
+        // A scaled screen is kept in output pixels, so that art drawn at its output size stays one for
+        // one and the areas are what the window shows. SDL lays it out from the output's top left.
+        int ox = 0, oy = 0;
+        SDL_RenderLogicalToWindow(r, 0, 0, &ox, &oy);
+        if (viewport.x != 0 || viewport.y != 0 || ox != 0 || oy != 0 || SDL_GetRendererOutputSize(r, &width, &height) != 0) {
+            SDL_GetRendererOutputSize(r, &width, &height);
+            valid_ = false;
+            lastFull_ = true;
+            drawnShare_ = 1;
+            drawn_.assign(1, SDL_Rect{0, 0, width, height});
+            last_.clear();
+            return false;
+        }
+    }
+    if (r != renderer_ || width != width_ || height != height_ || sx != scaleX_ || sy != scaleY_) valid_ = false;
     renderer_ = r;
     width_ = width;
     height_ = height;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(r, &sx, &sy);
-    if (sx != 1 || sy != 1) {
-        valid_ = false;
-        lastFull_ = true;
-        drawnShare_ = 1;
-        drawn_.assign(1, SDL_Rect{0, 0, width, height});
-        last_.clear();
-        return false;
-    }
+    scaleX_ = sx;
+    scaleY_ = sy;
     // Our rasteriser writes surface pixels one for one.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(r, &viewport);
     const bool fits = viewport.x == 0 && viewport.y == 0 && surface && surface->w >= width && surface->h >= height;
     soft_ = fits ? surface : nullptr;
     now_.clear();
@@ -338,8 +381,13 @@ bool FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* s
 
 void FrameRecorder::SetClip(const SDL_Rect* rect) {
     clipOn_ = rect != nullptr;
-    if (rect) clip_ = *rect;
+    if (!rect) return;
+    screenClip_ = clip_ = *rect;
+    float sx = 1, sy = 1;
+    if (ScaleOf(renderer_, sx, sy)) clip_ = ScaledClip(*rect, sx, sy);
 }
+
+bool FrameRecorder::UnderScale(float& sx, float& sy) const { return ScaleOf(renderer_, sx, sy); }
 
 void FrameRecorder::AddSoft(Command c, std::shared_ptr<Texture> texture) {
     c.clipped = clipOn_;
@@ -405,18 +453,27 @@ bool OursToDraw(const SDL_Vertex* v, int count, const int* idx, int n, SDL_Blend
 
 void FrameRecorder::AddGeometry(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                                 std::shared_ptr<Texture> picture) {
-    if (OursToDraw(vertices, count, indices, indexCount, c.blend)) {
-        c.picture = int32_t(now_.textures.size());
-        now_.textures.push_back(std::move(picture));
+    float sx = 1, sy = 1;
+    const bool scaled = UnderScale(sx, sy);
+    if (!OursToDraw(vertices, count, indices, indexCount, c.blend)) {
+        c.scaled = scaled;
+        return Add(c, vertices, count, indices, indexCount);
     }
-    Add(c, vertices, count, indices, indexCount);
+    c.picture = int32_t(now_.textures.size());
+    now_.textures.push_back(std::move(picture));
+    if (!scaled) return Add(c, vertices, count, indices, indexCount);
+    // Ours truncate each corner as SDL does once it has scaled it: the same floats in output pixels.
+    std::vector<SDL_Vertex> out(vertices, vertices + count);
+    for (SDL_Vertex& v : out) v.position = {v.position.x * sx, v.position.y * sy};
+    Add(c, out.data(), count, indices, indexCount);
 }
 
 namespace {
 // A tinted or faded copy pixel for pixel that soft::CopyModulated draws as SDL's blitter would: SDL
 // copies one for one when the truncated sizes match, and keeps the truncated corner.
 bool OursToCopy(const FrameRecorder::Command& c, const Texture* t, const SDL_Surface* soft) {
-    if (!t || !soft || !t->holdsPixels() || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0 || c.flip != SDL_FLIP_NONE)
+    if (!t || !soft || c.scaled || !t->holdsPixels() || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0 ||
+        c.flip != SDL_FLIP_NONE)
         return false;
     if ((c.color.r & c.color.g & c.color.b & c.color.a) == 0xFF) return false;  // a plain copy stays SDL's
     const Uint32 f = soft->format->format;
@@ -457,13 +514,14 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
     using Kind = Command::Kind;
     c.clipped = clipOn_;
     c.clip = clip_;
+    c.screenClip = screenClip_;
     switch (c.kind) {
     case Kind::Copy: {
         const SDL_FRect& d = c.dst;
         if (c.angle == 0) {
             c.bounds = PixelsAround(d.x, d.y, d.x + d.w, d.y + d.h);
-            // Only a copy pixel for pixel keeps its pixels when clipped (frames are recorded at a render
-            // scale of 1); a stretched one samples from where the clip starts.
+            // Only a copy pixel for pixel keeps its pixels when clipped (frames are recorded in output
+            // pixels); a stretched one samples from where the clip starts.
             c.partial = d.w == float(c.src.w) && d.h == float(c.src.h);
         } else {
             // Turned about its centre: inside the circle through the corners.
@@ -511,6 +569,11 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
         now_.keys.push_back(std::move(key));
         break;
     }
+    if (c.scaled) {
+        // Drawn whole, as it was given: it is laid out in screen pixels and scaled by SDL.
+        c.bounds = ScaledOut(c.bounds, scaleX_, scaleY_);
+        c.partial = false;
+    }
     if (c.clipped) c.bounds = Intersect(c.bounds, c.clip);
     c.bounds = Intersect(c.bounds, SDL_Rect{0, 0, width_, height_});
     if (Empty(c.bounds)) return;  // touches no pixel of the screen
@@ -526,6 +589,7 @@ bool FrameRecorder::Same(const Command& a, const Frame& fa, const Command& b, co
                (!a.clipped || SameRect(a.clip, b.clip));
     }
     if (a.texture != b.texture || a.version != b.version || (a.texture && a.version == 0)) return false;
+    if (a.scaled != b.scaled) return false;
     if (a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip))) return false;
     if (!SameColor(a.color, b.color) || a.blend != b.blend) return false;
     switch (a.kind) {
@@ -642,6 +706,7 @@ std::vector<SDL_Rect> FrameRecorder::Close(std::vector<SDL_Rect> dirty, size_t l
 
 void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     using Kind = Command::Kind;
+    if (c.scaled) return ReplayScaled(c);
     if (c.kind == Kind::Clear) {
         if (!area) return DoClear(renderer_, c.color);
         SDL_RenderSetClipRect(renderer_, area);
@@ -696,6 +761,27 @@ bool FrameRecorder::ReplayCopy(const Command& c, const SDL_Rect& clip) const {
                                            SDL_Point{int(c.dst.x), int(c.dst.y)}, c.color);
     if (lock) SDL_UnlockSurface(soft_);
     return drawn;
+}
+
+// A command kept in screen pixels, under the renderer's scale and its own clip as it was given: it is
+// drawn whole (any area that touches it holds all of it), so the area need not clip it.
+void FrameRecorder::ReplayScaled(const Command& c) const {
+    using Kind = Command::Kind;
+    SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
+    SDL_RenderSetClipRect(renderer_, c.clipped ? &c.screenClip : nullptr);
+    switch (c.kind) {
+    case Kind::Copy:
+        DoCopy(renderer_, c.texture, c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend);
+        break;
+    case Kind::Geometry:
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_RenderGeometry(renderer_, c.texture, &now_.vertices[c.first], int(c.count),
+                           c.indexCount ? &now_.indices[c.firstIndex] : nullptr, int(c.indexCount));
+        break;
+    case Kind::Custom: now_.customs[c.first](); break;
+    default: break;
+    }
+    SDL_RenderSetScale(renderer_, 1, 1);
 }
 
 // Triangles from a picture at hand, drawn as SDL's software renderer would draw them (see
@@ -779,6 +865,9 @@ void FrameRecorder::End() {
         return;
     }
     drawn_.clear();
+    // Replayed in output pixels; `scaled` commands set the screen's scale for themselves.
+    const bool scaled = scaleX_ != 1 || scaleY_ != 1;
+    if (scaled) SDL_RenderSetScale(renderer_, 1, 1);
     std::vector<SDL_Rect> dirty, below;
     const size_t split = OverlaySplit();
     bool full = !valid_, paired = false;
@@ -876,6 +965,7 @@ void FrameRecorder::End() {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (scaled) SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
     long drawnArea = 0;
     for (const SDL_Rect& d : drawn_) drawnArea += Area(d);
     drawnShare_ = double(drawnArea) / double(std::max(1L, long(width_) * long(height_)));

@@ -180,8 +180,8 @@ void BlitTexture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FRe
         opaque = t->opaque() && col.a == 255;
         if (t->opaque() && col.a < 255) t->NoteFadedDraw();
     }
-    // (Frames are recorded only at a render scale of 1, so the scale switched off above for an
-    // output-sized copy is never stored with a command.)
+    // (A recorded frame keeps its copies in output pixels: one made with the scale switched off above
+    // is stored as it is, the others scaled as SDL would scale them.)
     gfx::Copy(r, tex, s, dst, angle, center, SDL_RendererFlip(flip), col, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (outputOneToOne) SDL_RenderSetScale(r, scaleX, scaleY);
 }
