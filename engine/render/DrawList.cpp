@@ -815,7 +815,9 @@ bool FrameRecorder::ReplayTriangles(const Command& c, const SDL_Rect& clip) cons
 }
 
 size_t FrameRecorder::OverlaySplit() const {
-    if (!soft_ || soft_->format->BytesPerPixel != 4) return 0;
+    // The kept picture is a copy of the screen: up to a full-HD one (8 MiB), not a doubled window's.
+    constexpr long kMaxKeptPixels = 1L << 21;
+    if (!soft_ || soft_->format->BytesPerPixel != 4 || long(width_) * long(height_) > kMaxKeptPixels) return 0;
     // The end of the last run of see-through copies and fills that together reach over half the screen.
     size_t split = 0;
     long run = 0;
