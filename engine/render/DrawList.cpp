@@ -185,7 +185,7 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
         c.cover[1] = OpaqueCover(t->opaqueTall(), src, c.dst);
     }
     NoteRecorded(tex);
-    rec->Add(c);
+    rec->AddCopy(c, t);
 }
 
 void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices,
@@ -471,6 +471,35 @@ void FrameRecorder::AddGeometry(Command c, const SDL_Vertex* vertices, int count
     Add(c, out.data(), count, indices, indexCount);
 }
 
+namespace {
+// A tinted or faded copy pixel for pixel that soft::CopyModulated draws as SDL's blitter would: SDL
+// copies one for one when the truncated sizes match, and keeps the truncated corner.
+bool OursToCopy(const FrameRecorder::Command& c, const Texture* t, const SDL_Surface* soft) {
+    if (!t || !soft || c.scaled || !t->holdsPixels() || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0 ||
+        c.flip != SDL_FLIP_NONE)
+        return false;
+    if ((c.color.r & c.color.g & c.color.b & c.color.a) == 0xFF) return false;  // a plain copy stays SDL's
+    const Uint32 f = soft->format->format;
+    if (f != SDL_PIXELFORMAT_ARGB8888 && f != SDL_PIXELFORMAT_RGB888) return false;
+    if (c.src.x < 0 || c.src.y < 0 || c.src.w <= 0 || c.src.h <= 0 || c.src.x + c.src.w > t->width() ||
+        c.src.y + c.src.h > t->height())
+        return false;
+    constexpr float kFar = float(1 << 24);
+    if (!(std::fabs(c.dst.x) < kFar && std::fabs(c.dst.y) < kFar)) return false;
+    return int(c.dst.w) == c.src.w && int(c.dst.h) == c.src.h;
+}
+}  // namespace
+
+void FrameRecorder::AddCopy(Command c, const Texture* texture) {
+    if (OursToCopy(c, texture, soft_)) {
+        if (std::shared_ptr<Texture> held = std::const_pointer_cast<Texture>(texture->weak_from_this().lock())) {
+            c.picture = int32_t(now_.textures.size());
+            now_.textures.push_back(std::move(held));
+        }
+    }
+    Add(c);
+}
+
 void FrameRecorder::KeepPixels(const Texture& texture) {
     std::shared_ptr<Texture> copy;
     for (auto& t : now_.textures) {
@@ -591,10 +620,22 @@ bool FrameRecorder::Same(const Command& a, const Frame& fa, const Command& b, co
     return false;
 }
 
-std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
+std::vector<SDL_Rect> FrameRecorder::DirtyAreas(size_t lastSplit, size_t nowSplit, std::vector<SDL_Rect>& below,
+                                                bool& paired) const {
     std::vector<SDL_Rect> dirty;
-    auto add = [&](const SDL_Rect& r) {
-        if (!Empty(r)) dirty.push_back(r);
+    paired = false;
+    // Changes under the split (last frame's or this one's) go to `below` as well.
+    auto addLast = [&](size_t i) {
+        const SDL_Rect& r = last_.commands[i].bounds;
+        if (Empty(r)) return;
+        dirty.push_back(r);
+        if (i < lastSplit) below.push_back(r);
+    };
+    auto addNow = [&](size_t j) {
+        const SDL_Rect& r = now_.commands[j].bounds;
+        if (Empty(r)) return;
+        dirty.push_back(r);
+        if (j < nowSplit) below.push_back(r);
     };
     // Walk both lists in step; a mismatch looks a little way ahead on either side for the other's
     // command, so that one command more or less does not make every later one look changed.
@@ -604,34 +645,36 @@ std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         if (i < a.size() && j < b.size() && Same(a[i], last_, b[j], now_)) {
+            if (i + 1 == lastSplit && j + 1 == nowSplit) paired = true;
             ++i, ++j;
             continue;
         }
         bool resynced = false;
         for (size_t k = 1; k <= kLookAhead && !resynced; ++k) {
             if (i < a.size() && j + k < b.size() && Same(a[i], last_, b[j + k], now_)) {
-                for (size_t n = 0; n < k; ++n) add(b[j + n].bounds);
+                for (size_t n = 0; n < k; ++n) addNow(j + n);
                 j += k;
                 resynced = true;
             } else if (j < b.size() && i + k < a.size() && Same(a[i + k], last_, b[j], now_)) {
-                for (size_t n = 0; n < k; ++n) add(a[i + n].bounds);
+                for (size_t n = 0; n < k; ++n) addLast(i + n);
                 i += k;
                 resynced = true;
             }
         }
         if (resynced) continue;
-        if (i < a.size()) add(a[i++].bounds);
-        if (j < b.size()) add(b[j++].bounds);
+        if (i < a.size()) addLast(i++);
+        if (j < b.size()) addNow(j++);
     }
-
-    return JoinAreas(dirty, b);
+    return Close(std::move(dirty), b.size());
 }
 
 // Two areas become one where that draws hardly more pixels than the two apart. Areas may overlap:
-// each is redrawn from the frame's opening clear (or an opaque copy over all of it), so a pixel drawn
-// twice comes out the same. A chain of small changes (stars flying across the screen) thus stays a
-// chain of small areas instead of the box around all of them.
-std::vector<SDL_Rect> FrameRecorder::JoinAreas(const std::vector<SDL_Rect>& changed, const std::vector<Command>& commands) const {
+// each is redrawn from the frame's opening clear, an opaque copy over all of it or the picture kept
+// under an overlay, so a pixel drawn twice comes out the same. A chain of small changes (stars flying
+// across the screen) thus stays a chain of small areas instead of the box around all of them. The
+// commands before `limit` that may not be drawn in part are taken in whole where an area touches them.
+std::vector<SDL_Rect> FrameRecorder::Close(std::vector<SDL_Rect> dirty, size_t limit) const {
+    const auto& commands = now_.commands;
     constexpr size_t kMaxAreas = 8;
     constexpr long kSlack = 128 * 128;  // what one area more costs, in pixels, about
     auto growth = [](const SDL_Rect& a, const SDL_Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); };
@@ -661,12 +704,11 @@ std::vector<SDL_Rect> FrameRecorder::JoinAreas(const std::vector<SDL_Rect>& chan
             areas.erase(areas.begin() + long(best));
         }
     };
-    for (const SDL_Rect& r : changed) insert(r);
-    // Take in whole every command that may not be drawn in part where an area touches it; until
-    // nothing changes.
+    for (const SDL_Rect& r : dirty) insert(r);
     for (int round = 0; round < 64; ++round) {
         bool grew = false;
-        for (const Command& c : commands) {
+        for (size_t n = 0; n < limit && n < commands.size(); ++n) {
+            const Command& c = commands[n];
             if (c.partial) continue;
             for (SDL_Rect& d : areas)
                 if (Overlap(c.bounds, d) && !Inside(c.bounds, d)) {
@@ -704,6 +746,7 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
             DrawTurnedCopy(renderer_, soft_, clipping ? clip : SDL_Rect{0, 0, width_, height_}, c.texture, c.version,
                            c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend))
             break;
+        if (c.picture >= 0 && ReplayCopy(c, clipping ? clip : SDL_Rect{0, 0, width_, height_})) break;
         DoCopy(renderer_, c.texture, c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend);
         break;
     case Kind::Geometry:
@@ -729,6 +772,22 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     }
     case Kind::Clear: break;
     }
+}
+
+// A tinted or faded copy from a picture at hand, as SDL's blitter draws it (see soft::CopyModulated).
+bool FrameRecorder::ReplayCopy(const Command& c, const SDL_Rect& clip) const {
+    if (!soft_) return false;
+    Uint32 format = 0;
+    SDL_QueryTexture(c.texture, &format, nullptr, nullptr, nullptr);
+    const bool opaque = format == SDL_PIXELFORMAT_RGB888;  // uploaded without alpha
+    if (!opaque && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_RenderFlush(renderer_);  // what SDL still holds goes under the copy
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) return false;
+    const bool drawn = soft::CopyModulated(soft_, clip, *now_.textures[size_t(c.picture)], opaque, c.src,
+                                           SDL_Point{int(c.dst.x), int(c.dst.y)}, c.color);
+    if (lock) SDL_UnlockSurface(soft_);
+    return drawn;
 }
 
 // A command kept in screen pixels, under the renderer's scale and its own clip as it was given: it is
@@ -812,6 +871,51 @@ bool FrameRecorder::ReplayTriangles(const Command& c, const SDL_Rect& clip) cons
     return true;
 }
 
+size_t FrameRecorder::OverlaySplit() const {
+    // The kept picture is a copy of the screen: up to a full-HD one (8 MiB), not a doubled window's.
+    constexpr long kMaxKeptPixels = 1L << 21;
+    if (!soft_ || soft_->format->BytesPerPixel != 4 || long(width_) * long(height_) > kMaxKeptPixels) return 0;
+    // The end of the last run of see-through copies and fills that together reach over half the screen.
+    size_t split = 0;
+    long run = 0;
+    const long screen = long(width_) * long(height_);
+    for (size_t i = 0; i < now_.commands.size(); ++i) {
+        const Command& c = now_.commands[i];
+        const bool faded = (c.kind == Command::Kind::Copy || c.kind == Command::Kind::Fill) && c.color.a < 255 && !c.clipped;
+        run = faded ? run + Area(c.bounds) : 0;
+        if (faded && run * 2 > screen) split = i + 1;
+    }
+    return split;
+}
+
+bool FrameRecorder::Keep(const SDL_Rect& area) {
+    SDL_RenderFlush(renderer_);  // what SDL still holds is part of the picture
+    const size_t size = size_t(width_) * size_t(height_);
+    if (base_.size() != size) base_.assign(size, 0);
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) {
+        base_.clear();  // no picture: Restore draws nothing from it, and the next frame is drawn whole
+        return false;
+    }
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(&base_[size_t(y) * size_t(width_) + size_t(area.x)],
+                    static_cast<const uint8_t*>(soft_->pixels) + ptrdiff_t(y) * soft_->pitch + ptrdiff_t(area.x) * 4,
+                    size_t(area.w) * 4);
+    if (lock) SDL_UnlockSurface(soft_);
+    return true;
+}
+
+void FrameRecorder::Restore(const SDL_Rect& area) {
+    if (base_.size() != size_t(width_) * size_t(height_)) return;
+    SDL_RenderFlush(renderer_);
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) return;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(soft_->pixels) + ptrdiff_t(y) * soft_->pitch + ptrdiff_t(area.x) * 4,
+                    &base_[size_t(y) * size_t(width_) + size_t(area.x)], size_t(area.w) * 4);
+    if (lock) SDL_UnlockSurface(soft_);
+}
+
 void FrameRecorder::End() {
     const auto started = std::chrono::steady_clock::now();
     if (gActive == this) gActive = nullptr, gActiveRenderer = nullptr;
@@ -823,20 +927,24 @@ void FrameRecorder::End() {
     // Replayed in output pixels; `scaled` commands set the screen's scale for themselves.
     const bool scaled = scaleX_ != 1 || scaleY_ != 1;
     if (scaled) SDL_RenderSetScale(renderer_, 1, 1);
-    std::vector<SDL_Rect> dirty;
-    bool full = !valid_;
-    if (!full) {
-        dirty = DirtyAreas();
+    std::vector<SDL_Rect> dirty, below;
+    const size_t split = OverlaySplit();
+    bool full = !valid_, paired = false;
+    auto beyondHalf = [&](const std::vector<SDL_Rect>& areas) {
         long area = 0;
-        for (const SDL_Rect& d : dirty) area += Area(Intersect(d, SDL_Rect{0, 0, width_, height_}));
+        for (const SDL_Rect& d : areas) area += Area(Intersect(d, SDL_Rect{0, 0, width_, height_}));
+        return area * 2 > long(width_) * long(height_);
+    };
+    if (!full) {
+        dirty = DirtyAreas(lastSplit_, split, below, paired);
         // Past half the screen, one pass over everything costs less than clipped passes.
-        full = area * 2 > long(width_) * long(height_);
+        full = beyondHalf(dirty);
     }
     // What lies under an opaque copy that covers an area is never seen: start there. Opaque is unblended,
     // or blended from the opaque core of its texture (the daily gift panel over the hub).
-    auto firstSeen = [&](const SDL_Rect& area) {
+    auto firstSeen = [&](const SDL_Rect& area, size_t limit) {
         size_t first = 0;
-        for (size_t i = 0; i < now_.commands.size(); ++i) {
+        for (size_t i = 0; i < limit; ++i) {
             const Command& c = now_.commands[i];
             if (c.kind != Command::Kind::Copy || !c.partial || (c.clipped && !Inside(area, c.clip))) continue;
             if (c.blend == SDL_BLENDMODE_NONE && c.angle == 0 && c.color.a == 255) {
@@ -852,16 +960,67 @@ void FrameRecorder::End() {
         return first;
     };
     const SDL_Rect screen{0, 0, width_, height_};
+    const size_t all = now_.commands.size();
+    // Under a see-through overlay that stays (the finish screen's dimming), what lies beneath is kept as
+    // it looks under the overlay: only what changed beneath is drawn again there, and every redrawn area
+    // starts from that picture instead of the whole scene. Last frame's picture serves while the overlay
+    // is the same command in both lists; a new one is made on a frame drawn whole once the overlay has
+    // stayed a frame (one that comes and goes at once costs no picture).
+    const bool haveBase = paired && baseSplit_ && baseSplit_ == lastSplit_ && !base_.empty();
+    if (!split) layerRefused_ = false;
+    bool layered = split && paired && !layerRefused_ && (haveBase || full);
+    if (layered) {
+        below = Close(std::move(below), split);
+        if (beyondHalf(below)) below.assign(1, screen);
+        // A change beneath that an opaque panel above hides is not drawn at all the plain way (the hub
+        // behind the daily gift): cheaper than keeping the picture, which would need it. So is much of
+        // the screen under a large panel.
+        for (const SDL_Rect& d : below)
+            if (!Empty(Intersect(d, screen)) && firstSeen(Intersect(d, screen), all) >= split) layered = false;
+        for (size_t i = split; i < all && layered; ++i)
+            for (const SDL_Rect& cover : now_.commands[i].cover)
+                if (Area(cover) * 3 > Area(screen)) layered = false;
+        layerRefused_ = !layered;  // for as long as this overlay stays
+    }
+    size_t from = 0;  // where each area starts: the picture under the overlay stands for what is before
+    bool fresh = false;  // the screen holds that picture now
+    bool kept = true;    // false: the picture could not be kept, and the next frame is drawn whole
+    if (layered && !haveBase) {
+        for (size_t i = firstSeen(screen, split); i < split; ++i) Replay(now_.commands[i], nullptr);
+        kept = Keep(screen);
+        fresh = true;
+    } else if (layered) {
+        for (SDL_Rect d : below) {
+            d = Intersect(d, screen);
+            if (Empty(d)) continue;
+            for (size_t i = firstSeen(d, split); i < split; ++i)
+                if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
+            kept = Keep(d) && kept;
+        }
+    }
+    if (layered) {
+        from = split;
+    } else {
+        std::vector<uint32_t>().swap(base_);
+    }
+    baseSplit_ = layered ? split : 0;
+    lastSplit_ = split;
+    auto draw = [&](const SDL_Rect& d, bool whole) {
+        size_t first = firstSeen(d, all);
+        if (first < from) {
+            if (!fresh) Restore(d);
+            first = from;
+        }
+        for (size_t i = first; i < all; ++i)
+            if (whole || Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], whole ? nullptr : &d);
+        drawn_.push_back(d);
+    };
     if (full) {
-        for (size_t i = firstSeen(screen); i < now_.commands.size(); ++i) Replay(now_.commands[i], nullptr);
-        drawn_.push_back(screen);
+        draw(screen, true);
     } else {
         for (SDL_Rect d : dirty) {
             d = Intersect(d, screen);
-            if (Empty(d)) continue;
-            for (size_t i = firstSeen(d); i < now_.commands.size(); ++i)
-                if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
-            drawn_.push_back(d);
+            if (!Empty(d)) draw(d, false);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -879,9 +1038,10 @@ void FrameRecorder::End() {
                      drawn_.size(), drawnShare_ * 100, full ? " (all)" : "", ms);
         if (statsLevel == 2)
             for (const Command& c : now_.commands)
-                std::fprintf(stderr, "  %d tex %p v%llu %d,%d %dx%d partial %d angle %.2f src %dx%d\n", int(c.kind),
-                             static_cast<void*>(c.texture), static_cast<unsigned long long>(c.version), c.bounds.x,
-                             c.bounds.y, c.bounds.w, c.bounds.h, int(c.partial), c.angle, c.src.w, c.src.h);
+                std::fprintf(stderr, "  %d tex %p v%llu %d,%d %dx%d partial %d angle %.2f src %dx%d rgba %02x%02x%02x%02x blend %d\n",
+                             int(c.kind), static_cast<void*>(c.texture), static_cast<unsigned long long>(c.version),
+                             c.bounds.x, c.bounds.y, c.bounds.w, c.bounds.h, int(c.partial), c.angle, c.src.w, c.src.h,
+                             c.color.r, c.color.g, c.color.b, c.color.a, int(c.blend));
         for (const SDL_Rect& d : dirty) std::fprintf(stderr, "  area %d,%d %dx%d\n", d.x, d.y, d.w, d.h);
     }
     gHoldTextures = false;
@@ -889,7 +1049,7 @@ void FrameRecorder::End() {
     for (SDL_Texture* t : gDoomed) SDL_DestroyTexture(t);
     gDoomed.clear();
     lastFull_ = full;
-    valid_ = true;
+    valid_ = kept;
     std::swap(last_, now_);
     for (auto& f : last_.customs) f = nullptr;  // never run again; what they hold may not outlive the frame
     now_.clear();

@@ -122,7 +122,7 @@ public:
         SDL_Rect bounds{0, 0, 0, 0};              ///< pixels it may touch, clipped to the screen
         Affine matrix;                            ///< Soft: texture pixels -> target pixels
         SDL_Rect cover[2]{};                      ///< Copy: target pixels it paints with no see-through pixel
-        int32_t picture = -1;                     ///< Geometry: its texture's pixels in Frame::textures
+        int32_t picture = -1;                     ///< Geometry, Copy: its texture's pixels in Frame::textures
     };
     struct Frame {
         std::vector<Command> commands;
@@ -142,15 +142,26 @@ public:
     /// A Geometry command that our rasteriser may draw from `picture`.
     void AddGeometry(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                      std::shared_ptr<Texture> picture);
+    /// A Copy command, which our blitter may draw from `texture`'s own pixels when it is tinted or faded.
+    void AddCopy(Command c, const Texture* texture);
     /// Soft commands reading `texture` read a copy of its pixels as they are now.
     void KeepPixels(const Texture& texture);
 
 private:
     bool Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;
-    std::vector<SDL_Rect> DirtyAreas() const;
-    std::vector<SDL_Rect> JoinAreas(const std::vector<SDL_Rect>& changed, const std::vector<Command>& commands) const;
+    /// The areas that changed since the last frame; those of commands before the split (last frame's,
+    /// this frame's) also go to `below`, and `paired` says the two splits are the same command.
+    std::vector<SDL_Rect> DirtyAreas(size_t lastSplit, size_t nowSplit, std::vector<SDL_Rect>& below, bool& paired) const;
+    /// Areas joined, kept few, and grown over the commands before `limit` that may not be drawn in part.
+    std::vector<SDL_Rect> Close(std::vector<SDL_Rect> dirty, size_t limit) const;
+    /// The command after a see-through overlay over most of the screen (0: none).
+    size_t OverlaySplit() const;
+    /// Copies an area of the screen into the picture under the overlay, or back.
+    bool Keep(const SDL_Rect& area);
+    void Restore(const SDL_Rect& area);
     void Replay(const Command& c, const SDL_Rect* area) const;
     bool ReplayTriangles(const Command& c, const SDL_Rect& clip) const;
+    bool ReplayCopy(const Command& c, const SDL_Rect& clip) const;
     bool ReplayFlat(const Command& c, const SDL_Rect& clip) const;
     void ReplayScaled(const Command& c) const;
     /// The renderer's scale now, when it is not 1 (drawing is in screen pixels, not target pixels).
@@ -166,6 +177,10 @@ private:
     SDL_Rect screenClip_{0, 0, 0, 0};  ///< as given
     float scaleX_ = 1, scaleY_ = 1;    ///< the renderer's scale for the screen
     Frame last_, now_;
+    std::vector<uint32_t> base_;  ///< the screen as the commands before baseSplit_ left it
+    size_t baseSplit_ = 0;   ///< 0: no picture kept
+    size_t lastSplit_ = 0;   ///< last frame's overlay split (0: none)
+    bool layerRefused_ = false;  ///< changes beneath the overlay hide under a panel: drawn the plain way
     std::vector<SDL_Rect> drawn_;
     double drawnShare_ = 1;
 };
