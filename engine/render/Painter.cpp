@@ -217,10 +217,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
             }
         }
     }
+    SDL_Color col = ToSdl(tint);
+    // Before the upload: what our rasteriser draws is drawn from the pixels alone.
+    if (TrySoft(renderer, sized ? sized : sprite.texture, area, b, m, col, flipX, flipY, sized != nullptr)) return;
     SDL_Texture* tex = texture->Upload(renderer);
     if (!tex) return;
-    SDL_Color col = ToSdl(tint);
-    if (TrySoft(renderer, sized ? sized : sprite.texture, area, b, m, col, flipX, flipY, sized != nullptr)) return;
     if (TryBlit(renderer, tex, area, b, m, col, flipX, flipY, sized != nullptr)) return;
     float tw = float(texture->width()), th = float(texture->height());
     float u0 = area.x / tw, u1 = (area.x + area.w) / tw;

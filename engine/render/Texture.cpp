@@ -18,6 +18,11 @@ std::unordered_set<Texture*>& Live() {
     static std::unordered_set<Texture*> s;
     return s;
 }
+
+uint64_t NextVersion() {
+    static uint64_t count = 0;
+    return ++count;
+}
 }  // namespace
 
 Texture::Texture(int width, int height, Color32 fill)
@@ -129,6 +134,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     BeforeChange();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
+    pixelVersion_ = 0;
 }
 
 std::vector<Color32> Texture::GetPixels(int x, int y, int w, int h) const {
@@ -152,6 +158,7 @@ void Texture::Fill(Color32 c) {
     released_ = false;
     keep_ = true;
     pixels_.assign(static_cast<size_t>(width_) * height_, c);
+    pixelVersion_ = 0;
 }
 
 void Texture::Reinitialize(int width, int height, std::vector<Color32> pixels) {
@@ -164,6 +171,7 @@ void Texture::Reinitialize(int width, int height, std::vector<Color32> pixels) {
     released_ = false;
     keep_ = true;
     dirty_ = true;
+    pixelVersion_ = 0;
 }
 
 bool Texture::LoadImage(const std::vector<uint8_t>& bytes) {
@@ -284,8 +292,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     opaqueTall_ = opaque ? PixelBox{0, 0, width_, height_} : OpaqueCore(pixels_, width_, height_, false);
     visible_ = x1 < 0 ? PixelBox{} : PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    static uint64_t uploads = 0;
-    version_ = ++uploads;
+    version_ = NextVersion();
     dirty_ = false;
     // Only drawn so far, and makeable again: the uploaded copy is the one that counts.
     if (remake_ && !keep_) {
@@ -293,6 +300,11 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
         released_ = true;
     }
     return gpu_;
+}
+
+uint64_t Texture::pixelVersion() const {
+    if (!pixelVersion_) pixelVersion_ = NextVersion();
+    return pixelVersion_;
 }
 
 const Texture* Texture::Of(SDL_Texture* uploaded) {

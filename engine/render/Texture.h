@@ -53,7 +53,7 @@ public:
 
     const std::vector<Color32>& pixels() const { Keep(); return pixels_; }
     /// Direct access; call Apply() afterwards.
-    std::vector<Color32>& mutablePixels() { Changing(); BeforeChange(); return pixels_; }
+    std::vector<Color32>& mutablePixels() { Changing(); BeforeChange(); pixelVersion_ = 0; return pixels_; }
 
     /// How to make the current pixels again (the art file they were rasterised from). With one, the
     /// CPU copy is freed once uploaded (only the drawn copy stays) and made again when something reads
@@ -63,7 +63,10 @@ public:
     bool holdsPixels() const { return !released_; }
 
     /// Marks the CPU pixels as changed: the next draw re-uploads them.
-    void Apply() { dirty_ = true; }
+    void Apply() { dirty_ = true; pixelVersion_ = 0; }
+    /// A number for the pixels as they are now, new after every change, whether or not they were
+    /// uploaded: drawn from the same count as VersionOf, so equal numbers mean the same picture.
+    uint64_t pixelVersion() const;
 
     /// Replaces the content with a decoded image; false (content kept) if the bytes are not an image.
     bool LoadImage(const std::vector<uint8_t>& bytes);
@@ -147,6 +150,7 @@ private:
     PixelBox visible_;
     PixelBox opaqueWide_, opaqueTall_;
     uint64_t version_ = 0;
+    mutable uint64_t pixelVersion_ = 0;  // 0: not numbered since the last change
     mutable uint64_t recordedIn_ = 0;
     std::shared_ptr<const ArtSource> source_;
 };
