@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/object/Behaviour.h"
+#include "engine/render/Masking.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
@@ -509,7 +510,10 @@ int World::BuildScene(int buildIndex, bool single) {
     buildingScene = savedBuilding;
     EndConstruction();
     // Art only the old screen showed would otherwise stay rasterised for the rest of the session.
-    if (single) Sprites::DropUnused();
+    if (single) {
+        Sprites::DropUnused();
+        ReleaseMaskScratch();
+    }
     sceneReplaced_ = sceneReplaced_ || single;
     return handle;
 }
