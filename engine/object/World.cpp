@@ -13,6 +13,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/render/Masking.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
 
@@ -358,6 +359,7 @@ void World::Step(float unscaledSeconds, RenderContext* ctx) {
     ProcessDestroyQueue();
     const auto updated = Clock::now();
     if (ctx) RenderFrame(*ctx);
+    Texture::ReleaseIdleUploads();
 #if defined(__GLIBC__)
     // Once the new screen has drawn, the old one's pictures are free (the last frame's commands held
     // some): glibc keeps freed pages in its heap unless asked, and the next screen's art would go on top.

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -245,6 +246,7 @@ Texture::PixelBox OpaqueCore(const std::vector<Color32>& px, int w, int h, bool 
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (gpu_ && (gpuOwner_ != renderer || gpuW_ != width_ || gpuH_ != height_)) ReleaseGpu();
+    uploadUsed_ = Time::frameCount();
     if (gpu_ && !dirty_) return gpu_;
     Restore();
     int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
@@ -319,6 +321,16 @@ uint64_t Texture::VersionOf(SDL_Texture* uploaded) {
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {
     for (Texture* t : Live())
         if (t->gpuOwner_ == renderer) t->ReleaseGpu();
+}
+
+void Texture::ReleaseIdleUploads() {
+    static long looked = 0;
+    const long frame = Time::frameCount();
+    if (frame < looked + kIdleUploadFrames && frame >= looked) return;
+    looked = frame;
+    for (Texture* t : Live())
+        if (t->gpu_ && !t->released_ && !t->pixels_.empty() && t->uploadUsed_ < frame - kIdleUploadFrames)
+            t->ReleaseGpu();
 }
 
 void Texture::ReleaseGpu() {

@@ -107,6 +107,12 @@ public:
     PixelBox opaqueTall() const { return opaqueTall_; }
     /// Drops the GPU copies made for a renderer that is about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* renderer);
+    /// Frames an upload may go unused before ReleaseIdleUploads drops it.
+    static constexpr long kIdleUploadFrames = 60;
+    /// Drops the uploads not drawn for kIdleUploadFrames of pictures that keep their pixels (our
+    /// rasteriser draws those from the pixels alone; a later SDL draw uploads again). Once a frame;
+    /// looks only once a second.
+    static void ReleaseIdleUploads();
 
     /// How the picture can be made again at another size (vector art, text; see ArtSizes.h): nothing
     /// for pictures that are only pixels.
@@ -150,6 +156,7 @@ private:
     PixelBox visible_;
     PixelBox opaqueWide_, opaqueTall_;
     uint64_t version_ = 0;
+    long uploadUsed_ = 0;  // frame Upload last handed out the GPU copy
     mutable uint64_t pixelVersion_ = 0;  // 0: not numbered since the last change
     mutable uint64_t recordedIn_ = 0;
     std::shared_ptr<const ArtSource> source_;
