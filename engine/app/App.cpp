@@ -88,6 +88,20 @@ int LogicalWidth(int windowW, int windowH) {
     return std::clamp(int(float(kH) * float(windowW) / float(windowH) + 0.5f), kH / 2, kH * 4);
 }
 
+// The window's surface in the renderer's own pixel format, where the two lay their pixels out alike:
+// a 24-bit display's xRGB ignores the byte our ARGB pictures keep alpha in. Copies from the pictures
+// then convert nothing, and what is presented is what was drawn. Call it before anything is drawn into
+// a new surface (the window makes one at each change of size).
+SDL_Surface* WindowSurfaceInOwnFormat(SDL_Window* window) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGB888) return s;
+    SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    if (!argb) return s;
+    SDL_FreeFormat(s->format);
+    s->format = argb;
+    return s;
+}
+
 int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
 }  // namespace
 
@@ -156,7 +170,12 @@ bool App::Boot(std::string& error) {
 
     int screenW = options_.width > 0 ? options_.width : kW, screenH = options_.height > 0 ? options_.height : kH;
     if (options_.headless) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
+        int outW = screenW, outH = screenH;
+        if (options_.windowWidth > 0) {
+            outW = options_.windowWidth, outH = options_.windowHeight;
+            if (options_.width <= 0) screenW = LogicalWidth(outW, outH), screenH = kH;
+        }
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
             error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
@@ -217,12 +236,13 @@ bool App::Boot(std::string& error) {
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     softwareWindow_ = window_ && software;
+    if (softwareWindow_) WindowSurfaceInOwnFormat(window_);
     const bool reference = options_.referenceRender || EnvOn("MOONPUFFS_REFERENCE_RENDER");
     if (reference) Log::Info("Renderer: the reference path (SDL's own drawing, whole frames, art at its drawn size)");
     ArtSizes::SetExact(reference);
     if (software && !reference && !EnvOn("MOONPUFFS_FULL_FRAMES")) context_->SetIncremental(true);
     if (software && !reference && !EnvOn("MOONPUFFS_SDL_SPRITES"))
-        context_->SetSoftwareSurface(window_ ? SDL_GetWindowSurface(window_) : surface_);
+        context_->SetSoftwareSurface(window_ ? WindowSurfaceInOwnFormat(window_) : surface_);
 
     Audio::Init(options_.headless);  // headless: the silent device, no SDL audio call
     world_ = std::make_unique<World>();
@@ -406,7 +426,10 @@ void App::Frame(bool render) {
     const bool unseen = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
     const bool draw = !unseen && (render || window_);
     // The window's surface is made anew when the window changes size.
-    if (softwareWindow_ && draw && context_->softwareSurface()) context_->SetSoftwareSurface(SDL_GetWindowSurface(window_));
+    if (softwareWindow_ && draw) {
+        SDL_Surface* s = WindowSurfaceInOwnFormat(window_);
+        if (context_->softwareSurface()) context_->SetSoftwareSurface(s);
+    }
     world_->Step(dt, draw ? context_.get() : nullptr);
     if (window_ && !unseen) Present(draw);
     RunScriptAfterFrame(next);
@@ -419,21 +442,17 @@ void App::Present(bool drew) {
         SDL_RenderPresent(renderer_);
         return;
     }
-    // Only the areas this frame drew go to the window; a frame that changed nothing sends nothing.
+    // Only the areas this frame drew go to the window (output pixels: a scaled screen is recorded in
+    // them); a frame that changed nothing sends nothing.
     const auto& areas = context_->frames().drawnAreas();
     if (areas.empty()) return;
     SDL_RenderFlush(renderer_);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     std::vector<SDL_Rect> out;
     for (const SDL_Rect& a : areas) {
-        int x0 = int(std::floor(float(viewport.x + a.x) * sx)) - 1, y0 = int(std::floor(float(viewport.y + a.y) * sy)) - 1;
-        int x1 = int(std::ceil(float(viewport.x + a.x + a.w) * sx)) + 1, y1 = int(std::ceil(float(viewport.y + a.y + a.h) * sy)) + 1;
-        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, ow), y1 = std::min(y1, oh);
+        const int x0 = std::max(a.x, 0), y0 = std::max(a.y, 0);
+        const int x1 = std::min(a.x + a.w, ow), y1 = std::min(a.y + a.h, oh);
         if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     if (out.empty()) return;

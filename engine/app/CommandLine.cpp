@@ -19,6 +19,8 @@ const char* UsageText() {
            "  --screenshot PATH         PNG of the last frame\n"
            "  --seed N                  seed of the random source\n"
            "  --size WxH                the screen's size in pixels (default 1334x750; in a window, its size)\n"
+           "  --window WxH              headless: draw as a window of WxH pixels does (the screen at the\n"
+           "                            reference height, scaled to it)\n"
            "  --autoplay                the game on screen plays itself to a win, then ends\n"
            "  --tour                    headless: every activity plays itself in turn from the hub, then ends\n"
            "  --monkey SEED             seeded random taps, drags and keys at a child's pace\n"
@@ -81,7 +83,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
                 if (ec != std::errc() || *p) r.error = "--seed needs a whole number, not '" + std::string(v) + "'";
                 else o.seed = n;
             }
-        } else if (a == "--size") {
+        } else if (a == "--size" || a == "--window") {
             if (const char* v = need(i, a)) {
                 std::string_view s(v);
                 size_t x = s.find('x');
@@ -94,11 +96,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
                 }
                 // Big enough to lay out a screen, small enough for one offscreen surface.
                 if (!ok || w < 320 || h < 240 || w > 4096 || h > 4096)
-                    r.error = "--size needs WIDTHxHEIGHT from 320x240 to 4096x4096, not '" + std::string(v) + "'";
-                else {
-                    o.width = w;
-                    o.height = h;
-                }
+                    r.error = std::string(a) + " needs WIDTHxHEIGHT from 320x240 to 4096x4096, not '" + std::string(v) + "'";
+                else if (a == "--window")
+                    o.windowWidth = w, o.windowHeight = h;
+                else
+                    o.width = w, o.height = h;
             }
         } else if (a == "--now") {
             if (const char* v = need(i, a)) {
@@ -123,6 +125,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     if (r.error.empty() && o.tour && !o.headless) r.error = "--tour goes with --headless";
     if (o.tour && o.scene.empty()) o.scene = "Menu";  // the hub, where a child opens each
     if (r.error.empty() && o.bench > 0 && !o.headless) r.error = "--bench goes with --headless";
+    if (r.error.empty() && o.windowWidth > 0 && !o.headless) r.error = "--window goes with --headless";
     // A picture asked of a run that nothing else ends: the screen as it stands two seconds in.
     if (o.headless && o.frames < 0 && !o.screenshot.empty() && o.scriptPath.empty() && !o.autoplay && !o.monkey &&
         o.bench <= 0)

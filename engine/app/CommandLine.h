@@ -20,6 +20,9 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     /// The screen's size in pixels (0: the 1334 x 750 reference); in a window, the window's first size.
     int width = 0, height = 0;
+    /// Headless: the output's size in pixels (0: the screen's), drawn as a window of that size draws:
+    /// the screen takes its shape at the reference height and is scaled to it.
+    int windowWidth = 0, windowHeight = 0;
     bool dumpProfile = false;
     /// Development keys (W, L, Space, Z, X ...); without it a release build ignores them.
     bool dev = false;

@@ -89,6 +89,26 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 bool SameFRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+bool ScaleOf(SDL_Renderer* r, float& sx, float& sy) {
+    sx = sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    return sx != 1 || sy != 1;
+}
+
+// The output pixels that screen pixels reach under a scale, a pixel wider on each side: SDL truncates
+// a scaled command's corner in screen pixels before it scales it.
+SDL_Rect ScaledOut(const SDL_Rect& a, float sx, float sy) {
+    const int x0 = int(std::floor(float(a.x) * sx)) - 1, y0 = int(std::floor(float(a.y) * sy)) - 1;
+    const int x1 = int(std::ceil(float(a.x + a.w) * sx)) + 1, y1 = int(std::ceil(float(a.y + a.h) * sy)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A clip in screen pixels as SDL applies it under a scale: each of its numbers scaled and cut down.
+SDL_Rect ScaledClip(const SDL_Rect& a, float sx, float sy) {
+    return {int(std::floor(double(a.x) * sx)), int(std::floor(double(a.y) * sy)), int(std::floor(double(a.w) * sx)),
+            int(std::floor(double(a.h) * sy))};
+}
+
 }  // namespace
 
 bool Recording(SDL_Renderer* r) { return RecorderFor(r) != nullptr; }
@@ -144,6 +164,13 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
     c.version = Texture::VersionOf(tex);
     c.src = src;
     c.dst = dst;
+    // SDL scales a plain copy's corner and size before anything else: the same floats in output
+    // pixels draw the same pixels. A turned or mirrored one is truncated in screen pixels first.
+    float sx = 1, sy = 1;
+    if (ScaleOf(r, sx, sy)) {
+        if (flip == SDL_FLIP_NONE && int(angle / 360) == angle / 360) c.dst = {dst.x * sx, dst.y * sy, dst.w * sx, dst.h * sy};
+        else c.scaled = true;
+    }
     c.angle = angle;
     c.hasCenter = center != nullptr;
     if (center) c.center = *center;
@@ -153,11 +180,11 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
     const Texture* t = Texture::Of(tex);
     if (t && blend == SDL_BLENDMODE_BLEND && angle == 0 && flip == SDL_FLIP_NONE && color.a == 255 && src.w > 0 &&
         src.h > 0) {
-        c.cover[0] = OpaqueCover(t->opaqueWide(), src, dst);
-        c.cover[1] = OpaqueCover(t->opaqueTall(), src, dst);
+        c.cover[0] = OpaqueCover(t->opaqueWide(), src, c.dst);
+        c.cover[1] = OpaqueCover(t->opaqueTall(), src, c.dst);
     }
     NoteRecorded(tex);
-    rec->Add(c);
+    rec->AddCopy(c, t);
 }
 
 void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices,
@@ -171,6 +198,8 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* vertices, int
     FrameRecorder::Command c;
     c.kind = FrameRecorder::Command::Kind::Geometry;
     c.texture = tex;
+    float sx = 1, sy = 1;
+    c.scaled = ScaleOf(r, sx, sy);
     if (tex) {
         c.version = Texture::VersionOf(tex);
         SDL_GetTextureBlendMode(tex, &c.blend);
@@ -196,8 +225,8 @@ void Geometry(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SD
 }
 
 namespace {
-// A software window scaled by SDL (larger than its logical size) records nothing: its sprites are
-// drawn into the window's surface at once, in output pixels, under the clip in force.
+// A software window that draws whole frames as it goes (nothing recorded): its sprites are drawn into
+// the window's surface at once, in output pixels, under the clip in force.
 bool SoftSpriteNow(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
                    const Affine& srcToTarget, SDL_Color tint) {
     RenderContext* ctx = RenderContext::Current();
@@ -241,6 +270,8 @@ bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const 
     c.src = src;
     c.color = tint;
     c.matrix = srcToTarget;
+    float sx = 1, sy = 1;
+    if (ScaleOf(r, sx, sy)) c.matrix = Affine{sx, 0, 0, sy, 0, 0} * srcToTarget;
     texture->NoteRecorded(gFrame);
     rec->AddSoft(c, texture);
     return true;
@@ -253,6 +284,8 @@ void Fill(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode
     FrameRecorder::Command c;
     c.kind = FrameRecorder::Command::Kind::Fill;
     c.dst = rect;
+    float sx = 1, sy = 1;
+    if (ScaleOf(r, sx, sy)) c.dst = {rect.x * sx, rect.y * sy, rect.w * sx, rect.h * sy};  // as SDL scales it
     c.color = color;
     c.blend = blend;
     rec->Add(c);
@@ -292,6 +325,8 @@ void Custom(SDL_Renderer* r, const Rect& bounds, std::function<void()> draw, std
     FrameRecorder::Command c;
     c.kind = FrameRecorder::Command::Kind::Custom;
     c.dst = {bounds.x, bounds.y, bounds.w, bounds.h};
+    float sx = 1, sy = 1;
+    c.scaled = ScaleOf(r, sx, sy);
     rec->Add(c, nullptr, 0, nullptr, 0, std::move(draw), std::move(key));
 }
 
@@ -305,23 +340,31 @@ void FrameRecorder::Frame::clear() {
 }
 
 bool FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface) {
-    if (r != renderer_ || width != width_ || height != height_) valid_ = false;
+    float sx = 1, sy = 1;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    if (ScaleOf(r, sx, sy)) {
+        // A scaled screen is kept in output pixels, so that art drawn at its output size stays one for
+        // one and the areas are what the window shows. SDL lays it out from the output's top left.
+        int ox = 0, oy = 0;
+        SDL_RenderLogicalToWindow(r, 0, 0, &ox, &oy);
+        if (viewport.x != 0 || viewport.y != 0 || ox != 0 || oy != 0 || SDL_GetRendererOutputSize(r, &width, &height) != 0) {
+            SDL_GetRendererOutputSize(r, &width, &height);
+            valid_ = false;
+            lastFull_ = true;
+            drawnShare_ = 1;
+            drawn_.assign(1, SDL_Rect{0, 0, width, height});
+            last_.clear();
+            return false;
+        }
+    }
+    if (r != renderer_ || width != width_ || height != height_ || sx != scaleX_ || sy != scaleY_) valid_ = false;
     renderer_ = r;
     width_ = width;
     height_ = height;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(r, &sx, &sy);
-    if (sx != 1 || sy != 1) {
-        valid_ = false;
-        lastFull_ = true;
-        drawnShare_ = 1;
-        drawn_.assign(1, SDL_Rect{0, 0, width, height});
-        last_.clear();
-        return false;
-    }
+    scaleX_ = sx;
+    scaleY_ = sy;
     // Our rasteriser writes surface pixels one for one.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(r, &viewport);
     const bool fits = viewport.x == 0 && viewport.y == 0 && surface && surface->w >= width && surface->h >= height;
     soft_ = fits ? surface : nullptr;
     now_.clear();
@@ -336,8 +379,13 @@ bool FrameRecorder::Begin(SDL_Renderer* r, int width, int height, SDL_Surface* s
 
 void FrameRecorder::SetClip(const SDL_Rect* rect) {
     clipOn_ = rect != nullptr;
-    if (rect) clip_ = *rect;
+    if (!rect) return;
+    screenClip_ = clip_ = *rect;
+    float sx = 1, sy = 1;
+    if (ScaleOf(renderer_, sx, sy)) clip_ = ScaledClip(*rect, sx, sy);
 }
+
+bool FrameRecorder::UnderScale(float& sx, float& sy) const { return ScaleOf(renderer_, sx, sy); }
 
 void FrameRecorder::AddSoft(Command c, std::shared_ptr<Texture> texture) {
     c.clipped = clipOn_;
@@ -403,11 +451,48 @@ bool OursToDraw(const SDL_Vertex* v, int count, const int* idx, int n, SDL_Blend
 
 void FrameRecorder::AddGeometry(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                                 std::shared_ptr<Texture> picture) {
-    if (OursToDraw(vertices, count, indices, indexCount, c.blend)) {
-        c.picture = int32_t(now_.textures.size());
-        now_.textures.push_back(std::move(picture));
+    float sx = 1, sy = 1;
+    const bool scaled = UnderScale(sx, sy);
+    if (!OursToDraw(vertices, count, indices, indexCount, c.blend)) {
+        c.scaled = scaled;
+        return Add(c, vertices, count, indices, indexCount);
     }
-    Add(c, vertices, count, indices, indexCount);
+    c.picture = int32_t(now_.textures.size());
+    now_.textures.push_back(std::move(picture));
+    if (!scaled) return Add(c, vertices, count, indices, indexCount);
+    // Ours truncate each corner as SDL does once it has scaled it: the same floats in output pixels.
+    std::vector<SDL_Vertex> out(vertices, vertices + count);
+    for (SDL_Vertex& v : out) v.position = {v.position.x * sx, v.position.y * sy};
+    Add(c, out.data(), count, indices, indexCount);
+}
+
+namespace {
+// A tinted or faded copy pixel for pixel that soft::CopyModulated draws as SDL's blitter would: SDL
+// copies one for one when the truncated sizes match, and keeps the truncated corner.
+bool OursToCopy(const FrameRecorder::Command& c, const Texture* t, const SDL_Surface* soft) {
+    if (!t || !soft || c.scaled || !t->holdsPixels() || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0 ||
+        c.flip != SDL_FLIP_NONE)
+        return false;
+    if ((c.color.r & c.color.g & c.color.b & c.color.a) == 0xFF) return false;  // a plain copy stays SDL's
+    const Uint32 f = soft->format->format;
+    if (f != SDL_PIXELFORMAT_ARGB8888 && f != SDL_PIXELFORMAT_RGB888) return false;
+    if (c.src.x < 0 || c.src.y < 0 || c.src.w <= 0 || c.src.h <= 0 || c.src.x + c.src.w > t->width() ||
+        c.src.y + c.src.h > t->height())
+        return false;
+    constexpr float kFar = float(1 << 24);
+    if (!(std::fabs(c.dst.x) < kFar && std::fabs(c.dst.y) < kFar)) return false;
+    return int(c.dst.w) == c.src.w && int(c.dst.h) == c.src.h;
+}
+}  // namespace
+
+void FrameRecorder::AddCopy(Command c, const Texture* texture) {
+    if (OursToCopy(c, texture, soft_)) {
+        if (std::shared_ptr<Texture> held = std::const_pointer_cast<Texture>(texture->weak_from_this().lock())) {
+            c.picture = int32_t(now_.textures.size());
+            now_.textures.push_back(std::move(held));
+        }
+    }
+    Add(c);
 }
 
 void FrameRecorder::KeepPixels(const Texture& texture) {
@@ -427,13 +512,14 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
     using Kind = Command::Kind;
     c.clipped = clipOn_;
     c.clip = clip_;
+    c.screenClip = screenClip_;
     switch (c.kind) {
     case Kind::Copy: {
         const SDL_FRect& d = c.dst;
         if (c.angle == 0) {
             c.bounds = PixelsAround(d.x, d.y, d.x + d.w, d.y + d.h);
-            // Only a copy pixel for pixel keeps its pixels when clipped (frames are recorded at a render
-            // scale of 1); a stretched one samples from where the clip starts.
+            // Only a copy pixel for pixel keeps its pixels when clipped (frames are recorded in output
+            // pixels); a stretched one samples from where the clip starts.
             c.partial = d.w == float(c.src.w) && d.h == float(c.src.h);
         } else {
             // Turned about its centre: inside the circle through the corners.
@@ -481,6 +567,11 @@ void FrameRecorder::Add(Command c, const SDL_Vertex* vertices, int count, const 
         now_.keys.push_back(std::move(key));
         break;
     }
+    if (c.scaled) {
+        // Drawn whole, as it was given: it is laid out in screen pixels and scaled by SDL.
+        c.bounds = ScaledOut(c.bounds, scaleX_, scaleY_);
+        c.partial = false;
+    }
     if (c.clipped) c.bounds = Intersect(c.bounds, c.clip);
     c.bounds = Intersect(c.bounds, SDL_Rect{0, 0, width_, height_});
     if (Empty(c.bounds)) return;  // touches no pixel of the screen
@@ -496,6 +587,7 @@ bool FrameRecorder::Same(const Command& a, const Frame& fa, const Command& b, co
                (!a.clipped || SameRect(a.clip, b.clip));
     }
     if (a.texture != b.texture || a.version != b.version || (a.texture && a.version == 0)) return false;
+    if (a.scaled != b.scaled) return false;
     if (a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip))) return false;
     if (!SameColor(a.color, b.color) || a.blend != b.blend) return false;
     switch (a.kind) {
@@ -518,10 +610,22 @@ bool FrameRecorder::Same(const Command& a, const Frame& fa, const Command& b, co
     return false;
 }
 
-std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
+std::vector<SDL_Rect> FrameRecorder::DirtyAreas(size_t lastSplit, size_t nowSplit, std::vector<SDL_Rect>& below,
+                                                bool& paired) const {
     std::vector<SDL_Rect> dirty;
-    auto add = [&](const SDL_Rect& r) {
-        if (!Empty(r)) dirty.push_back(r);
+    paired = false;
+    // Changes under the split (last frame's or this one's) go to `below` as well.
+    auto addLast = [&](size_t i) {
+        const SDL_Rect& r = last_.commands[i].bounds;
+        if (Empty(r)) return;
+        dirty.push_back(r);
+        if (i < lastSplit) below.push_back(r);
+    };
+    auto addNow = [&](size_t j) {
+        const SDL_Rect& r = now_.commands[j].bounds;
+        if (Empty(r)) return;
+        dirty.push_back(r);
+        if (j < nowSplit) below.push_back(r);
     };
     // Walk both lists in step; a mismatch looks a little way ahead on either side for the other's
     // command, so that one command more or less does not make every later one look changed.
@@ -531,26 +635,31 @@ std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         if (i < a.size() && j < b.size() && Same(a[i], last_, b[j], now_)) {
+            if (i + 1 == lastSplit && j + 1 == nowSplit) paired = true;
             ++i, ++j;
             continue;
         }
         bool resynced = false;
         for (size_t k = 1; k <= kLookAhead && !resynced; ++k) {
             if (i < a.size() && j + k < b.size() && Same(a[i], last_, b[j + k], now_)) {
-                for (size_t n = 0; n < k; ++n) add(b[j + n].bounds);
+                for (size_t n = 0; n < k; ++n) addNow(j + n);
                 j += k;
                 resynced = true;
             } else if (j < b.size() && i + k < a.size() && Same(a[i + k], last_, b[j], now_)) {
-                for (size_t n = 0; n < k; ++n) add(a[i + n].bounds);
+                for (size_t n = 0; n < k; ++n) addLast(i + n);
                 i += k;
                 resynced = true;
             }
         }
         if (resynced) continue;
-        if (i < a.size()) add(a[i++].bounds);
-        if (j < b.size()) add(b[j++].bounds);
+        if (i < a.size()) addLast(i++);
+        if (j < b.size()) addNow(j++);
     }
+    return Close(std::move(dirty), b.size());
+}
 
+std::vector<SDL_Rect> FrameRecorder::Close(std::vector<SDL_Rect> dirty, size_t limit) const {
+    const auto& b = now_.commands;
     // Join overlapping areas, take in whole every command that may not be drawn in part where an area
     // touches it, and keep the list short; until nothing changes.
     constexpr size_t kMaxAreas = 8;
@@ -579,7 +688,8 @@ std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
             dirty.erase(dirty.begin() + long(bq));
             changed = true;
         }
-        for (const Command& c : b) {
+        for (size_t n = 0; n < limit; ++n) {
+            const Command& c = b[n];
             if (c.partial) continue;
             for (SDL_Rect& d : dirty)
                 if (Overlap(c.bounds, d) && !Inside(c.bounds, d)) {
@@ -594,6 +704,7 @@ std::vector<SDL_Rect> FrameRecorder::DirtyAreas() const {
 
 void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     using Kind = Command::Kind;
+    if (c.scaled) return ReplayScaled(c);
     if (c.kind == Kind::Clear) {
         if (!area) return DoClear(renderer_, c.color);
         SDL_RenderSetClipRect(renderer_, area);
@@ -609,6 +720,7 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
     switch (c.kind) {
     case Kind::Copy:
+        if (c.picture >= 0 && ReplayCopy(c, clipping ? clip : SDL_Rect{0, 0, width_, height_})) break;
         DoCopy(renderer_, c.texture, c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend);
         break;
     case Kind::Geometry:
@@ -631,6 +743,43 @@ void FrameRecorder::Replay(const Command& c, const SDL_Rect* area) const {
     }
     case Kind::Clear: break;
     }
+}
+
+// A tinted or faded copy from a picture at hand, as SDL's blitter draws it (see soft::CopyModulated).
+bool FrameRecorder::ReplayCopy(const Command& c, const SDL_Rect& clip) const {
+    if (!soft_) return false;
+    Uint32 format = 0;
+    SDL_QueryTexture(c.texture, &format, nullptr, nullptr, nullptr);
+    const bool opaque = format == SDL_PIXELFORMAT_RGB888;  // uploaded without alpha
+    if (!opaque && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_RenderFlush(renderer_);  // what SDL still holds goes under the copy
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) return false;
+    const bool drawn = soft::CopyModulated(soft_, clip, *now_.textures[size_t(c.picture)], opaque, c.src,
+                                           SDL_Point{int(c.dst.x), int(c.dst.y)}, c.color);
+    if (lock) SDL_UnlockSurface(soft_);
+    return drawn;
+}
+
+// A command kept in screen pixels, under the renderer's scale and its own clip as it was given: it is
+// drawn whole (any area that touches it holds all of it), so the area need not clip it.
+void FrameRecorder::ReplayScaled(const Command& c) const {
+    using Kind = Command::Kind;
+    SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
+    SDL_RenderSetClipRect(renderer_, c.clipped ? &c.screenClip : nullptr);
+    switch (c.kind) {
+    case Kind::Copy:
+        DoCopy(renderer_, c.texture, c.src, c.dst, c.angle, c.hasCenter ? &c.center : nullptr, c.flip, c.color, c.blend);
+        break;
+    case Kind::Geometry:
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_RenderGeometry(renderer_, c.texture, &now_.vertices[c.first], int(c.count),
+                           c.indexCount ? &now_.indices[c.firstIndex] : nullptr, int(c.indexCount));
+        break;
+    case Kind::Custom: now_.customs[c.first](); break;
+    default: break;
+    }
+    SDL_RenderSetScale(renderer_, 1, 1);
 }
 
 // Triangles from a picture at hand, drawn as SDL's software renderer would draw them (see
@@ -663,6 +812,51 @@ bool FrameRecorder::ReplayTriangles(const Command& c, const SDL_Rect& clip) cons
     return true;
 }
 
+size_t FrameRecorder::OverlaySplit() const {
+    // The kept picture is a copy of the screen: up to a full-HD one (8 MiB), not a doubled window's.
+    constexpr long kMaxKeptPixels = 1L << 21;
+    if (!soft_ || soft_->format->BytesPerPixel != 4 || long(width_) * long(height_) > kMaxKeptPixels) return 0;
+    // The end of the last run of see-through copies and fills that together reach over half the screen.
+    size_t split = 0;
+    long run = 0;
+    const long screen = long(width_) * long(height_);
+    for (size_t i = 0; i < now_.commands.size(); ++i) {
+        const Command& c = now_.commands[i];
+        const bool faded = (c.kind == Command::Kind::Copy || c.kind == Command::Kind::Fill) && c.color.a < 255 && !c.clipped;
+        run = faded ? run + Area(c.bounds) : 0;
+        if (faded && run * 2 > screen) split = i + 1;
+    }
+    return split;
+}
+
+bool FrameRecorder::Keep(const SDL_Rect& area) {
+    SDL_RenderFlush(renderer_);  // what SDL still holds is part of the picture
+    const size_t size = size_t(width_) * size_t(height_);
+    if (base_.size() != size) base_.assign(size, 0);
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) {
+        base_.clear();  // no picture: Restore draws nothing from it, and the next frame is drawn whole
+        return false;
+    }
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(&base_[size_t(y) * size_t(width_) + size_t(area.x)],
+                    static_cast<const uint8_t*>(soft_->pixels) + ptrdiff_t(y) * soft_->pitch + ptrdiff_t(area.x) * 4,
+                    size_t(area.w) * 4);
+    if (lock) SDL_UnlockSurface(soft_);
+    return true;
+}
+
+void FrameRecorder::Restore(const SDL_Rect& area) {
+    if (base_.size() != size_t(width_) * size_t(height_)) return;
+    SDL_RenderFlush(renderer_);
+    const bool lock = SDL_MUSTLOCK(soft_);
+    if (lock && SDL_LockSurface(soft_) != 0) return;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(soft_->pixels) + ptrdiff_t(y) * soft_->pitch + ptrdiff_t(area.x) * 4,
+                    &base_[size_t(y) * size_t(width_) + size_t(area.x)], size_t(area.w) * 4);
+    if (lock) SDL_UnlockSurface(soft_);
+}
+
 void FrameRecorder::End() {
     const auto started = std::chrono::steady_clock::now();
     if (gActive == this) gActive = nullptr, gActiveRenderer = nullptr;
@@ -671,20 +865,27 @@ void FrameRecorder::End() {
         return;
     }
     drawn_.clear();
-    std::vector<SDL_Rect> dirty;
-    bool full = !valid_;
-    if (!full) {
-        dirty = DirtyAreas();
+    // Replayed in output pixels; `scaled` commands set the screen's scale for themselves.
+    const bool scaled = scaleX_ != 1 || scaleY_ != 1;
+    if (scaled) SDL_RenderSetScale(renderer_, 1, 1);
+    std::vector<SDL_Rect> dirty, below;
+    const size_t split = OverlaySplit();
+    bool full = !valid_, paired = false;
+    auto beyondHalf = [&](const std::vector<SDL_Rect>& areas) {
         long area = 0;
-        for (const SDL_Rect& d : dirty) area += Area(Intersect(d, SDL_Rect{0, 0, width_, height_}));
+        for (const SDL_Rect& d : areas) area += Area(Intersect(d, SDL_Rect{0, 0, width_, height_}));
+        return area * 2 > long(width_) * long(height_);
+    };
+    if (!full) {
+        dirty = DirtyAreas(lastSplit_, split, below, paired);
         // Past half the screen, one pass over everything costs less than clipped passes.
-        full = area * 2 > long(width_) * long(height_);
+        full = beyondHalf(dirty);
     }
     // What lies under an opaque copy that covers an area is never seen: start there. Opaque is unblended,
     // or blended from the opaque core of its texture (the daily gift panel over the hub).
-    auto firstSeen = [&](const SDL_Rect& area) {
+    auto firstSeen = [&](const SDL_Rect& area, size_t limit) {
         size_t first = 0;
-        for (size_t i = 0; i < now_.commands.size(); ++i) {
+        for (size_t i = 0; i < limit; ++i) {
             const Command& c = now_.commands[i];
             if (c.kind != Command::Kind::Copy || !c.partial || (c.clipped && !Inside(area, c.clip))) continue;
             if (c.blend == SDL_BLENDMODE_NONE && c.angle == 0 && c.color.a == 255) {
@@ -700,19 +901,71 @@ void FrameRecorder::End() {
         return first;
     };
     const SDL_Rect screen{0, 0, width_, height_};
+    const size_t all = now_.commands.size();
+    // Under a see-through overlay that stays (the finish screen's dimming), what lies beneath is kept as
+    // it looks under the overlay: only what changed beneath is drawn again there, and every redrawn area
+    // starts from that picture instead of the whole scene. Last frame's picture serves while the overlay
+    // is the same command in both lists; a new one is made on a frame drawn whole once the overlay has
+    // stayed a frame (one that comes and goes at once costs no picture).
+    const bool haveBase = paired && baseSplit_ && baseSplit_ == lastSplit_ && !base_.empty();
+    if (!split) layerRefused_ = false;
+    bool layered = split && paired && !layerRefused_ && (haveBase || full);
+    if (layered) {
+        below = Close(std::move(below), split);
+        if (beyondHalf(below)) below.assign(1, screen);
+        // A change beneath that an opaque panel above hides is not drawn at all the plain way (the hub
+        // behind the daily gift): cheaper than keeping the picture, which would need it. So is much of
+        // the screen under a large panel.
+        for (const SDL_Rect& d : below)
+            if (!Empty(Intersect(d, screen)) && firstSeen(Intersect(d, screen), all) >= split) layered = false;
+        for (size_t i = split; i < all && layered; ++i)
+            for (const SDL_Rect& cover : now_.commands[i].cover)
+                if (Area(cover) * 3 > Area(screen)) layered = false;
+        layerRefused_ = !layered;  // for as long as this overlay stays
+    }
+    size_t from = 0;  // where each area starts: the picture under the overlay stands for what is before
+    bool fresh = false;  // the screen holds that picture now
+    bool kept = true;    // false: the picture could not be kept, and the next frame is drawn whole
+    if (layered && !haveBase) {
+        for (size_t i = firstSeen(screen, split); i < split; ++i) Replay(now_.commands[i], nullptr);
+        kept = Keep(screen);
+        fresh = true;
+    } else if (layered) {
+        for (SDL_Rect d : below) {
+            d = Intersect(d, screen);
+            if (Empty(d)) continue;
+            for (size_t i = firstSeen(d, split); i < split; ++i)
+                if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
+            kept = Keep(d) && kept;
+        }
+    }
+    if (layered) {
+        from = split;
+    } else {
+        std::vector<uint32_t>().swap(base_);
+    }
+    baseSplit_ = layered ? split : 0;
+    lastSplit_ = split;
+    auto draw = [&](const SDL_Rect& d, bool whole) {
+        size_t first = firstSeen(d, all);
+        if (first < from) {
+            if (!fresh) Restore(d);
+            first = from;
+        }
+        for (size_t i = first; i < all; ++i)
+            if (whole || Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], whole ? nullptr : &d);
+        drawn_.push_back(d);
+    };
     if (full) {
-        for (size_t i = firstSeen(screen); i < now_.commands.size(); ++i) Replay(now_.commands[i], nullptr);
-        drawn_.push_back(screen);
+        draw(screen, true);
     } else {
         for (SDL_Rect d : dirty) {
             d = Intersect(d, screen);
-            if (Empty(d)) continue;
-            for (size_t i = firstSeen(d); i < now_.commands.size(); ++i)
-                if (Overlap(now_.commands[i].bounds, d)) Replay(now_.commands[i], &d);
-            drawn_.push_back(d);
+            if (!Empty(d)) draw(d, false);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (scaled) SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
     long drawnArea = 0;
     for (const SDL_Rect& d : drawn_) drawnArea += Area(d);
     drawnShare_ = double(drawnArea) / double(std::max(1L, long(width_) * long(height_)));
@@ -726,16 +979,17 @@ void FrameRecorder::End() {
                      drawn_.size(), drawnShare_ * 100, full ? " (all)" : "", ms);
         if (statsLevel == 2)
             for (const Command& c : now_.commands)
-                std::fprintf(stderr, "  %d tex %p v%llu %d,%d %dx%d partial %d angle %.2f src %dx%d\n", int(c.kind),
-                             static_cast<void*>(c.texture), static_cast<unsigned long long>(c.version), c.bounds.x,
-                             c.bounds.y, c.bounds.w, c.bounds.h, int(c.partial), c.angle, c.src.w, c.src.h);
+                std::fprintf(stderr, "  %d tex %p v%llu %d,%d %dx%d partial %d angle %.2f src %dx%d rgba %02x%02x%02x%02x blend %d\n",
+                             int(c.kind), static_cast<void*>(c.texture), static_cast<unsigned long long>(c.version),
+                             c.bounds.x, c.bounds.y, c.bounds.w, c.bounds.h, int(c.partial), c.angle, c.src.w, c.src.h,
+                             c.color.r, c.color.g, c.color.b, c.color.a, int(c.blend));
         for (const SDL_Rect& d : dirty) std::fprintf(stderr, "  area %d,%d %dx%d\n", d.x, d.y, d.w, d.h);
     }
     gHoldTextures = false;
     for (SDL_Texture* t : gDoomed) SDL_DestroyTexture(t);
     gDoomed.clear();
     lastFull_ = full;
-    valid_ = true;
+    valid_ = kept;
     std::swap(last_, now_);
     for (auto& f : last_.customs) f = nullptr;  // never run again; what they hold may not outlive the frame
     now_.clear();

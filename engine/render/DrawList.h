@@ -79,8 +79,10 @@ class FrameRecorder {
 public:
     /// Starts storing the screen's commands of `r`. Screen size in target pixels. `surface`, when
     /// given, is what the renderer draws into (sprites may then be drawn into it directly).
-    /// False (and nothing is recorded: the frame draws as it goes, all of it) under a render scale
-    /// other than 1, where output-sized copies switch the scale while they draw.
+    /// Under a render scale other than 1 (a window larger or smaller than the screen's logical size)
+    /// the frame is kept in output pixels: every area below is in output pixels then. False (and
+    /// nothing is recorded: the frame draws as it goes, all of it) when a scaled screen does not
+    /// start at the output's top left.
     bool Begin(SDL_Renderer* r, int width, int height, SDL_Surface* surface = nullptr);
     /// The surface sprites may be drawn into directly this frame, or nullptr.
     SDL_Surface* softSurface() const { return soft_; }
@@ -103,12 +105,14 @@ public:
         bool clipped = false;
         bool partial = true;  ///< may be drawn in part, clipped, with the same pixels
         bool hasCenter = false;
+        bool scaled = false;  ///< kept in screen pixels and drawn under the renderer's scale, whole
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_Color color{255, 255, 255, 255};
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;  ///< of the texture's pixels; 0: unknown, never the same twice
-        SDL_Rect clip{0, 0, 0, 0};
+        SDL_Rect clip{0, 0, 0, 0};        ///< target pixels
+        SDL_Rect screenClip{0, 0, 0, 0};  ///< the clip as given, in screen pixels (`scaled` commands)
         SDL_Rect src{0, 0, 0, 0};
         SDL_FRect dst{0, 0, 0, 0};
         double angle = 0;
@@ -118,7 +122,7 @@ public:
         SDL_Rect bounds{0, 0, 0, 0};              ///< pixels it may touch, clipped to the screen
         Affine matrix;                            ///< Soft: texture pixels -> target pixels
         SDL_Rect cover[2]{};                      ///< Copy: target pixels it paints with no see-through pixel
-        int32_t picture = -1;                     ///< Geometry: its texture's pixels in Frame::textures
+        int32_t picture = -1;                     ///< Geometry, Copy: its texture's pixels in Frame::textures
     };
     struct Frame {
         std::vector<Command> commands;
@@ -138,14 +142,29 @@ public:
     /// A Geometry command that our rasteriser may draw from `picture`.
     void AddGeometry(Command c, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                      std::shared_ptr<Texture> picture);
+    /// A Copy command, which our blitter may draw from `texture`'s own pixels when it is tinted or faded.
+    void AddCopy(Command c, const Texture* texture);
     /// Soft commands reading `texture` read a copy of its pixels as they are now.
     void KeepPixels(const Texture& texture);
 
 private:
     bool Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;
-    std::vector<SDL_Rect> DirtyAreas() const;
+    /// The areas that changed since the last frame; those of commands before the split (last frame's,
+    /// this frame's) also go to `below`, and `paired` says the two splits are the same command.
+    std::vector<SDL_Rect> DirtyAreas(size_t lastSplit, size_t nowSplit, std::vector<SDL_Rect>& below, bool& paired) const;
+    /// Areas joined, kept few, and grown over the commands before `limit` that may not be drawn in part.
+    std::vector<SDL_Rect> Close(std::vector<SDL_Rect> dirty, size_t limit) const;
+    /// The command after a see-through overlay over most of the screen (0: none).
+    size_t OverlaySplit() const;
+    /// Copies an area of the screen into the picture under the overlay, or back.
+    bool Keep(const SDL_Rect& area);
+    void Restore(const SDL_Rect& area);
     void Replay(const Command& c, const SDL_Rect* area) const;
     bool ReplayTriangles(const Command& c, const SDL_Rect& clip) const;
+    bool ReplayCopy(const Command& c, const SDL_Rect& clip) const;
+    void ReplayScaled(const Command& c) const;
+    /// The renderer's scale now, when it is not 1 (drawing is in screen pixels, not target pixels).
+    bool UnderScale(float& sx, float& sy) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* soft_ = nullptr;
@@ -153,8 +172,14 @@ private:
     bool valid_ = false;
     bool lastFull_ = true;
     bool clipOn_ = false;
-    SDL_Rect clip_{0, 0, 0, 0};
+    SDL_Rect clip_{0, 0, 0, 0};       ///< target pixels
+    SDL_Rect screenClip_{0, 0, 0, 0};  ///< as given
+    float scaleX_ = 1, scaleY_ = 1;    ///< the renderer's scale for the screen
     Frame last_, now_;
+    std::vector<uint32_t> base_;  ///< the screen as the commands before baseSplit_ left it
+    size_t baseSplit_ = 0;   ///< 0: no picture kept
+    size_t lastSplit_ = 0;   ///< last frame's overlay split (0: none)
+    bool layerRefused_ = false;  ///< changes beneath the overlay hide under a panel: drawn the plain way
     std::vector<SDL_Rect> drawn_;
     double drawnShare_ = 1;
 };

@@ -180,8 +180,8 @@ void BlitTexture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FRe
         opaque = t->opaque() && col.a == 255;
         if (t->opaque() && col.a < 255) t->NoteFadedDraw();
     }
-    // (Frames are recorded only at a render scale of 1, so the scale switched off above for an
-    // output-sized copy is never stored with a command.)
+    // (A recorded frame keeps its copies in output pixels: one made with the scale switched off above
+    // is stored as it is, the others scaled as SDL would scale them.)
     gfx::Copy(r, tex, s, dst, angle, center, SDL_RendererFlip(flip), col, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (outputOneToOne) SDL_RenderSetScale(r, scaleX, scaleY);
 }
@@ -218,7 +218,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& model, Color tint, 
         }
     }
     SDL_Color col = ToSdl(tint);
-    // Before the upload: what our rasteriser draws is drawn from the pixels alone.
+    // Ours first: it keeps the pixels it reads, where an upload first would let art made on demand go
+    // and have it made a second time.
     if (TrySoft(renderer, sized ? sized : sprite.texture, area, b, m, col, flipX, flipY, sized != nullptr)) return;
     SDL_Texture* tex = texture->Upload(renderer);
     if (!tex) return;

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define MOONPUFFS_SOFT_AVX2 1
@@ -578,6 +582,111 @@ void DrawTriangleNearest(SDL_Surface* dst, const SDL_Rect& clip, const Texture& 
     else
         alpha ? TriangleRows<false, true>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint)
               : TriangleRows<false, false>(dst, region, src, opaque, w, stepX, stepY, bias, area, s, tint);
+}
+
+namespace {
+// SDL's whole-surface blend of a picture without alpha (its MMX loop): per channel the difference
+// times alpha kept to 16 bits, shifted, added with wrap-around; alpha 128 takes an averaging shortcut.
+// Four pixels at a time with SSE2, the same steps in wider lanes.
+inline uint32_t Argb(Color32 t) { return uint32_t(t.a) << 24 | uint32_t(t.r) << 16 | uint32_t(t.g) << 8 | t.b; }
+
+template <bool kAlpha>
+inline uint32_t SurfaceAlphaPixel(uint32_t s, uint32_t d, uint32_t alpha) {
+    if (alpha == 128) return ((((s & 0x00FEFEFEu) + (d & 0x00FEFEFEu)) >> 1) + (s & d & 0x00010101u)) | (kAlpha ? 0xFF000000u : 0);
+    uint32_t o = kAlpha ? 0xFF000000u : d & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+        const uint32_t step = (uint32_t(uint16_t((int(sc) - int(dc)) * int(alpha)))) >> 8;
+        o |= ((dc + step) & 0xFF) << shift;
+    }
+    return o;
+}
+
+template <bool kAlpha>
+void SurfaceAlphaRows(uint32_t* out, int pitch, const Color32* in, int stride, int w, int h, uint32_t alpha) {
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), top = _mm_set1_epi32(kAlpha ? int(0xFF000000u) : 0);
+    const short a = short(alpha);
+    const __m128i mult = _mm_set_epi16(0, a, a, a, 0, a, a, a);  // alpha's own lane is kept
+    const __m128i ag = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    const __m128i half = _mm_set1_epi32(0x00FEFEFE), ones = _mm_set1_epi32(0x00010101);
+#endif
+    for (int y = 0; y < h; ++y, out += pitch, in += stride) {
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= w; x += 4) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));  // RGBA bytes
+            const __m128i s = _mm_or_si128(_mm_and_si128(t, ag), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(t, 16), low),
+                                                                                _mm_slli_epi32(_mm_and_si128(t, low), 16)));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+            __m128i o;
+            if (alpha == 128) {
+                const __m128i sum = _mm_srli_epi32(_mm_add_epi32(_mm_and_si128(s, half), _mm_and_si128(d, half)), 1);
+                o = _mm_or_si128(_mm_add_epi32(sum, _mm_and_si128(_mm_and_si128(s, d), ones)), top);
+            } else {
+                auto lanes = [&](__m128i s16, __m128i d16) {
+                    const __m128i step = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(s16, d16), mult), 8);
+                    return _mm_add_epi8(step, d16);
+                };
+                o = _mm_packus_epi16(lanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                     lanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+                o = _mm_or_si128(o, top);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), o);
+        }
+#endif
+        for (; x < w; ++x) out[x] = SurfaceAlphaPixel<kAlpha>(Argb(in[x]), out[x], alpha);
+    }
+}
+
+// SDL's generated modulating blend: every step truncates.
+template <bool kAlpha, bool kOpaque>
+void ModulateRows(uint32_t* out, int pitch, const Color32* in, int stride, int w, int h, SDL_Color m) {
+    const bool modColor = (m.r & m.g & m.b) != 0xFF, modAlpha = m.a != 0xFF;
+    for (int y = 0; y < h; ++y, out += pitch, in += stride)
+        for (int x = 0; x < w; ++x) {
+            const Color32 t = in[x];
+            uint32_t sr = t.r, sg = t.g, sb = t.b, sa = kOpaque ? (modAlpha ? m.a : 255u) : t.a;
+            if (modColor) sr = sr * m.r / 255, sg = sg * m.g / 255, sb = sb * m.b / 255;
+            if (!kOpaque && modAlpha) sa = sa * m.a / 255;
+            if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+            const uint32_t d = out[x], keep = 255 - sa;
+            const uint32_t orr = sr + keep * ((d >> 16) & 0xFF) / 255, og = sg + keep * ((d >> 8) & 0xFF) / 255;
+            const uint32_t ob = sb + keep * (d & 0xFF) / 255;
+            const uint32_t oa = kAlpha ? (sa + keep * (d >> 24) / 255) << 24 : 0;
+            out[x] = oa | orr << 16 | og << 8 | ob;
+        }
+}
+}  // namespace
+
+bool CopyModulated(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, bool opaque, const SDL_Rect& srcRect,
+                   SDL_Point at, SDL_Color mod) {
+    if (!dst || !dst->pixels || !dst->format) return false;
+    const Uint32 format = dst->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    const int tw = src.width(), th = src.height();
+    if (src.pixels().size() < size_t(tw) * size_t(th)) return false;
+    // SDL's clipping of a blit: the source to the picture, the target to the clip and the surface.
+    SDL_Rect s = srcRect;
+    if (s.x < 0) at.x -= s.x, s.w += s.x, s.x = 0;
+    if (s.y < 0) at.y -= s.y, s.h += s.y, s.y = 0;
+    s.w = std::min(s.w, tw - s.x), s.h = std::min(s.h, th - s.y);
+    const int x0 = std::max({at.x, clip.x, 0}), y0 = std::max({at.y, clip.y, 0});
+    const int x1 = std::min({at.x + s.w, clip.x + clip.w, dst->w}), y1 = std::min({at.y + s.h, clip.y + clip.h, dst->h});
+    if (x1 <= x0 || y1 <= y0) return true;
+    const int pitch = dst->pitch / 4;
+    uint32_t* out = static_cast<uint32_t*>(dst->pixels) + ptrdiff_t(y0) * pitch + x0;
+    const Color32* in = src.pixels().data() + ptrdiff_t(s.y + y0 - at.y) * tw + (s.x + x0 - at.x);
+    const int w = x1 - x0, h = y1 - y0;
+    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    const bool white = (mod.r & mod.g & mod.b) == 0xFF;
+    if (opaque && white)
+        alpha ? SurfaceAlphaRows<true>(out, pitch, in, tw, w, h, mod.a) : SurfaceAlphaRows<false>(out, pitch, in, tw, w, h, mod.a);
+    else if (opaque)
+        alpha ? ModulateRows<true, true>(out, pitch, in, tw, w, h, mod) : ModulateRows<false, true>(out, pitch, in, tw, w, h, mod);
+    else
+        alpha ? ModulateRows<true, false>(out, pitch, in, tw, w, h, mod) : ModulateRows<false, false>(out, pitch, in, tw, w, h, mod);
+    return true;
 }
 
 }  // namespace engine::soft

@@ -45,6 +45,15 @@ SDL_Rect AffineBounds(const SDL_Rect& srcRect, const Affine& srcToDst);
 void DrawTriangleNearest(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, bool opaque, const SDL_Point (&d)[3],
                          SDL_Point (&s)[3], SDL_Color tint);
 
+/// A copy pixel for pixel of `srcRect` of `src` to `at` (its top-left pixel) under a colour or alpha
+/// modulation, as SDL 2.26's software blitter draws it with SDL_BLENDMODE_BLEND: a picture with alpha
+/// (`opaque` false) takes its generic modulating blend (truncating steps); a picture uploaded without
+/// alpha takes the whole-surface blend when only its alpha is modulated, the generic one otherwise.
+/// Pixels are taken as SDL clips a blit: only those inside `clip`, the surface and the rectangle change.
+/// `dst` must be ARGB8888 or XRGB8888 (RGB888); other formats draw nothing and return false.
+bool CopyModulated(SDL_Surface* dst, const SDL_Rect& clip, const Texture& src, bool opaque, const SDL_Rect& srcRect,
+                   SDL_Point at, SDL_Color mod);
+
 /// How a sprite lays its texture rectangle `rect` (texture pixels, y down) over its local `bounds`
 /// (y up), mirrored as asked: srcToDst for a sprite is worldToPixels * model * TexelsToLocal(...).
 inline Affine TexelsToLocal(const Rect& rect, const Rect& bounds, bool flipX = false, bool flipY = false) {

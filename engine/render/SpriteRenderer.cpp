@@ -103,7 +103,11 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         for (const auto& [ms, mm] : maskSprites) q.DrawSprite(*ms, mm, Color::White());
     };
     auto drawGroup = [&](const Painter& q) { q.DrawSprite(*sprite, model, color, flipX, flipY); };
-    if (gfx::Recording(r) && gfx::SoftAvailable(r)) {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(r, &scaleX, &scaleY);
+    // Under a window's scale the masked picture is made in screen pixels: SDL stretches it as it
+    // stretches the scratch, where our rasteriser would smooth it another way.
+    if (gfx::Recording(r) && gfx::SoftAvailable(r) && scaleX == 1 && scaleY == 1) {
         // Masked once, then copied like any picture: only its changed pixels are drawn again.
         if (!masked_ || key != maskedKey_) {
             if (!masked_) masked_ = Texture::Create(1, 1);

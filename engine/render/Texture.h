@@ -19,7 +19,7 @@ class ArtSource;
 
 enum class FilterMode { Point, Bilinear };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// A w x h texture filled with `fill` (sizes below 1 become 1).
     Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));

@@ -18,6 +18,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -70,6 +71,21 @@ void FinishScreen::Start() {
     if (!subsceneParent) subsceneParent = &gameObject();
     if (confetis) confetis->gameObject().SetActive(false);
     StartRoutine(StartSequence());
+    StartRoutine(PrepareArt());
+}
+
+// The panels stay hidden until the popup; their pictures are made over the wait, one a frame, so that
+// the frame the popup opens on does not make them all at once.
+engine::Routine FinishScreen::PrepareArt() {
+    std::vector<std::shared_ptr<engine::Texture>> art;
+    for (engine::Image* image : gameObject().GetComponentsInChildren<engine::Image>(true))
+        if (image->sprite && image->sprite->texture) art.push_back(image->sprite->texture);
+    for (const auto& texture : art) {
+        co_await engine::NextFrame{};
+        engine::RenderContext* ctx = engine::RenderContext::Primary();
+        if (!ctx || !ctx->renderer()) co_return;
+        texture->Upload(ctx->renderer());
+    }
 }
 
 engine::Routine FinishScreen::StartSequence() {

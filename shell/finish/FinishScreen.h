@@ -91,6 +91,7 @@ public:
 
 private:
     engine::Routine StartSequence();
+    engine::Routine PrepareArt();
     engine::Routine CardRoutine();
     void OnEggEvent(const std::string& name, engine::TrackEntry& entry);
     void Reveal();

@@ -50,6 +50,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     o.scene = options_.scene;
     o.width = options_.width;
     o.height = options_.height;
+    o.windowWidth = options_.windowWidth;
+    o.windowHeight = options_.windowHeight;
     o.autoplay = options_.autoplay;
     o.dev = options_.devKeys;
     o.referenceRender = options_.referenceRender;

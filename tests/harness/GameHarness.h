@@ -27,6 +27,8 @@ struct HarnessOptions {
     bool echoLog = false;
     /// The screen's size in pixels (0: the 1334 x 750 reference), as --size gives it.
     int width = 0, height = 0;
+    /// The output's size in pixels (0: the screen's), as --window gives it: drawn as a window that size.
+    int windowWidth = 0, windowHeight = 0;
     /// The game plays itself (--autoplay).
     bool autoplay = false;
     /// Leave today's daily gift to be claimed, as on a real first run. Off: the profile has taken

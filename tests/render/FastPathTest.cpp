@@ -31,6 +31,21 @@ std::pair<double, int> Worst(const std::vector<double>& shares, int first = 0) {
     return w;
 }
 
+// Every frame of the fast path is the reference's, pixel for pixel.
+void ExpectEveryFrameSame(const TwoPaths& paths) {
+    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
+    for (size_t f = 0; f < paths.fastFrames.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const auto& fast = paths.fastFrames[f];
+        const auto& ref = paths.refFrames[f];
+        size_t differing = 0, first = fast.size();
+        for (size_t i = 0; i < fast.size(); ++i)
+            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
+        EXPECT_EQ(differing, 0u) << "first at " << first % size_t(paths.w) << "," << first / size_t(paths.w) << ": "
+                                 << std::hex << fast[first] << " for " << ref[first];
+    }
+}
+
 }  // namespace
 
 TEST(FastPath, EnlargedArtDrawnFromItsRasterisationAtAnySize) {
@@ -241,7 +256,7 @@ TEST(FastPath, ParticlesAreDrawnPixelForPixelAsSdlDrawsTheirTriangles) {
         crowd.push_back({between(-10, 190), between(-10, 150), between(1, 30), between(-360, 360),
                          Color(between(0, 1), between(0, 1), between(0, 1), between(0, 1)), i % 2 ? left : right});
     TwoPaths paths(180, 140);
-    const auto shares = paths.Run(10, [&](RenderContext& ctx, int f) {
+    paths.Run(10, [&](RenderContext& ctx, int f) {
         SDL_Renderer* r = ctx.renderer();
         for (size_t i = size_t(f) % 2; i < crowd.size(); i += 2) {
             const Quad& q = crowd[i];
@@ -261,15 +276,117 @@ TEST(FastPath, ParticlesAreDrawnPixelForPixelAsSdlDrawsTheirTriangles) {
             if (clipped) gfx::SetClip(r, nullptr);
         }
     });
-    ASSERT_EQ(paths.fastFrames.size(), paths.refFrames.size());
-    for (size_t f = 0; f < shares.size(); ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        const auto& fast = paths.fastFrames[f];
-        const auto& ref = paths.refFrames[f];
-        size_t differing = 0, first = fast.size();
-        for (size_t i = 0; i < fast.size(); ++i)
-            if (fast[i] != ref[i]) differing++, first = std::min(first, i);
-        EXPECT_EQ(differing, 0u) << "first at " << first % 180 << "," << first / 180 << ": " << std::hex << fast[first]
-                                 << " for " << ref[first];
+    ExpectEveryFrameSame(paths);
+}
+
+TEST(FastPath, TintedAndFadedCopiesAreDrawnPixelForPixelAsSdlBlitsThem) {
+    // Copies one for one under a colour or alpha change, of a see-through picture and of one uploaded
+    // without alpha (a curtain), over a busy background: tinted, faded, both, at half-pixel places and
+    // sizes SDL truncates, across the top-left edge, under a clip, moving so that later frames redraw
+    // them in part. Mirrored and stretched ones (SDL's own) and a picture changed after its copy within
+    // the frame are in the same frames.
+    auto glass = Texture::Create(36, 28);
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 36; ++x)
+            glass->SetPixel(x, y, Color32(uint8_t(30 + 6 * x), uint8_t(250 - 8 * y), uint8_t(x * y % 256), uint8_t((x * 7 + y * 11) % 256)));
+    auto curtain = Texture::Create(120, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 120; ++x) curtain->SetPixel(x, y, Color32(uint8_t(2 * x), uint8_t(200 - 3 * y), uint8_t(90 + x % 50), 255));
+    curtain->SetNoAlpha(true);
+    auto changing = Texture::Create(20, 20, Color32(200, 60, 90, 180));
+    auto busy = Texture::Create(180, 140);
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 180; ++x)
+            busy->SetPixel(x, y, Color32(uint8_t(x * 3 % 256), uint8_t(y * 5 % 256), uint8_t((x + y) % 256), uint8_t(90 + (x ^ y) % 160)));
+    struct Case {
+        Texture* picture;
+        float x, y, dw, dh;  // size beyond the source's, which SDL's truncation may drop
+        SDL_Color mod;
+        SDL_RendererFlip flip;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {glass.get(), 10.4f, 8.7f, 0, 0, {230, 120, 70, 255}, SDL_FLIP_NONE, false},
+        {glass.get(), 60.5f, 12.2f, 0.6f, 0.3f, {255, 255, 255, 100}, SDL_FLIP_NONE, false},
+        {glass.get(), -9.6f, -7.3f, 0, 0, {90, 200, 255, 170}, SDL_FLIP_NONE, false},
+        {glass.get(), 120.2f, 100.9f, 0, 0, {255, 255, 255, 1}, SDL_FLIP_NONE, true},
+        {curtain.get(), -3.5f, 40.6f, 0, 0, {255, 255, 255, 140}, SDL_FLIP_NONE, false},
+        {curtain.get(), 70.3f, 70.4f, 0.5f, 0, {255, 255, 255, 128}, SDL_FLIP_NONE, true},
+        {curtain.get(), 30.8f, 95.1f, 0, 0, {250, 180, 40, 200}, SDL_FLIP_NONE, false},
+        {curtain.get(), 100.1f, 120.5f, 0, 0, {180, 255, 255, 255}, SDL_FLIP_NONE, false},
+        {glass.get(), 140.4f, 20.5f, 0, 0, {255, 140, 140, 200}, SDL_FLIP_HORIZONTAL, false},  // SDL's
+        {curtain.get(), 20.5f, 120.2f, 9.f, 4.f, {255, 255, 255, 150}, SDL_FLIP_NONE, false},  // stretched: SDL's
+    };
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        TwoPaths paths(180, 140);
+        paths.format = format;
+        paths.Run(8, [&](RenderContext& ctx, int f) {
+            SDL_Renderer* r = ctx.renderer();
+            gfx::Copy(r, busy->Upload(r), {0, 0, 180, 140}, {0, 0, 180, 140}, 0, nullptr, SDL_FLIP_NONE, {255, 255, 255, 255},
+                      SDL_BLENDMODE_BLEND);
+            for (size_t i = 0; i < std::size(cases); ++i) {
+                const Case& c = cases[i];
+                const SDL_Rect src{0, 0, c.picture->width(), c.picture->height()};
+                // Every other copy moves by steps between pixels, so frames after the first redraw around it.
+                const float step = i % 2 == 0 ? 1.37f * float(f) : 0;
+                const SDL_FRect dst{c.x + step, c.y + 0.5f * step, float(src.w) + c.dw, float(src.h) + c.dh};
+                if (c.clipped) {
+                    const SDL_Rect clip{65, 60, 70, 50};
+                    gfx::SetClip(r, &clip);
+                }
+                gfx::Copy(r, c.picture->Upload(r), src, dst, 0, nullptr, c.flip, c.mod, SDL_BLENDMODE_BLEND);
+                if (c.clipped) gfx::SetClip(r, nullptr);
+            }
+            // Drawn tinted, then changed and drawn again: the first copy keeps the first picture.
+            changing->Fill(Color32(200, 60, 90, uint8_t(180 - 10 * f)));
+            changing->Apply();
+            gfx::Copy(r, changing->Upload(r), {0, 0, 20, 20}, {150, 60, 20, 20}, 0, nullptr, SDL_FLIP_NONE, {200, 255, 120, 230},
+                      SDL_BLENDMODE_BLEND);
+            changing->Fill(Color32(20, 160, 200, 120));
+            changing->Apply();
+            gfx::Copy(r, changing->Upload(r), {0, 0, 20, 20}, {150, 90, 20, 20}, 0, nullptr, SDL_FLIP_NONE, {200, 255, 120, 230},
+                      SDL_BLENDMODE_BLEND);
+        });
+        ExpectEveryFrameSame(paths);
     }
+}
+
+TEST(FastPath, WhatLiesUnderASeeThroughOverlayIsKeptWhileOnlyWhatIsAboveChanges) {
+    // A busy scene under a dimming overlay of strips (as the finish screen dims its game), a panel
+    // and pieces of confetti above it that move every frame. Beneath, a block jumps now and then and a
+    // stretched copy (drawn whole wherever it is touched) sits across the moving pieces; the overlay comes,
+    // goes and comes back. Every frame must be SDL's own, pixel for pixel.
+    auto busy = Texture::Create(160, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            busy->SetPixel(x, y, Color32(uint8_t(x * 3 % 256), uint8_t(y * 5 % 256), uint8_t((x + y) % 256), 255));
+    auto block = Texture::Create(14, 10, Color32(30, 20, 60, 255));
+    auto stretched = Texture::Create(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) stretched->SetPixel(x, y, Color32(uint8_t(40 * x), 200, uint8_t(40 * y), uint8_t(100 + 25 * x)));
+    auto strip = Texture::Create(160, 16, Color32(59, 42, 74, 255));
+    strip->SetNoAlpha(true);
+    auto panel = Texture::Create(50, 30, Color32(250, 240, 245, 230));
+    auto piece = Texture::Create(6, 4);
+    for (int i = 0; i < 24; ++i) piece->SetPixel(i % 6, i / 6, Color32(uint8_t(250 - 9 * i), uint8_t(60 + 7 * i), 120, uint8_t(140 + 4 * i)));
+    auto copy = [](SDL_Renderer* r, Texture& t, SDL_FRect dst, SDL_Color mod = {255, 255, 255, 255}) {
+        gfx::Copy(r, t.Upload(r), {0, 0, t.width(), t.height()}, dst, 0, nullptr, SDL_FLIP_NONE, mod, SDL_BLENDMODE_BLEND);
+    };
+    TwoPaths paths(160, 120);
+    paths.Run(14, [&](RenderContext& ctx, int f) {
+        SDL_Renderer* r = ctx.renderer();
+        copy(r, *busy, {0, 0, 160, 120});
+        copy(r, *block, {float(20 + 25 * (f / 3 % 4)), 66, 14, 10});
+        copy(r, *stretched, {95.4f, 30.2f, 27.3f, 40.6f});
+        const bool overlay = f < 6 || f >= 9;
+        if (overlay)
+            for (int top = 0; top < 120; top += 16) copy(r, *strip, {0, float(top), 160, 16}, {255, 255, 255, 140});
+        copy(r, *panel, {55, 45, 50, 30});
+        for (int i = 0; i < 30; ++i) {
+            const float x = float((i * 37 + f * (3 + i % 5)) % 170) - 5.f, y = float((i * 23 + f * (2 + i % 3)) % 130) - 5.f;
+            copy(r, *piece, {x, y, 6, 4});
+        }
+    });
+    ExpectEveryFrameSame(paths);
 }

@@ -24,6 +24,8 @@ struct TwoPaths {
 
     int w, h;
     engine::Color background = engine::Color::Hex(0x9BCBEB);
+    /// The screens' pixel format (a window's surface may have no alpha).
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
 
     TwoPaths(int width, int height) : w(width), h(height) {}
 
@@ -60,7 +62,7 @@ private:
     void Side(bool fastPath, int frames, const Draw& draw, std::vector<std::vector<uint32_t>>& shots) {
         // Each path makes its own rasterisations: the reference one at every drawn size at once.
         engine::ArtSizes::SetExact(!fastPath);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
         {
             engine::RenderContext ctx(r);
