@@ -3,9 +3,11 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/activity/Activity.h"
 #include "core/level/Level.h"
+#include "core/scenes/ManagerScenes.h"
 #include "engine/app/App.h"
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
@@ -68,6 +70,12 @@ private:
 class Autoplay {
 public:
     explicit Autoplay(engine::App& app) : app_(app) {
+        if (app.options().tour) {
+            // Each from the hub, as a child opens them; the first once the hub has settled.
+            for (const auto& a : activity::All())
+                if (a.build && a.autoplay) tour_.push_back(a.scene);
+            done_ = true;
+        }
         ended_ = Level::OnEnd.Subscribe([this](Level* level) {
             if (!level || won_ || !playing_) return;
             if (level->victory) {
@@ -139,7 +147,7 @@ private:
             engine::Log::Info("Autoplay: " + game_ + " won in " + std::to_string(wonAt_) + " frames");
             done_ = true;
             // A timed run takes the way home too, as a child would, and ends on the hub.
-            if (app_.options().headless && app_.options().bench <= 0) app_.Quit();
+            if (app_.options().headless && app_.options().bench <= 0 && !app_.options().tour) app_.Quit();
             else if (!TapNamed("Home") && app_.options().headless) app_.Quit();
             return;
         }
@@ -164,16 +172,25 @@ private:
         if (++settle_ > 240 || active != game_) {
             done_ = true;
             // A timed run that reached the hub stays a moment to time it settling.
-            const bool timedHome = app_.options().bench > 0 && active == "Menu";
+            const bool timedHome = (app_.options().bench > 0 || app_.options().tour) && active == "Menu";
             if (app_.options().headless && !timedHome) app_.Quit();
         }
     }
 
-    // A timed run that went home ends once the hub has settled.
+    // A timed run that went home ends once the hub has settled; a tour opens its next activity.
     void HomeStep() {
-        if (!app_.options().headless || app_.options().bench <= 0) return;
+        const bool tour = app_.options().tour;
+        if (!app_.options().headless || (app_.options().bench <= 0 && !tour)) return;
         if (engine::SceneManager::GetActiveScene().name() != "Menu") return;
-        if (++home_ > 60) app_.Quit();
+        if (++home_ <= 60) return;
+        if (!tour || next_ >= tour_.size()) return app_.Quit();
+        const std::string scene = tour_[next_++];
+        engine::Log::Info("Autoplay: the tour opens " + scene);
+        won_ = done_ = careLogged_ = playing_ = false;
+        settle_ = home_ = 0;
+        game_.clear();
+        strategy_.reset();
+        ManagerScenes::LoadScene(scene);
     }
 
     bool TapNamed(const std::string& name) {
@@ -188,6 +205,8 @@ private:
     std::unique_ptr<AppPlayer> player_;
     activity::Kind kind_ = activity::Kind::Game;
     std::string scene_, game_;
+    std::vector<std::string> tour_;
+    size_t next_ = 0;
     long frame_ = 0, start_ = 0, wonAt_ = 0;
     int settle_ = 0, home_ = 0;
     bool playing_ = false, won_ = false, done_ = false, careLogged_ = false;
@@ -237,7 +256,7 @@ std::span<const engine::Key> MonkeyKeys() {
 
 std::string DriverProblem(const engine::AppOptions& o) {
     // In a window the child may still open a game from the hub; headless nobody would.
-    if (!o.autoplay || !o.headless || o.frames >= 0) return {};
+    if (!o.autoplay || !o.headless || o.frames >= 0 || o.tour) return {};
     if (o.scene.empty()) return "--autoplay needs --scene with a game or care room to play";
     const activity::Definition* def = activity::Find(o.scene);
     if (!def || !def->autoplay) return "--autoplay: " + o.scene + " has no strategy, so nothing would end the run";

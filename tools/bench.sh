@@ -5,7 +5,8 @@
 #
 #   bash tools/bench.sh [BUILD] [RUNS] [FRAMES]     (defaults: build 3 3000)
 #   CORES="2 5 8" bash tools/bench.sh               the cores to pin runs to, one run per core at a time
-#   SCENES="Bath Feeding" bash tools/bench.sh       only these (Menu, Menu-gift: the hub without and behind the gift)
+#   SCENES="Bath Feeding" bash tools/bench.sh       only these (Menu, Menu-gift: the hub without and behind the gift;
+#                                                   Tour: every activity in turn from the hub in one run, `--tour`)
 #   SIZE=2668x1500 bash tools/bench.sh              another screen shape
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,14 +15,14 @@ game="$build/app/moonpuffs"
 [ -x "$game" ] || { echo "no $game: build the Release tree first" >&2; exit 1; }
 read -r -a cores <<< "${CORES:-2 5 8 11}"
 scenes=${SCENES:-"Menu Menu-gift Bath Lake TakeCare Feeding Cook Hairdressing Manicure ManicureSloth Tic-Tac-Toe Maze
-Memory Puzzle Crosswords Tracing Operations Bonding WildSounds NinjaFruit"}
+Memory Puzzle Crosswords Tracing Operations Bonding WildSounds NinjaFruit Tour"}
 size=${SIZE:-1334x750}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 one() {  # scene run core
-    local scene=$1 run=$2 core=$3 dir="$work/$1.$2" args=()
+    local scene=$1 run=$2 core=$3 dir="$work/$1.$2" args=() count=$frames
     mkdir -p "$dir"
     case $scene in
     Menu)  # a second visit on the same day: the gift was taken on the first
@@ -29,9 +30,10 @@ one() {  # scene run core
         "$game" --headless --data-dir "$dir" --scene Menu --now 2026-05-01T10:00:00 --script "$dir/take.txt" >/dev/null 2>&1
         args=(--scene Menu --now 2026-05-01T11:00:00) ;;
     Menu-gift) args=(--scene Menu --now 2026-05-01T10:00:00) ;;
+    Tour) args=(--tour) count=200000 ;;  # ends when the last activity is home
     *) args=(--scene "$scene" --autoplay) ;;
     esac
-    taskset -c "$core" "$game" --headless --size "$size" --data-dir "$dir" --seed 1 --bench "$frames" "${args[@]}" 2>/dev/null |
+    taskset -c "$core" "$game" --headless --size "$size" --data-dir "$dir" --seed 1 --bench "$count" "${args[@]}" 2>/dev/null |
         grep '^bench ' > "$work/$scene.$run.out" || echo "bench $scene: failed" > "$work/$scene.$run.out"
 }
 

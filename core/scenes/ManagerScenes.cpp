@@ -1,5 +1,7 @@
 #include "core/scenes/ManagerScenes.h"
 
+#include "core/sound/ManagerSound.h"
+
 std::string ManagerScenes::previousScene;
 std::optional<std::string> ManagerScenes::activeScene;
 engine::Scene ManagerScenes::activeSceneObject;
@@ -40,6 +42,7 @@ void ManagerScenes::OnSceneLoaded(engine::Scene scene, LoadSceneMode mode) {
         previousScene = *activeScene;
         activeScene = scene.name();
         activeSceneObject = scene;
+        ManagerSound::ReleaseNarrations();
     }
     if (actionOnLoad) {
         auto action = std::move(actionOnLoad);

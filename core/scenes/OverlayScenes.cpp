@@ -21,12 +21,12 @@ engine::GameObject* Canvas(const char* name, int layer) {
     return root;
 }
 
-/// A full-screen image of white art, tinted by its colour.
+/// A full-screen image of `art` (none: a plain rectangle in the image's colour).
 engine::Image* FullScreen(const char* name, engine::GameObject* parent, const char* art) {
     auto* g = engine::GameObject::Create(name, &parent->transform());
     engine::RectTransform::Of(*g)->Stretch();
     auto* image = g->AddComponent<engine::Image>();
-    image->sprite = engine::Sprites::Load(art, 1334, 750);
+    if (art) image->sprite = engine::Sprites::Load(art, 1334, 750);
     return image;
 }
 }  // namespace
@@ -70,8 +70,9 @@ engine::GameObject* BuildTransition() {
 
 engine::GameObject* BuildFade() {
     auto* root = Canvas("Fade", 200);
-    engine::Image* standard = FullScreen("FadeStandard", root, "art/ui/fade_white.svg");
-    engine::Image* additive = FullScreen("FadeAdditive", root, "art/ui/fade_white.svg");
+    // Plain colour: a screen-sized white picture would hold 4 MB to be tinted.
+    engine::Image* standard = FullScreen("FadeStandard", root, nullptr);
+    engine::Image* additive = FullScreen("FadeAdditive", root, nullptr);
     standard->raycastTarget = additive->raycastTarget = false;
     auto* fade = root->AddComponent<Fade>();
     fade->imageStandard = &standard->gameObject();

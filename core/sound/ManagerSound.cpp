@@ -343,6 +343,10 @@ void ManagerSound::ReloadNarrations() {
     LoadNarrations();
 }
 
+void ManagerSound::ReleaseNarrations() {
+    for (auto& n : gNarrationSet) n.clip.reset();  // one playing still holds its own
+}
+
 engine::AudioClipPtr ManagerSound::FindNarration(const engine::AudioClipPtr& clip) {
     if (!clip) {
         LogError("AudioClip is null");

@@ -104,6 +104,9 @@ public:
     /// The narration set of "Narrations/<profile language>" (each clip is decoded on first use).
     static void LoadNarrations();
     static void UnloadNarrations();
+    /// Frees the decoded clips (the set stays; a clip is decoded again when next spoken): each screen
+    /// speaks its own lines, and a session that visits every game would otherwise keep them all.
+    static void ReleaseNarrations();
     /// Unload, then load (the profile calls it when the language changes).
     static void ReloadNarrations();
     /// The current language's clip of the same name as clip, or nothing.

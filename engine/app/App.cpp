@@ -520,7 +520,9 @@ int App::RunBench() {
     for (size_t i = 0; i < totals.size(); ++i) totals[i] = update[i] + draw[i];
     Spread t = SpreadOf(totals);
     // Named after the scene asked for: a played run ends elsewhere (the hub, after the way home).
-    const std::string name = options_.scene.empty() ? SceneManager::GetActiveScene().name() : options_.scene;
+    const std::string name = options_.tour        ? std::string("Tour")
+                             : options_.scene.empty() ? SceneManager::GetActiveScene().name()
+                                                      : options_.scene;
     std::printf("bench %s: %zu frames; update ms mean %.3f median %.3f p95 %.3f; draw ms mean %.3f median %.3f "
                 "p95 %.3f; peak %.1f MiB; redrawn %.0f%% of the screen; frame ms mean %.3f p95 %.3f; "
                 "over 8 ms %d (%d outside scene loads), over 16.7 ms %d; scene loads %d, longest %.1f ms\n",

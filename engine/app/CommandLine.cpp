@@ -22,6 +22,7 @@ const char* UsageText() {
            "  --window WxH              headless: draw as a window of WxH pixels does (the screen at the\n"
            "                            reference height, scaled to it)\n"
            "  --autoplay                the game on screen plays itself to a win, then ends\n"
+           "  --tour                    headless: every activity plays itself in turn from the hub, then ends\n"
            "  --monkey SEED             seeded random taps, drags and keys at a child's pace\n"
            "  --dev                     development keys (W, L, Space, Z, X ...)\n"
            "  --dump-profile            print the profile as JSON and exit; writes nothing\n"
@@ -49,6 +50,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         else if (a == "--dev") o.dev = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--tour") o.tour = o.autoplay = true;
         else if (a == "--list-scenes") o.listScenes = true;
         else if (a == "--list-activities") o.listActivities = true;
         else if (a == "--version") o.version = true;
@@ -120,6 +122,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (r.error.empty() && o.frames >= 0 && !o.headless) r.error = "--frames goes with --headless";
+    if (r.error.empty() && o.tour && !o.headless) r.error = "--tour goes with --headless";
+    if (o.tour && o.scene.empty()) o.scene = "Menu";  // the hub, where a child opens each
     if (r.error.empty() && o.bench > 0 && !o.headless) r.error = "--bench goes with --headless";
     if (r.error.empty() && o.windowWidth > 0 && !o.headless) r.error = "--window goes with --headless";
     // A picture asked of a run that nothing else ends: the screen as it stands two seconds in.

@@ -33,6 +33,8 @@ struct AppOptions {
     bool listActivities = false;
     /// The game on screen plays itself (the game layer installs the player).
     bool autoplay = false;
+    /// With autoplay: every activity that plays itself, one after the other from the hub, in one run.
+    bool tour = false;
     /// Seed of the random child (soak runs), when set.
     std::optional<uint64_t> monkey;
     bool help = false;

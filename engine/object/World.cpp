@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unordered_set>
 
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/object/Behaviour.h"
+#include "engine/render/Masking.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
 
@@ -354,6 +359,13 @@ void World::Step(float unscaledSeconds, RenderContext* ctx) {
     ProcessDestroyQueue();
     const auto updated = Clock::now();
     if (ctx) RenderFrame(*ctx);
+    Texture::ReleaseIdleUploads();
+#if defined(__GLIBC__)
+    // Once the new screen has drawn, the old one's pictures are free (the last frame's commands held
+    // some): glibc keeps freed pages in its heap unless asked, and the next screen's art would go on top.
+    if (sceneReplaced_) malloc_trim(0);
+#endif
+    sceneReplaced_ = false;
     lastUpdateSeconds_ = std::chrono::duration<double>(updated - begin).count();
     lastDrawSeconds_ = std::chrono::duration<double>(Clock::now() - updated).count();
 }
@@ -500,7 +512,11 @@ int World::BuildScene(int buildIndex, bool single) {
     buildingScene = savedBuilding;
     EndConstruction();
     // Art only the old screen showed would otherwise stay rasterised for the rest of the session.
-    if (single) Sprites::DropUnused();
+    if (single) {
+        Sprites::DropUnused();
+        ReleaseMaskScratch();
+    }
+    sceneReplaced_ = sceneReplaced_ || single;
     return handle;
 }
 

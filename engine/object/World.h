@@ -127,6 +127,7 @@ private:
     bool quitRequested_ = false;
     double lastUpdateSeconds_ = 0, lastDrawSeconds_ = 0;
     bool shuttingDown_ = false;
+    bool sceneReplaced_ = false;  // this frame built a scene that replaced the others
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ struct State {
     size_t bytes = 0;
     long made = 0;
     long frame = -1;
+    long swept = 0;
     size_t framePixels = 0;
     int frameMade = 0;
 };
@@ -104,6 +105,19 @@ bool MakeRoom(size_t bytes, long frame) {
     return true;
 }
 
+constexpr long kSweepFrames = 60;
+
+// Drops the art nothing holds any more and the sizes not drawn for a while: the steps of an animation
+// (a card turning over) are made once and are not wanted again until it plays again.
+void Sweep(long frame) {
+    State& s = S();
+    s.swept = frame;
+    ArtSizes::DropUnused();
+    for (auto& [src, e] : s.entries)
+        for (size_t i = 0; i < e.made.size(); ++i)
+            if (e.made[i].lastUsed < frame - ArtSizes::kForgetFrames) Forget(e, i--);
+}
+
 float LogRatio(float a, float b) { return std::fabs(std::log2(std::max(a, 1e-3f) / std::max(b, 1e-3f))); }
 
 // Keeps a new rasterisation of `base`'s art made at `want`, ready to draw on `renderer` (nothing when
@@ -135,8 +149,9 @@ std::shared_ptr<Texture> ArtSizes::For(const Texture& base, float kx, float ky, 
     const long frame = Time::frameCount();
     if (frame != s.frame) {
         s.frame = frame, s.framePixels = 0, s.frameMade = 0;
-        // Labels whose text changes leave sources behind between scene changes.
-        if (s.entries.size() > 256) DropUnused();
+        // Labels whose text changes leave sources behind between scene changes, and a scene's art
+        // outlives the change by the frame still holding it.
+        if (s.entries.size() > 256 || frame >= s.swept + kSweepFrames) Sweep(frame);
     }
 
     Entry& e = s.entries[src.get()];

@@ -43,6 +43,8 @@ public:
     static constexpr int kSteadyFrames = 3;
     /// Pixels rasterised per frame at most (the first rasterisation of a frame is always allowed).
     static constexpr size_t kFramePixels = size_t(1) << 21;
+    /// Frames a rasterisation may go undrawn before it is dropped (looked at once a second).
+    static constexpr long kForgetFrames = 600;
     /// Bytes of rasterisations kept at most (their uploaded copies).
     static constexpr size_t kBudgetBytes = size_t(64) << 20;
 
@@ -51,7 +53,8 @@ public:
     static void SetExact(bool on);
     static bool exact();
 
-    /// Drops rasterisations of art nothing holds any more (after a scene change).
+    /// Drops rasterisations of art nothing holds any more (after a scene change; drawing does it too, once
+    /// a second).
     static void DropUnused();
     static void Clear();
 

@@ -266,12 +266,10 @@ bool SoftSprite(SDL_Renderer* r, const std::shared_ptr<Texture>& texture, const 
     FrameRecorder* rec = RecorderFor(r);
     if (!rec) return SoftSpriteNow(r, texture, src, srcToTarget, tint);
     if (!rec->softSurface()) return false;
-    SDL_Texture* uploaded = texture->Upload(r);  // its version tells an unchanged picture
+    // Drawn from its pixels, the picture needs no upload: a copy SDL never draws would double its cost.
     FrameRecorder::Command c;
     c.kind = FrameRecorder::Command::Kind::Soft;
-    c.texture = uploaded;
-    c.version = Texture::VersionOf(uploaded);
-    if (!c.version) return false;
+    c.version = texture->pixelVersion();  // tells an unchanged picture
     c.src = src;
     c.color = tint;
     c.matrix = srcToTarget;

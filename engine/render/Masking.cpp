@@ -29,6 +29,8 @@ void Free(Scratch& s) {
     if (s.stream) SDL_DestroyTexture(s.stream);
     s.target = s.stream = nullptr;
     s.w = s.h = 0;
+    std::vector<Uint32>().swap(s.cover);
+    std::vector<Uint32>().swap(s.color);
 }
 
 Scratch* Get(SDL_Renderer* r, int w, int h) {
@@ -142,6 +144,11 @@ void ForgetMaskScratch(SDL_Renderer* renderer) {
     if (it == Scratches().end()) return;
     Free(it->second);
     Scratches().erase(it);
+}
+
+void ReleaseMaskScratch() {
+    for (auto& [renderer, s] : Scratches()) Free(s);
+    Scratches().clear();
 }
 
 }  // namespace engine

@@ -26,5 +26,8 @@ bool MaskedPicture(SDL_Renderer* renderer, const Affine& worldToPixels, Rect are
 
 /// Frees the scratch textures made for a renderer about to be destroyed.
 void ForgetMaskScratch(SDL_Renderer* renderer);
+/// Frees every scratch (a scene change: it is as large as the largest masked area ever drawn, and
+/// the next screen may have none).
+void ReleaseMaskScratch();
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/SvgDocument.h"
 
@@ -26,9 +27,15 @@ public:
 
     bool Render(int widthPx, int heightPx, int boxW, int boxH, std::vector<Color32>& px,
                 std::string& error) const override {
-        cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPx, heightPx);
+        // Cairo draws straight into the picture's own pixels, converted in place below: a second
+        // picture-sized buffer would add to the peak memory while a screen's art is made.
+        px.assign(size_t(widthPx) * size_t(heightPx), Color32(0, 0, 0, 0));
+        auto* data = reinterpret_cast<unsigned char*>(px.data());
+        const int stride = widthPx * 4;
+        cairo_surface_t* surf = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, widthPx, heightPx, stride);
         if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(surf);
+            px.clear();
             error = "cairo surface";
             return false;
         }
@@ -46,16 +53,17 @@ public:
             error = err ? err->message : "render failed";
             if (err) g_error_free(err);
             cairo_surface_destroy(surf);
+            px.clear();
             return false;
         }
-        // Cairo gives premultiplied native-endian ARGB; our textures are straight-alpha RGBA.
-        const uint8_t* data = cairo_image_surface_get_data(surf);
-        int stride = cairo_image_surface_get_stride(surf);
-        px.assign(size_t(widthPx) * size_t(heightPx), Color32(0, 0, 0, 0));
+        cairo_surface_destroy(surf);
+        // Cairo gives premultiplied native-endian ARGB; our textures are straight-alpha RGBA. Each
+        // pixel is read before it is written over.
         for (int y = 0; y < heightPx; ++y) {
-            const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+            const uint8_t* row = data + size_t(y) * stride;
             for (int x = 0; x < widthPx; ++x) {
-                uint32_t v = row[x];
+                uint32_t v;
+                std::memcpy(&v, row + size_t(x) * 4, 4);
                 uint8_t a = uint8_t(v >> 24);
                 Color32 c(0, 0, 0, a);
                 // Most pixels of a picture are opaque, and there the division gives the colour unchanged.
@@ -69,7 +77,6 @@ public:
                 px[size_t(y) * widthPx + x] = c;
             }
         }
-        cairo_surface_destroy(surf);
         return true;
     }
 

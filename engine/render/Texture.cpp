@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,11 @@ namespace {
 std::unordered_set<Texture*>& Live() {
     static std::unordered_set<Texture*> s;
     return s;
+}
+
+uint64_t NextVersion() {
+    static uint64_t count = 0;
+    return ++count;
 }
 }  // namespace
 
@@ -129,6 +135,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     BeforeChange();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
+    pixelVersion_ = 0;
 }
 
 std::vector<Color32> Texture::GetPixels(int x, int y, int w, int h) const {
@@ -152,6 +159,7 @@ void Texture::Fill(Color32 c) {
     released_ = false;
     keep_ = true;
     pixels_.assign(static_cast<size_t>(width_) * height_, c);
+    pixelVersion_ = 0;
 }
 
 void Texture::Reinitialize(int width, int height, std::vector<Color32> pixels) {
@@ -164,6 +172,7 @@ void Texture::Reinitialize(int width, int height, std::vector<Color32> pixels) {
     released_ = false;
     keep_ = true;
     dirty_ = true;
+    pixelVersion_ = 0;
 }
 
 bool Texture::LoadImage(const std::vector<uint8_t>& bytes) {
@@ -237,6 +246,7 @@ Texture::PixelBox OpaqueCore(const std::vector<Color32>& px, int w, int h, bool 
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (gpu_ && (gpuOwner_ != renderer || gpuW_ != width_ || gpuH_ != height_)) ReleaseGpu();
+    uploadUsed_ = Time::frameCount();
     if (gpu_ && !dirty_) return gpu_;
     Restore();
     int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
@@ -284,8 +294,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     opaqueTall_ = opaque ? PixelBox{0, 0, width_, height_} : OpaqueCore(pixels_, width_, height_, false);
     visible_ = x1 < 0 ? PixelBox{} : PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     SDL_SetTextureScaleMode(gpu_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    static uint64_t uploads = 0;
-    version_ = ++uploads;
+    version_ = NextVersion();
     dirty_ = false;
     // Only drawn so far, and makeable again: the uploaded copy is the one that counts.
     if (remake_ && !keep_) {
@@ -293,6 +302,11 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
         released_ = true;
     }
     return gpu_;
+}
+
+uint64_t Texture::pixelVersion() const {
+    if (!pixelVersion_) pixelVersion_ = NextVersion();
+    return pixelVersion_;
 }
 
 const Texture* Texture::Of(SDL_Texture* uploaded) {
@@ -307,6 +321,16 @@ uint64_t Texture::VersionOf(SDL_Texture* uploaded) {
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {
     for (Texture* t : Live())
         if (t->gpuOwner_ == renderer) t->ReleaseGpu();
+}
+
+void Texture::ReleaseIdleUploads() {
+    static long looked = 0;
+    const long frame = Time::frameCount();
+    if (frame < looked + kIdleUploadFrames && frame >= looked) return;
+    looked = frame;
+    for (Texture* t : Live())
+        if (t->gpu_ && !t->released_ && !t->pixels_.empty() && t->uploadUsed_ < frame - kIdleUploadFrames)
+            t->ReleaseGpu();
 }
 
 void Texture::ReleaseGpu() {

@@ -53,7 +53,7 @@ public:
 
     const std::vector<Color32>& pixels() const { Keep(); return pixels_; }
     /// Direct access; call Apply() afterwards.
-    std::vector<Color32>& mutablePixels() { Changing(); BeforeChange(); return pixels_; }
+    std::vector<Color32>& mutablePixels() { Changing(); BeforeChange(); pixelVersion_ = 0; return pixels_; }
 
     /// How to make the current pixels again (the art file they were rasterised from). With one, the
     /// CPU copy is freed once uploaded (only the drawn copy stays) and made again when something reads
@@ -63,7 +63,10 @@ public:
     bool holdsPixels() const { return !released_; }
 
     /// Marks the CPU pixels as changed: the next draw re-uploads them.
-    void Apply() { dirty_ = true; }
+    void Apply() { dirty_ = true; pixelVersion_ = 0; }
+    /// A number for the pixels as they are now, new after every change, whether or not they were
+    /// uploaded: drawn from the same count as VersionOf, so equal numbers mean the same picture.
+    uint64_t pixelVersion() const;
 
     /// Replaces the content with a decoded image; false (content kept) if the bytes are not an image.
     bool LoadImage(const std::vector<uint8_t>& bytes);
@@ -104,6 +107,12 @@ public:
     PixelBox opaqueTall() const { return opaqueTall_; }
     /// Drops the GPU copies made for a renderer that is about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* renderer);
+    /// Frames an upload may go unused before ReleaseIdleUploads drops it.
+    static constexpr long kIdleUploadFrames = 60;
+    /// Drops the uploads not drawn for kIdleUploadFrames of pictures that keep their pixels (our
+    /// rasteriser draws those from the pixels alone; a later SDL draw uploads again). Once a frame;
+    /// looks only once a second.
+    static void ReleaseIdleUploads();
 
     /// How the picture can be made again at another size (vector art, text; see ArtSizes.h): nothing
     /// for pictures that are only pixels.
@@ -147,6 +156,8 @@ private:
     PixelBox visible_;
     PixelBox opaqueWide_, opaqueTall_;
     uint64_t version_ = 0;
+    long uploadUsed_ = 0;  // frame Upload last handed out the GPU copy
+    mutable uint64_t pixelVersion_ = 0;  // 0: not numbered since the last change
     mutable uint64_t recordedIn_ = 0;
     std::shared_ptr<const ArtSource> source_;
 };

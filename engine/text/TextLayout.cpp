@@ -11,6 +11,7 @@
 #include "engine/text/FontCache.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
+#include "engine/time/Time.h"
 
 namespace engine::text {
 namespace {
@@ -206,8 +207,14 @@ private:
 struct CacheEntry {
     std::string key;
     std::shared_ptr<Texture> texture;
+    size_t bytes = 0;
+    long lastUsed = 0;  // frame
 };
+// Labels are held only here (Text keeps a weak reference): the bound is in pictures and in bytes, so
+// that labels of screens left long ago do not pile up; what was drawn this frame or the last stays.
 constexpr size_t kMaxCached = 256;
+constexpr size_t kMaxCachedBytes = size_t(3) << 20;
+size_t gCachedBytes = 0;
 std::list<CacheEntry> gLru;  // most recent first
 std::unordered_map<std::string, std::list<CacheEntry>::iterator> gIndex;
 
@@ -217,6 +224,7 @@ void ClearCaches() {
     ++gGeneration;
     gLru.clear();
     gIndex.clear();
+    gCachedBytes = 0;
     WidthCache().clear();
 }
 
@@ -321,15 +329,25 @@ std::shared_ptr<Texture> RenderBlock(std::string_view text, const TextSettings& 
 
 std::shared_ptr<Texture> RenderText(std::string_view text, const TextSettings& settings) {
     std::string key = KeyOf(text, settings);
+    const long frame = Time::frameCount();
     if (auto it = gIndex.find(key); it != gIndex.end()) {
         gLru.splice(gLru.begin(), gLru, it->second);
+        it->second->lastUsed = frame;
         return it->second->texture;
     }
     auto tex = RenderBlock(text, settings);
     if (settings.scale == 1.f) tex->SetSource(std::make_shared<const TextSource>(text, settings));
-    gLru.push_front({key, tex});
+    // Drawn by SDL, a label needs only its upload: the pixels are rendered again if something reads them.
+    tex->SetRemake([words = std::string(text), settings] {
+        return std::move(RenderBlock(words, settings)->mutablePixels());
+    });
+    const size_t bytes = size_t(tex->width()) * size_t(tex->height()) * sizeof(Color32);
+    gLru.push_front({key, tex, bytes, frame});
     gIndex[key] = gLru.begin();
-    while (gLru.size() > kMaxCached) {
+    gCachedBytes += bytes;
+    while (gLru.size() > 1 && (gLru.size() > kMaxCached || gCachedBytes > kMaxCachedBytes) &&
+           gLru.back().lastUsed < frame - 1) {
+        gCachedBytes -= gLru.back().bytes;
         gIndex.erase(gLru.back().key);
         gLru.pop_back();
     }

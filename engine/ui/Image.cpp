@@ -122,14 +122,17 @@ void Image::DrawUI(const UiDrawContext& dc) {
     Rect r = DrawRect();
     if (r.w == 0 || r.h == 0) return;
     Affine model = transform().LocalToWorld();
-    SDL_Texture* tex = sprite && sprite->texture ? sprite->texture->Upload(dc.painter.renderer) : nullptr;
+    // The sprite paths upload what SDL draws themselves: a picture drawn only by our rasteriser, or
+    // not at all (a curtain still open), is not uploaded.
+    const bool pictured = sprite && sprite->texture;
+    auto upload = [&]() -> SDL_Texture* { return pictured ? sprite->texture->Upload(dc.painter.renderer) : nullptr; };
     Rect uv{0, 0, 1, 1};
-    if (tex) {
+    if (pictured) {
         float tw = float(sprite->texture->width()), th = float(sprite->texture->height());
         uv = {sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.w / tw, sprite->rect.h / th};
     }
     if (type != Type::Filled || fillAmount >= 1.f) {
-        if (sprite && tex) {
+        if (pictured) {
             // Through the sprite path: unrotated sprites are blitted.
             Vec2 su = sprite->size();
             if (su.x > 0 && su.y > 0) {
@@ -139,7 +142,7 @@ void Image::DrawUI(const UiDrawContext& dc) {
                 return;
             }
         }
-        DrawQuad(dc, tex, model, r, uv, col);
+        DrawQuad(dc, upload(), model, r, uv, col);
         return;
     }
     bool bar = fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical;
@@ -151,7 +154,7 @@ void Image::DrawUI(const UiDrawContext& dc) {
         bool horizontal = fillMethod == FillMethod::Horizontal;
         bool fromEnd = horizontal ? fillOrigin == Right : fillOrigin == Top;
         Rect part = r;
-        if (sprite && tex) {
+        if (pictured) {
             Sprite sub = *sprite;
             // Whole texture pixels, so that the blit stays exact.
             if (horizontal) {
@@ -192,6 +195,7 @@ void Image::DrawUI(const UiDrawContext& dc) {
     }
     std::vector<Vec2> tris = FillTriangles(fillMethod, fillOrigin, fillClockwise, fillAmount);
     if (tris.empty()) return;
+    SDL_Texture* tex = upload();
     if (tex && sprite->rect.w > 0 && sprite->rect.h > 0) {
         // A radial wipe of enlarged vector art: from a rasterisation at the drawn size (uv stay the same).
         Affine m = dc.worldToPixels * model;

@@ -36,8 +36,16 @@ TEST(CommandLine, GoodAndBadOptions) {
     const char* shot[] = {"moonpuffs", "--headless", "--scene", "Menu", "--size", "1000x750", "--screenshot", "a.png"};
     EXPECT_EQ(ParseCommandLine(8, shot).options.frames, kScreenshotFrames);
 
+    // A tour plays itself from the hub.
+    const char* tour[] = {"moonpuffs", "--headless", "--tour", "--bench", "100000"};
+    auto t = ParseCommandLine(5, tour);
+    EXPECT_EQ(t.error, "");
+    EXPECT_TRUE(t.options.autoplay);
+    EXPECT_EQ(t.options.scene, "Menu");
+
     struct Case { std::vector<const char*> args; const char* fragment; };
     std::vector<Case> bad = {
+        {{"moonpuffs", "--tour"}, "goes with --headless"},
         {{"moonpuffs", "--frames"}, "needs a value"},
         {{"moonpuffs", "--headless", "--frames", "ten"}, "whole number"},
         {{"moonpuffs", "--frames", "10"}, "goes with --headless"},

@@ -106,6 +106,30 @@ TEST(ArtSizes, AnimatedSizeIsNotRasterisedEveryFrame) {
     EXPECT_LE(s.EdgeWidth(50), one.EdgeWidth(50));
 }
 
+TEST(ArtSizes, SizesNoLongerDrawnAndArtNoLongerHeldAreLetGo) {
+    ArtSizes::Clear();
+    auto disc = Sprite::Create(svg::RasterizeMemory(kDisc, 40, 40).texture);
+    auto other = Sprite::Create(svg::RasterizeMemory(kDisc, 40, 40).texture);
+    Screen s;
+    auto hold = [&](const Sprite& sprite, float scale, long frames) {
+        for (long f = 0; f < frames; ++f) s.Frame(sprite, scale);
+    };
+    hold(*disc, 2, ArtSizes::kSteadyFrames);
+    hold(*disc, 3, ArtSizes::kSteadyFrames);
+    ASSERT_EQ(ArtSizes::stats().cached, 2u);
+    // Still drawn at 3x: the 2x step goes once it has not been drawn for a while, the 3x one stays.
+    hold(*disc, 3, ArtSizes::kForgetFrames + 60);
+    EXPECT_EQ(ArtSizes::stats().cached, 1u);
+    EXPECT_EQ(ArtSizes::For(*disc->texture, 3, 3, s.renderer)->width(), 120);
+    EXPECT_EQ(ArtSizes::stats().made, 2);
+    // The art nobody holds (its scene gone) is dropped by the drawing that follows, with no scene
+    // change to ask for it.
+    disc.reset();
+    hold(*other, 2, ArtSizes::kSteadyFrames + 60);
+    EXPECT_EQ(ArtSizes::stats().cached, 1u);
+    EXPECT_EQ(ArtSizes::stats().bytes, size_t(80 * 80 * 4));
+}
+
 TEST(ArtSizes, ScaledTextKeepsItsLineBreaks) {
     text::TextSettings one;
     one.fontSize = 20;

@@ -134,6 +134,44 @@ TEST(FastPath, PictureChangedAfterItWasDrawnKeepsWhatEachDrawShowed) {
     EXPECT_EQ(paths.FastAt(40, 70) & 0xFFFFFF, 0x28A03Cu);  // the first colour where it was drawn first
 }
 
+TEST(FastPath, APictureOnlyOurRasteriserDrawsIsMadeOnceAndNotUploaded) {
+    // Turned (our rasteriser), then upright one for one (SDL's copy), then turned for long enough that
+    // SDL's copy is let go: the picture stays right throughout, and SDL holds a copy only while it draws.
+    int made = 0;
+    auto pic = Texture::Deferred(24, 24, [&made] {
+        ++made;
+        std::vector<Color32> px(24 * 24, Color32(40, 160, 60, 255));
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 24; ++x) px[size_t(y) * 24 + x] = Color32(200, 40, 160, 255);
+        return px;
+    });
+    auto sprite = Sprite::Create(pic, {0.5f, 0.5f}, 1.f);
+    constexpr int kUpright = 30, kTurnedAgain = 40, kFrames = kTurnedAgain + int(Texture::kIdleUploadFrames) + 70;
+    struct Seen {
+        int made = -1;
+        bool uploaded = false;
+    } turned, upright, idle;
+    TwoPaths paths(120, 90);
+    const auto shares = paths.Run(kFrames, [&](RenderContext& ctx, int f) {
+        const bool turn = f < kUpright || f >= kTurnedAgain;
+        ctx.painter().DrawSprite(*sprite, Affine::TRS({60, 45}, turn ? 30.f : 0.f, {1.5f, -1.5f}), Color::White());
+        if (!turn) ctx.painter().DrawSprite(*sprite, Affine::TRS({20, 20}, 0, {1, -1}), Color::White());
+        Texture::ReleaseIdleUploads();
+        if (!ctx.softwareSurface()) return;  // the reference path's own copies are not the point
+        const Seen now{made, pic->uploadedTo(ctx.renderer())};
+        if (f == kUpright - 1) turned = now;
+        if (f == kTurnedAgain - 1) upright = now;
+        if (f == kFrames - 1) idle = now;
+    });
+    const auto [share, frame] = Worst(shares);
+    EXPECT_LT(share, picture_diff::kLimitPercent) << "frame " << frame;
+    EXPECT_EQ(turned.made, 1);
+    EXPECT_FALSE(turned.uploaded);
+    EXPECT_TRUE(upright.uploaded);
+    EXPECT_FALSE(idle.uploaded);
+    EXPECT_EQ(idle.made, 1);  // its pixels were kept for our rasteriser: never made again
+}
+
 TEST(FastPath, QuarterTurnedSpritesKeepHardEdges) {
     // A wall turned on its side (as the maze lays its horizontal walls), at places between whole
     // pixels and shrunk or stretched: its long edges stay on whole pixels, as SDL's turned copy keeps them.
