@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Sprites.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -14,11 +15,30 @@ namespace {
 constexpr float kStepsPerOctave = 4.f;
 constexpr int kMaxRasterSide = 2048;
 
+int StepOf(float k) { return int(std::ceil(std::log2(std::max(k, 1e-3f)) * kStepsPerOctave - 1e-4f)); }
+
+/// Target pixels per skeleton pixel for the whole figure.
+float FigureScale(const Painter& painter, const Affine& skeletonToWorld) {
+    const Affine toPixels = painter.worldToPixels * skeletonToWorld;
+    // Output pixels, so that a window larger than the screen's logical size gets parts rasterised for it.
+    float rsx = 1, rsy = 1;
+    if (painter.renderer) SDL_RenderGetScale(painter.renderer, &rsx, &rsy);
+    return std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c) * rsx * rsy);
+}
+
+float BoneScale(const Bone& bone) {
+    return std::sqrt(std::fabs(bone.world.a * bone.world.d - bone.world.b * bone.world.c));
+}
+
 }  // namespace
+
+bool SkeletonImages::Has(int index, float k) const {
+    return index < int(entries_.size()) && entries_[size_t(index)].sprite && entries_[size_t(index)].step == StepOf(k);
+}
 
 const Sprite& SkeletonImages::Get(int index, const AttachmentData& a, float k) {
     if (int(entries_.size()) <= index) entries_.resize(index + 1);
-    int step = int(std::ceil(std::log2(std::max(k, 1e-3f)) * kStepsPerOctave - 1e-4f));
+    int step = StepOf(k);
     Entry& e = entries_[index];
     if (!e.sprite || e.step != step) {
         float scale = std::exp2(float(step) / float(kStepsPerOctave));
@@ -33,11 +53,7 @@ const Sprite& SkeletonImages::Get(int index, const AttachmentData& a, float k) {
 void DrawSkeleton(const Painter& painter, const Skeleton& skeleton, const Affine& skeletonToWorld, Color tint,
                   SkeletonImages& images) {
     if (tint.a <= 0) return;
-    const Affine toPixels = painter.worldToPixels * skeletonToWorld;
-    // Output pixels, so that a window larger than the screen's logical size gets parts rasterised for it.
-    float rsx = 1, rsy = 1;
-    if (painter.renderer) SDL_RenderGetScale(painter.renderer, &rsx, &rsy);
-    const float k = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c) * rsx * rsy);
+    const float k = FigureScale(painter, skeletonToWorld);
     if (k <= 0) return;
     const auto& atts = skeleton.data().attachments;
     for (const Slot& slot : skeleton.slots()) {
@@ -47,12 +63,32 @@ void DrawSkeleton(const Painter& painter, const Skeleton& skeleton, const Affine
         if (c.a <= 0) continue;
         const Bone& bone = skeleton.bones()[slot.data->bone];
         // Bone scale changes the drawn size too; the picture follows it in steps.
-        float boneScale = std::sqrt(std::fabs(bone.world.a * bone.world.d - bone.world.b * bone.world.c));
-        const Sprite& sprite = images.Get(int(a - atts.data()), *a, k * boneScale);
+        const Sprite& sprite = images.Get(int(a - atts.data()), *a, k * BoneScale(bone));
         Affine m = skeletonToWorld * bone.world * Affine::TRS({a->x, a->y}, a->rotation, {1, 1}) *
                    Affine::TRS({0, 0}, 0, {a->width / sprite.rect.w, a->height / sprite.rect.h});
         painter.DrawSprite(sprite, m, c);
     }
+}
+
+bool PrepareNextPart(const Painter& painter, const Skeleton& skeleton, const Affine& skeletonToWorld,
+                     SkeletonImages& images) {
+    const float k = FigureScale(painter, skeletonToWorld);
+    if (k <= 0) return false;
+    const auto& atts = skeleton.data().attachments;
+    for (const Slot& slot : skeleton.slots()) {
+        const AttachmentData* a = slot.attachment;
+        if (!a || slot.color.a <= 0) continue;
+        const int index = int(a - atts.data());
+        const float ka = k * BoneScale(skeleton.bones()[slot.data->bone]);
+        const bool had = images.Has(index, ka);
+        const Sprite& sprite = images.Get(index, *a, ka);
+        if (painter.renderer && sprite.texture && !sprite.texture->uploadedTo(painter.renderer)) {
+            sprite.texture->Upload(painter.renderer);
+            return true;
+        }
+        if (!had) return true;
+    }
+    return false;
 }
 
 Rect FigureBox(const SkeletonData& data) { return {-data.width / 2, 0, data.width, data.height}; }

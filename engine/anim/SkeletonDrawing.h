@@ -16,6 +16,8 @@ public:
     /// The attachment's picture for a figure drawn at `pixelsPerSkeletonPixel` target pixels per pixel
     /// of its natural size. Missing art gives the engine's placeholder (and its one log line).
     const Sprite& Get(int attachmentIndex, const AttachmentData& a, float pixelsPerSkeletonPixel);
+    /// Whether Get would answer without making a picture.
+    bool Has(int attachmentIndex, float pixelsPerSkeletonPixel) const;
 
 private:
     struct Entry { int step = 0; SpritePtr sprite; };
@@ -26,6 +28,12 @@ private:
 /// y up, root at the origin) into the painter's world.
 void DrawSkeleton(const Painter& painter, const Skeleton& skeleton, const Affine& skeletonToWorld, Color tint,
                   SkeletonImages& images);
+
+/// Makes ahead, as DrawSkeleton with the same arguments would, the picture of one shown part that is
+/// not made yet (rasterised and uploaded): a screen can spread a figure's first draw over frames.
+/// False once every shown part is ready.
+bool PrepareNextPart(const Painter& painter, const Skeleton& skeleton, const Affine& skeletonToWorld,
+                     SkeletonImages& images);
 
 /// The figure's box in skeleton space (x, y = bottom left): width x height with the root at the middle of
 /// its bottom edge.

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDraw.h"
 
@@ -60,6 +61,21 @@ Rect SkeletonGraphic::PictureRect() const {
     float s = std::min(r.w / tw, r.h / th);
     float w = tw * s, h = th * s;
     return {r.x + (r.w - w) / 2, pictureOnBottom ? r.y : r.y + (r.h - h) / 2, w, h};
+}
+
+bool SkeletonGraphic::PrepareNextPart(SDL_Renderer* renderer) {
+    if (overrideTexture) {
+        if (!renderer || overrideTexture->uploadedTo(renderer)) return false;
+        overrideTexture->Upload(renderer);
+        return true;
+    }
+    if (!valid()) return false;
+    Painter painter;
+    painter.renderer = renderer;
+    painter.worldToPixels = Canvas::ScreenToReferenceMatrix();
+    player_.state().Apply(player_.skeleton());
+    return engine::PrepareNextPart(painter, player_.skeleton(), transform().LocalToWorld() * SkeletonToLocal(),
+                                   player_.images());
 }
 
 void SkeletonGraphic::DrawUI(const UiDrawContext& dc) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Renderer;
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
@@ -41,6 +43,10 @@ public:
     /// The picture's place in the local rectangle: aspect kept, centred across and centred or on the
     /// bottom edge up and down (x, y = bottom left).
     Rect PictureRect() const;
+
+    /// Makes one part of the figure's next drawing ahead (see PrepareNextPart), or its picture; false
+    /// once nothing is left to make. Works while the object is hidden.
+    bool PrepareNextPart(SDL_Renderer* renderer);
 
     bool WantsUpdate() const override { return true; }
     void Awake() override;

@@ -72,6 +72,8 @@ void FinishScreen::Start() {
     if (confetis) confetis->gameObject().SetActive(false);
     StartRoutine(StartSequence());
     StartRoutine(PrepareArt());
+    // The egg shows on the popup: its parts are made over the wait as well.
+    if (egg) StartRoutine(PrepareFigure(engine::Ref<engine::GameObject>(&egg->gameObject())));
 }
 
 // The panels stay hidden until the popup; their pictures are made over the wait, one a frame, so that
@@ -85,6 +87,16 @@ engine::Routine FinishScreen::PrepareArt() {
         engine::RenderContext* ctx = engine::RenderContext::Primary();
         if (!ctx || !ctx->renderer()) co_return;
         texture->Upload(ctx->renderer());
+    }
+}
+
+engine::Routine FinishScreen::PrepareFigure(engine::Ref<engine::GameObject> figure) {
+    for (;;) {
+        co_await engine::NextFrame{};
+        engine::RenderContext* ctx = engine::RenderContext::Primary();
+        engine::GameObject* go = figure.get();
+        auto* graphic = go ? go->GetComponent<engine::SkeletonGraphic>() : nullptr;
+        if (!graphic || !ctx || !ctx->renderer() || !graphic->PrepareNextPart(ctx->renderer())) co_return;
     }
 }
 
@@ -259,6 +271,9 @@ void FinishScreen::GetReward(bool ad) {
     }
     // Adverts are off in this build: the advert control is hidden and pays nothing.
     SetCoinsInteractable(false);
+    // The cheering pet comes up with the last panel; its parts are made over the wait.
+    if (Level* l = level.get(); l && l->gameID >= 0 && l->gameID < int(moonpuff.size()) && moonpuff[size_t(l->gameID)])
+        StartRoutine(PrepareFigure(engine::Ref<engine::GameObject>(moonpuff[size_t(l->gameID)])));
     StartRoutine(AfterReward());
 }
 

@@ -92,6 +92,8 @@ public:
 private:
     engine::Routine StartSequence();
     engine::Routine PrepareArt();
+    /// Makes a hidden figure's parts ahead, one a frame, so that the frame it shows on does not.
+    engine::Routine PrepareFigure(engine::Ref<engine::GameObject> figure);
     engine::Routine CardRoutine();
     void OnEggEvent(const std::string& name, engine::TrackEntry& entry);
     void Reveal();
