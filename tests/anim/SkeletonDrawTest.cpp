@@ -210,3 +210,32 @@ TEST_F(FigureOnScreen, UiFigureFitsItsRectangleAndAPictureReplacesIt) {
     EXPECT_EQ(at(205, 300 + 40), Color32(0, 0, 255));
     EXPECT_EQ(at(205, 120), at(1300, 20));             // and no figure above it
 }
+
+// A figure's parts made ahead, one a call, are the ones its draw uses: the draw looks the same as one
+// that makes them itself, and a figure once drawn has nothing left to make.
+TEST(SkeletonDrawing, PartsMadeAheadAreTheOnesTheDrawUses) {
+    Log::SetEcho(false);
+    const Affine toWorld = Affine::TRS({0, 0}, 0, {0.4f, 0.4f});
+    Target ahead(300, 300), plain(300, 300);
+    Painter aheadPainter{ahead.renderer, Affine{1, 0, 0, -1, 150, 290}};
+    Painter plainPainter{plain.renderer, Affine{1, 0, 0, -1, 150, 290}};
+    SkeletonPlayer prepared, drawn;
+    for (SkeletonPlayer* p : {&prepared, &drawn}) {
+        p->Load("art/pets/sloth/skeleton.json", "idle", true);
+        ASSERT_TRUE(p->valid());
+        p->Step(0.3f);
+    }
+    int made = 0;
+    while (made < 500 && PrepareNextPart(aheadPainter, prepared.skeleton(), toWorld, prepared.images())) ++made;
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, 500);
+    EXPECT_FALSE(PrepareNextPart(aheadPainter, prepared.skeleton(), toWorld, prepared.images()));
+    DrawSkeleton(aheadPainter, prepared.skeleton(), toWorld, Color::White(), prepared.images());
+    DrawSkeleton(plainPainter, drawn.skeleton(), toWorld, Color::White(), drawn.images());
+    EXPECT_FALSE(PrepareNextPart(plainPainter, drawn.skeleton(), toWorld, drawn.images()));
+    EXPECT_GT(ahead.Painted(), 1000);
+    int differing = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) differing += ahead.Pixel(x, y) != plain.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
