@@ -619,9 +619,14 @@ void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, boo
             int64_t x = run.lo;
 #ifdef __SSE2__
             for (; x + 4 <= run.hi + 1; x += 4) {
-                uint32_t four[4];
-                for (uint32_t& t : four) std::memcpy(&t, &fetch(), 4);
-                __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));  // RGBA bytes
+                // Put together in registers: a load of four texels just stored would wait on the stores.
+                const auto lane = [&] {
+                    int32_t t;
+                    std::memcpy(&t, &fetch(), 4);
+                    return _mm_cvtsi32_si128(t);
+                };
+                const __m128i t0 = lane(), t1 = lane(), t2 = lane(), t3 = lane();
+                __m128i t = _mm_unpacklo_epi64(_mm_unpacklo_epi32(t0, t1), _mm_unpacklo_epi32(t2, t3));  // RGBA bytes
                 if (kArgb)
                     t = _mm_or_si128(_mm_and_si128(t, ag), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(t, 16), low),
                                                                         _mm_slli_epi32(_mm_and_si128(t, low), 16)));
