@@ -543,6 +543,55 @@ bool Walk(const SDL_Surface* dst, const SDL_Rect& clip, const SDL_Point (&d)[3],
     return true;
 }
 
+// One texel over one pixel as SDL's generated blend does it: every step truncates.
+template <bool kArgb, bool kAlpha>
+inline void BlendTexel(uint32_t& out, Color32 t, bool opaque, bool modColor, bool modAlpha, SDL_Color c) {
+    uint32_t sr = t.r, sg = t.g, sb = t.b, sa = opaque ? 255u : t.a;
+    if (modAlpha) sa = sa * c.a / 255;
+    if (sa == 0) return;  // leaves the pixel as it is
+    if (modColor) sr = sr * c.r / 255, sg = sg * c.g / 255, sb = sb * c.b / 255;
+    if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+    const uint32_t d = out, keep = 255 - sa;
+    const uint32_t dr = kArgb ? (d >> 16) & 0xFF : d & 0xFF, db = kArgb ? d & 0xFF : (d >> 16) & 0xFF;
+    const uint32_t dg = (d >> 8) & 0xFF, da = kAlpha ? d >> 24 : 255;
+    const uint32_t orr = sr + keep * dr / 255, og = sg + keep * dg / 255, ob = sb + keep * db / 255;
+    const uint32_t oa = kAlpha ? (sa + keep * da / 255) << 24 : 0;
+    out = (kArgb ? orr << 16 | ob : ob << 16 | orr) | og << 8 | oa;
+}
+
+#ifdef __SSE2__
+// BlendTexel on four pixels at once, in 16-bit lanes. x / 255 for x <= 255 * 255 is exactly
+// (x + 1 + (x >> 8)) >> 8, and a factor of 255 changes nothing, so tint and fade need no branch.
+struct TexelBlend4 {
+    __m128i mod, opaqueAlpha, colorLanes, alphaLanes, keepTop, one, full, zero;
+    TexelBlend4(bool argb, bool alpha, bool opaque, SDL_Color c) {
+        const short r = c.r, g = c.g, b = c.b, a = c.a;
+        mod = argb ? _mm_set_epi16(a, r, g, b, a, r, g, b) : _mm_set_epi16(a, b, g, r, a, b, g, r);
+        opaqueAlpha = _mm_set1_epi32(opaque ? int(0xFF000000u) : 0);
+        colorLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        keepTop = _mm_set1_epi32(alpha ? -1 : 0x00FFFFFF);
+        one = _mm_set1_epi16(1), full = _mm_set1_epi16(255), zero = _mm_setzero_si128();
+    }
+    __m128i Div255(__m128i x) const { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), one), 8); }
+    // A faded texel's lanes over the screen's.
+    __m128i Over(__m128i s16, __m128i d16) const {
+        const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+        const __m128i src = _mm_or_si128(_mm_and_si128(Div255(_mm_mullo_epi16(s16, sa)), colorLanes), _mm_and_si128(s16, alphaLanes));
+        return _mm_add_epi16(src, Div255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, sa))));
+    }
+    // `texels` in the screen's channel order.
+    __m128i operator()(__m128i texels, __m128i d) const {
+        texels = _mm_or_si128(texels, opaqueAlpha);
+        const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), mod));
+        const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), mod));
+        const __m128i untouched = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(lo, hi), 24), zero);
+        const __m128i o = _mm_packus_epi16(Over(lo, _mm_unpacklo_epi8(d, zero)), Over(hi, _mm_unpackhi_epi8(d, zero)));
+        return _mm_or_si128(_mm_and_si128(untouched, d), _mm_andnot_si128(untouched, _mm_and_si128(o, keepTop)));
+    }
+};
+#endif
+
 template <bool kArgb, bool kAlpha>
 void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, bool opaque, const int (&w)[3],
                   const int (&stepX)[3], const int (&stepY)[3], const int (&bias)[3], int64_t area,
@@ -554,28 +603,63 @@ void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, boo
     const bool modColor = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
     const Color32* texels = src.pixels().data();
     const int tw = src.width(), th = src.height();
+#ifdef __SSE2__
+    const TexelBlend4 blend(kArgb, kAlpha, opaque, c);
+    const __m128i ag = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+#endif
     int64_t r0 = w[0], r1 = w[1], r2 = w[2];
     for (int y = 0; y < box.h; ++y, r0 += stepY[0], r1 += stepY[1], r2 += stepY[2]) {
         const Span run = RowRun({r0, r1, r2}, stepX, bias, box.w);
         if (run.empty()) continue;
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ptrdiff_t(box.y + y) * dst->pitch) + box.x;
         const int64_t w0 = r0 + run.lo * stepX[0], w1 = r1 + run.lo * stepX[1];
-        Stepper u(w0 * s20x + w1 * s21x + s2ax, uStep, area), v(w0 * s20y + w1 * s21y + s2ay, vStep, area);
-        for (int64_t x = run.lo; x <= run.hi; ++x, u.Next(), v.Next()) {
-            // SDL trusts its interpolation to stay on the texture; a stray texel is clamped here.
-            const int sx = int(std::clamp<int64_t>(u.q, 0, tw - 1)), sy = int(std::clamp<int64_t>(v.q, 0, th - 1));
-            const Color32 t = texels[size_t(sy) * size_t(tw) + size_t(sx)];
-            uint32_t sr = t.r, sg = t.g, sb = t.b, sa = opaque ? 255u : t.a;
-            if (modAlpha) sa = sa * c.a / 255;
-            if (sa == 0) continue;  // leaves the pixel as it is
-            if (modColor) sr = sr * c.r / 255, sg = sg * c.g / 255, sb = sb * c.b / 255;
-            if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
-            const uint32_t d = row[x], keep = 255 - sa;
-            const uint32_t dr = kArgb ? (d >> 16) & 0xFF : d & 0xFF, db = kArgb ? d & 0xFF : (d >> 16) & 0xFF;
-            const uint32_t dg = (d >> 8) & 0xFF, da = kAlpha ? d >> 24 : 255;
-            const uint32_t orr = sr + keep * dr / 255, og = sg + keep * dg / 255, ob = sb + keep * db / 255;
-            const uint32_t oa = kAlpha ? (sa + keep * da / 255) << 24 : 0;
-            row[x] = (kArgb ? orr << 16 | ob : ob << 16 | orr) | og << 8 | oa;
+        const int64_t nu = w0 * s20x + w1 * s21x + s2ax, nv = w0 * s20y + w1 * s21y + s2ay;
+        const int64_t last = run.hi - run.lo;
+        const auto blendRow = [&](auto&& fetch) {
+            int64_t x = run.lo;
+#ifdef __SSE2__
+            for (; x + 4 <= run.hi + 1; x += 4) {
+                // Put together in registers: a load of four texels just stored would wait on the stores.
+                const auto lane = [&] {
+                    int32_t t;
+                    std::memcpy(&t, &fetch(), 4);
+                    return _mm_cvtsi32_si128(t);
+                };
+                const __m128i t0 = lane(), t1 = lane(), t2 = lane(), t3 = lane();
+                __m128i t = _mm_unpacklo_epi64(_mm_unpacklo_epi32(t0, t1), _mm_unpacklo_epi32(t2, t3));  // RGBA bytes
+                if (kArgb)
+                    t = _mm_or_si128(_mm_and_si128(t, ag), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(t, 16), low),
+                                                                        _mm_slli_epi32(_mm_and_si128(t, low), 16)));
+                auto* at = reinterpret_cast<__m128i*>(row + x);
+                _mm_storeu_si128(at, blend(t, _mm_loadu_si128(at)));
+            }
+#endif
+            for (; x <= run.hi; ++x) BlendTexel<kArgb, kAlpha>(row[x], fetch(), opaque, modColor, modAlpha, c);
+        };
+        // The texel coordinates move linearly along the row: when both ends are on the texture, so is
+        // every texel between, and the texel's index steps without clamping.
+        const auto onTexture = [&](int64_t n, int64_t dn, int size) {
+            const int64_t end = n + last * dn, limit = int64_t(size) * area;
+            return n >= 0 && n < limit && end >= 0 && end < limit;
+        };
+        if (onTexture(nu, dux, tw) && onTexture(nv, dvx, th)) {
+            const int64_t across = uStep.dq + vStep.dq * tw;
+            int64_t index = (nv / area) * tw + nu / area, ur = nu % area, vr = nv % area;
+            blendRow([&]() -> const Color32& {
+                const Color32& t = texels[index];
+                index += across, ur += uStep.dr, vr += vStep.dr;
+                if (ur >= area) ur -= area, ++index;
+                if (vr >= area) vr -= area, index += tw;
+                return t;
+            });
+        } else {
+            Stepper u(nu, uStep, area), v(nv, vStep, area);
+            blendRow([&]() -> const Color32& {
+                // SDL trusts its interpolation to stay on the texture; a stray texel is clamped here.
+                const int sx = int(std::clamp<int64_t>(u.q, 0, tw - 1)), sy = int(std::clamp<int64_t>(v.q, 0, th - 1));
+                u.Next(), v.Next();
+                return texels[size_t(sy) * size_t(tw) + size_t(sx)];
+            });
         }
     }
 }
