@@ -2,7 +2,6 @@
 // apart, each a board with eight card spots in two rows; the title, the page number and the two
 // arrows stay fixed on a canvas over them. The drop-down's back button returns to the hub.
 #include <algorithm>
-#include <cstdio>
 
 #include "core/localisation/Translate.h"
 #include "core/main/Services.h"
@@ -42,17 +41,15 @@ public:
     }
 };
 
-constexpr int kCardCount = 86;
 constexpr int kPages = 11;
 constexpr int kSpotsPerPage = 8;
 constexpr float kSpacing = 13.34f;                        // one screen, in world units
 constexpr float kColumnsX[] = {-3.75f, -1.25f, 1.25f, 3.75f};
 constexpr float kRowsY[] = {0.95f, -1.85f};
 constexpr float kBoardY = -0.45f;
-const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, Vec2 size, Vec2 pos, int px) {
-    return kit::PanelText(name, parent, {.size = size, .position = pos, .fontSize = px, .color = kPlum});
+    return kit::PanelText(name, parent, {.size = size, .position = pos, .fontSize = px, .color = kit::kInk});
 }
 
 CollectionArrows* Arrow(const std::string& name, engine::Transform* parent, float x, const std::string& art, bool isRight) {
@@ -74,11 +71,7 @@ void Build(engine::Scene) {
     auto* album = root->AddComponent<EggCollection>();
     album->spacing = kSpacing;
     album->layer = 10;
-    for (int i = 0; i < kCardCount; ++i) {
-        char path[64];
-        std::snprintf(path, sizeof path, "art/cards/card_%02d.svg", i);
-        album->cards.push_back(path);
-    }
+    album->cards = kit::CardArt();
 
     const auto board = engine::Sprites::Load("art/rewards/album_page.svg", 1060, 600);
     const auto empty = engine::Sprites::Load("art/rewards/album_spot.svg", 200, 260);
@@ -93,7 +86,7 @@ void Build(engine::Scene) {
         album->cabinets.emplace_back(&page->transform());
         for (int s = 0; s < kSpotsPerPage; ++s) {
             const int index = p * kSpotsPerPage + s;
-            if (index >= kCardCount) break;
+            if (index >= kit::kCardCount) break;
             auto* spot = GameObject::Create("Spot" + std::to_string(index), &page->transform());
             spot->transform().SetLocalPosition({kColumnsX[s % 4], kRowsY[s / 4], 0});
             auto* view = spot->AddComponent<engine::SpriteRenderer>();

@@ -1,7 +1,6 @@
 // The scene "DailyReward", loaded over the hub: a dimmed layer that keeps taps off the hub, the gift
 // panel with its title ribbon, the five day buttons (number, picture, stars, claimed marker and the
 // countdown under each) and the row that shows what today's tap paid.
-#include <cstdio>
 
 #include "core/localisation/Translate.h"
 #include "core/main/Services.h"
@@ -22,9 +21,7 @@ namespace ui = engine::ui;
 
 // Over the hub, under the star counter so that the stars are seen landing on it.
 constexpr int kCanvasOrder = 60;
-constexpr int kCardCount = 86;
 constexpr float kDayStep = 214.f;
-const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 
 struct DayLook {
     const char* picture;
@@ -40,11 +37,7 @@ DailyRewards* Controller() {
     auto* root = engine::GameObject::Create("DailyReward");
     auto* dr = root->AddComponent<DailyRewards>();
     dr->appear = services::LoadClip("Sounds/magic");
-    for (int i = 0; i < kCardCount; ++i) {
-        char path[64];
-        std::snprintf(path, sizeof path, "art/cards/card_%02d.svg", i);
-        dr->cards.push_back(path);
-    }
+    dr->cards = kit::CardArt();
     for (daily::Shelf shelf : {daily::Shelf::Bath, daily::Shelf::Lake, daily::Shelf::Food})
         for (int id = 0; id < daily::kItemsPerShelf; ++id)
             dr->consumable.push_back(engine::Sprites::Load(daily::CareItemPicture(shelf, id), 160, 160));
@@ -63,15 +56,15 @@ void Day(int i, Transform* p, DailyRewards* dr) {
     auto* anim = button->gameObject().AddComponent<engine::Animator>();
     anim->LoadController("daily_reward");
     Transform* b = &button->transform();
-    Translate(kit::PanelText("DayName" + n, b, {130, 40}, {0, 90}, 30, kPlum), "daily.day_" + n);
+    Translate(kit::PanelText("DayName" + n, b, {130, 40}, {0, 90}, 30, kit::kInk), "daily.day_" + n);
     kit::Picture("DayPicture" + n, b, {i == 0 || i == 4 ? 96.f : 120.f, i == 0 || i == 4 ? 126.f : 120.f}, {0, 6},
             kDays[i].picture);
     kit::Picture("DayStar" + n, b, {44, 44}, {-52, -90}, "art/ui/star.svg");
-    kit::PanelText("DayStars" + n, b, {110, 50}, {20, -90}, 36, kPlum)->text = kDays[i].stars;
+    kit::PanelText("DayStars" + n, b, {110, 50}, {20, -90}, 36, kit::kInk)->text = kDays[i].stars;
     auto* marker = kit::Picture("DayClaimed" + n, b, {96, 96}, {50, 40}, "art/rewards/claimed.svg");
     marker->gameObject().SetActive(false);
     dr->rewardAlreadyGotten.emplace_back(&marker->gameObject());
-    auto* counter = kit::PanelText("TimeCounter" + n, p, {210, 40}, {pos.x, pos.y - 160}, 24, kPlum);
+    auto* counter = kit::PanelText("TimeCounter" + n, p, {210, 40}, {pos.x, pos.y - 160}, 24, kit::kInk);
     counter->gameObject().SetActive(false);
     dr->timeCounter.emplace_back(counter);
     dr->day.emplace_back(button);
@@ -82,7 +75,7 @@ void Footer(Transform* p, DailyRewards* dr) {
     auto* hint = kit::PanelText("DailyHint", p, {600, 80}, {0, -205}, 56, engine::Color::Hex(0xe4002b));
     Translate(hint, "daily.claim");
     dr->hint = engine::Ref<engine::GameObject>(&hint->gameObject());
-    auto* paid = kit::PanelText("StarsAmmount", p, {240, 80}, {60, -205}, 64, kPlum);
+    auto* paid = kit::PanelText("StarsAmmount", p, {240, 80}, {60, -205}, 64, kit::kInk);
     paid->gameObject().SetActive(false);
     kit::Picture("PaidStar", &paid->transform(), {70, 70}, {-150, 0}, "art/ui/star.svg");
     auto* gift = kit::Picture("Gift", &paid->transform(), {90, 90}, {-250, 0}, "art/rewards/gift_box.svg");

@@ -1,6 +1,5 @@
 // The scene "FinishScreen", loaded on top of the finished activity: a dimmed layer, the confetti,
 // the egg panel, the revealed card, the reward panel and the last panel with replay and home.
-#include <cstdio>
 
 #include "core/localisation/Translate.h"
 #include "core/main/Services.h"
@@ -27,8 +26,6 @@ namespace ui = engine::ui;
 constexpr int kCanvasOrder = 70;
 // The confetti falls in front of the panels (and still under the star counter).
 constexpr int kConfettiOrder = 75;
-constexpr int kCardCount = 86;
-const engine::Color kPlum = engine::Color::Hex(0x3b2a4a);
 
 engine::Button* Button(const std::string& name, Transform* parent, Vec2 pos, const std::string& art, float size,
                        std::function<void()> onClick) {
@@ -36,11 +33,7 @@ engine::Button* Button(const std::string& name, Transform* parent, Vec2 pos, con
 }
 
 void Wire(FinishScreen& fs) {
-    for (int i = 0; i < kCardCount; ++i) {
-        char path[64];
-        std::snprintf(path, sizeof path, "art/cards/card_%02d.svg", i);
-        fs.cards.push_back(path);
-    }
+    fs.cards = kit::CardArt();
     fs.loseAudio = services::LoadClip("Sounds/jingle_lose");
     fs.crack = services::LoadClip("Sounds/egg_crack");
     fs.moonpuffWin = services::LoadClip("Sounds/voice_cheer_1");
@@ -106,7 +99,7 @@ void EggPanel(FinishScreen* fs, Transform* c) {
     eggRect->SetAnchoredPosition({0, -155});
     fs->egg = eggRect->gameObject().AddComponent<engine::SkeletonGraphic>("art/ui/egg/skeleton.json", "idle");
     fs->egg->raycastTarget = false;
-    auto* hint = kit::PanelText("EggHint", &eggCard->transform(), {520, 60}, {0, 160}, 40, kPlum);
+    auto* hint = kit::PanelText("EggHint", &eggCard->transform(), {520, 60}, {0, 160}, 40, kit::kInk);
     Translate(hint, "finish.tap_egg");
     fs->eggHint = &hint->gameObject();
     eggCard->gameObject().SetActive(false);
@@ -138,8 +131,8 @@ void RewardPanel(FinishScreen* fs, Transform* c) {
     fs->collectHandSpot = &ui::CreateRect("CollectHandSpot", &collect->transform(), {10, 10}, {20, -20})->gameObject();
     Button("Advert", ct, {200, -100}, "art/ui/btn_blank.svg", 110, [fs] { fs->GetReward(true); });
     kit::Picture("CoinsStar", ct, {130, 130}, {-110, 40}, "art/ui/star.svg");
-    fs->reward = kit::PanelText("Reward", ct, {260, 130}, {60, 40}, 110, kPlum);
-    fs->adreward = kit::PanelText("AdReward", ct, {120, 44}, {200, -55}, 36, kPlum);
+    fs->reward = kit::PanelText("Reward", ct, {260, 130}, {60, 40}, 110, kit::kInk);
+    fs->adreward = kit::PanelText("AdReward", ct, {120, 44}, {200, -55}, 36, kit::kInk);
     fs->adreward->gameObject().SetActive(false);
     coins->gameObject().SetActive(false);
     fs->coins = &coins->gameObject();
@@ -151,7 +144,7 @@ void LastPanel(FinishScreen* fs, Transform* c) {
     Transform* lt = &last->transform();
     kit::Picture("LastPanel", lt, {600, 420}, {}, "art/ui/panel.svg");
     // Inside the panel's dashed edge, so that a long caption shrinks before it touches it.
-    fs->lastPhase = kit::PanelText("LastPhase", lt, {500, 90}, {0, 110}, 64, kPlum);
+    fs->lastPhase = kit::PanelText("LastPhase", lt, {500, 90}, {0, 110}, 64, kit::kInk);
     Button("Retry", lt, {-85, -40}, "art/ui/btn_play.svg", 150, [fs] { fs->RestartCallback(); });
     Button("Home", lt, {85, -40}, "art/ui/btn_back.svg", 150, [fs] { fs->ReturnCallback(); });
     last->gameObject().SetActive(false);

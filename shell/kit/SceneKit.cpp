@@ -1,5 +1,7 @@
 #include "shell/kit/SceneKit.h"
 
+#include <cstdio>
+
 #include "core/art/AnimationNames.h"
 #include "core/localisation/AutotranslatedText.h"
 #include "core/localisation/Labels.h"
@@ -264,4 +266,15 @@ std::vector<engine::SpritePtr> Numbered(const std::string& stem, int count, int 
     return out;
 }
 
+std::vector<std::string> CardArt() {
+    std::vector<std::string> cards;
+    for (int i = 0; i < kCardCount; ++i) {
+        char path[64];
+        std::snprintf(path, sizeof path, "art/cards/card_%02d.svg", i);
+        cards.emplace_back(path);
+    }
+    return cards;
+}
+
 }  // namespace kit
+

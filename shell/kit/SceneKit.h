@@ -30,6 +30,13 @@ class SpriteRenderer;
 
 namespace kit {
 
+/// The ink of text and outlines on the game's light panels.
+inline constexpr engine::Color kInk = engine::Color::Hex(0x3b2a4a);
+/// How many cards the collection holds.
+inline constexpr int kCardCount = 86;
+/// The cards' pictures, in the order their numbers are saved.
+std::vector<std::string> CardArt();
+
 /// A point of the 1334 x 750 reference screen (pixels, origin top left, as a layout is drawn) as a
 /// position from the canvas's centre.
 inline engine::Vec2 OnCanvas(float x, float y) { return {x - 667.f, 375.f - y}; }
@@ -158,7 +165,7 @@ struct PanelTextDef {
     engine::Vec2 size{300, 60};
     engine::Vec2 position{};
     int fontSize = 32;
-    engine::Color color = engine::Color::Hex(0x3b2a4a);
+    engine::Color color = kInk;
     bool wrap = true;
 };
 
