@@ -560,6 +560,13 @@ inline void BlendTexel(uint32_t& out, Color32 t, bool opaque, bool modColor, boo
 }
 
 #ifdef __SSE2__
+// Four pictures' pixels (R, G, B, A bytes) in the screen's ARGB order: red and blue change places.
+inline __m128i RgbaToArgb4(__m128i t) {
+    const __m128i ag = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    return _mm_or_si128(_mm_and_si128(t, ag),
+                        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(t, 16), low), _mm_slli_epi32(_mm_and_si128(t, low), 16)));
+}
+
 // BlendTexel on four pixels at once, in 16-bit lanes. x / 255 for x <= 255 * 255 is exactly
 // (x + 1 + (x >> 8)) >> 8, and a factor of 255 changes nothing, so tint and fade need no branch.
 struct TexelBlend4 {
@@ -605,7 +612,6 @@ void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, boo
     const int tw = src.width(), th = src.height();
 #ifdef __SSE2__
     const TexelBlend4 blend(kArgb, kAlpha, opaque, c);
-    const __m128i ag = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
 #endif
     int64_t r0 = w[0], r1 = w[1], r2 = w[2];
     for (int y = 0; y < box.h; ++y, r0 += stepY[0], r1 += stepY[1], r2 += stepY[2]) {
@@ -627,9 +633,7 @@ void TriangleRows(SDL_Surface* dst, const SDL_Rect& box, const Texture& src, boo
                 };
                 const __m128i t0 = lane(), t1 = lane(), t2 = lane(), t3 = lane();
                 __m128i t = _mm_unpacklo_epi64(_mm_unpacklo_epi32(t0, t1), _mm_unpacklo_epi32(t2, t3));  // RGBA bytes
-                if (kArgb)
-                    t = _mm_or_si128(_mm_and_si128(t, ag), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(t, 16), low),
-                                                                        _mm_slli_epi32(_mm_and_si128(t, low), 16)));
+                if (kArgb) t = RgbaToArgb4(t);
                 auto* at = reinterpret_cast<__m128i*>(row + x);
                 _mm_storeu_si128(at, blend(t, _mm_loadu_si128(at)));
             }
@@ -749,7 +753,6 @@ void SurfaceAlphaRows(uint32_t* out, int pitch, const Color32* in, int stride, i
     const __m128i zero = _mm_setzero_si128(), top = _mm_set1_epi32(kAlpha ? int(0xFF000000u) : 0);
     const short a = short(alpha);
     const __m128i mult = _mm_set_epi16(0, a, a, a, 0, a, a, a);  // alpha's own lane is kept
-    const __m128i ag = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
     const __m128i half = _mm_set1_epi32(0x00FEFEFE), ones = _mm_set1_epi32(0x00010101);
 #endif
     for (int y = 0; y < h; ++y, out += pitch, in += stride) {
@@ -757,8 +760,7 @@ void SurfaceAlphaRows(uint32_t* out, int pitch, const Color32* in, int stride, i
 #ifdef __SSE2__
         for (; x + 4 <= w; x += 4) {
             const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));  // RGBA bytes
-            const __m128i s = _mm_or_si128(_mm_and_si128(t, ag), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(t, 16), low),
-                                                                                _mm_slli_epi32(_mm_and_si128(t, low), 16)));
+            const __m128i s = RgbaToArgb4(t);
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
             __m128i o;
             if (alpha == 128) {
